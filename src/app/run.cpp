@@ -1,0 +1,171 @@
+#include "app/run.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "build_settings.h"
+#include "data/fleet.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/png_writer.h"
+#include "platform/program_end.h"
+#include "platform/sdl/window_backend.h"
+#include "platform/surface.h"
+#include "shell/vantor.h"
+
+namespace vantor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct options {
+    std::string dir;
+    int scale = 0;
+    bool fullscreen = false;
+    bool headless = false;
+    std::string script_file;
+    std::string snapshot;
+    int hold = headless_backend::default_hold;
+    std::string render;
+    std::string export_what;
+};
+
+constexpr int usage_status = 2;
+
+std::string absolute(const std::string& path) {
+    return path.empty() ? path : fs::absolute(path).lexically_normal().string();
+}
+
+// Everything that can be wrong with the options, found before anything runs.
+std::string check_options(const options& o) {
+    const bool script_opts = !o.script_file.empty() || !o.snapshot.empty();
+    if (o.headless && o.script_file.empty()) return "--headless needs --script FILE";
+    if (!o.headless && script_opts) return "--script and --snapshot go with --headless";
+    if (!o.render.empty() && o.headless) return "--render and --headless cannot be combined";
+    if (!o.export_what.empty() && (o.headless || !o.render.empty()))
+        return "--export cannot be combined with --render or --headless";
+    return "";
+}
+
+std::string enter_turn_directory(const std::string& dir) {
+    if (dir.empty()) return "";
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return "turn directory '" + dir + "' does not exist or is not a directory";
+    fs::current_path(dir, ec);
+    if (ec) return "cannot enter turn directory '" + dir + "': " + ec.message();
+    std::error_code list_ec;
+    fs::directory_iterator probe(".", list_ec);
+    if (list_ec) return "cannot read turn directory '" + dir + "': " + list_ec.message();
+    return "";
+}
+
+std::optional<script> load_script(const std::string& file, std::ostream& err) {
+    std::ifstream in(file);
+    if (!in) {
+        err << "vantor: cannot read script '" << file << "'\n";
+        return std::nullopt;
+    }
+    std::string problem;
+    auto parsed = parse_script(in, fs::current_path().string(), problem);
+    if (!parsed) err << "vantor: " << file << ": " << problem << "\n";
+    return parsed;
+}
+
+// The welcome box waits for one press; then the script ends and the map is left.
+script render_script() {
+    return script{{script_step::pressing(1), script_step::releasing()}};
+}
+
+int run_program() {
+    try {
+        vantor_main();
+        return 0;
+    } catch (const program_end& end) {
+        return end.status;
+    }
+}
+
+int write_screen(const std::string& path, int status, std::ostream& err) {
+    if (path.empty()) return status;
+    std::string problem;
+    if (write_png(path, screen(), problem)) return status;
+    err << "vantor: cannot write " << problem << "\n";
+    return status == 0 ? usage_status : status;
+}
+
+int export_fleets() {
+    install_backend(std::make_unique<headless_backend>(script{}));
+    fleet_table fleet{};
+    try {
+        load_array(fleet);
+    } catch (const program_end& end) {
+        return end.status;
+    }
+    write_fleet_csv(std::cout, fleet);
+    return 0;
+}
+
+}  // namespace
+
+int run_app(int argc, char** argv, std::ostream& err) {
+    options o;
+    CLI::App app{"VANTOR: a viewer for the turn files of a bulletin-board space strategy game", "vantor"};
+    app.set_version_flag("--version", std::string("vantor ") + VANTOR_VERSION);
+    app.add_option("--dir", o.dir, "Directory holding the turn files (default: the current one)");
+    app.add_option("--scale", o.scale, "Window scale, a whole number (default: the largest that fits)")
+        ->check(CLI::Range(1, 16));
+    app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (Alt+Enter toggles)");
+    app.add_flag("--headless", o.headless, "No window: the mouse follows --script");
+    app.add_option("--script", o.script_file, "Headless mouse script");
+    app.add_option("--snapshot", o.snapshot, "Headless: write the last screen to this PNG");
+    app.add_option("--hold", o.hold, "Headless: polls each script step lasts (default 64)")
+        ->check(CLI::Range(1, 1000000));
+    app.add_option("--render", o.render, "Start up, close the welcome box, write the map to this PNG");
+    app.add_option("--export", o.export_what, "Print loaded data as CSV; 'fleets' is the fleet table")
+        ->check(CLI::IsMember({"fleets"}));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) {  // --help or --version
+            std::cout << (dynamic_cast<const CLI::CallForVersion*>(&e) ? e.what() + std::string("\n")
+                                                                        : app.help());
+            return 0;
+        }
+        err << "vantor: " << e.what() << "\n" << app.help();
+        return usage_status;
+    }
+    if (const std::string problem = check_options(o); !problem.empty()) {
+        err << "vantor: " << problem << "\n" << app.help();
+        return usage_status;
+    }
+    o.snapshot = absolute(o.snapshot);
+    o.render = absolute(o.render);
+    o.script_file = absolute(o.script_file);
+    std::optional<script> s;
+    if (o.headless && !(s = load_script(o.script_file, err))) return usage_status;
+    if (const std::string problem = enter_turn_directory(o.dir); !problem.empty()) {
+        err << "vantor: " << problem << "\n";
+        return usage_status;
+    }
+
+    if (!o.export_what.empty()) return export_fleets();
+    if (!o.render.empty()) {
+        install_backend(std::make_unique<headless_backend>(render_script()));
+        return write_screen(o.render, run_program(), err);
+    }
+    if (o.headless) {
+        install_backend(std::make_unique<headless_backend>(std::move(*s), o.hold));
+        return write_screen(o.snapshot, run_program(), err);
+    }
+    install_backend(make_window_backend({o.scale, o.fullscreen, fs::current_path().string()}));
+    const int status = run_program();
+    install_backend(nullptr);
+    return status;
+}
+
+}  // namespace vantor

@@ -1,0 +1,129 @@
+#include "data/turn_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace vantor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char ctrl_z = 0x1A;
+
+bool same_ignoring_case(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+}  // namespace
+
+std::string find_turn_file(const std::string& name) {
+    std::error_code ec;
+    if (fs::is_regular_file(name, ec)) return name;
+    std::vector<std::string> matches;
+    for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string candidate = it->path().filename().string();
+        if (same_ignoring_case(candidate, name) && fs::is_regular_file(it->path(), ec))
+            matches.push_back(candidate);
+    }
+    if (matches.empty()) return "";
+    std::sort(matches.begin(), matches.end());  // the same choice on every run
+    return matches.front();
+}
+
+bool turn_file::open(const std::string& name) {
+    close();
+    const std::string path = find_turn_file(name);
+    if (path.empty()) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) return false;
+    open_bytes(bytes.str());
+    return true;
+}
+
+void turn_file::open_bytes(std::string bytes) {
+    if (auto z = bytes.find(ctrl_z); z != std::string::npos) bytes.erase(z);
+    data_ = std::move(bytes);
+    pos_ = last_pos_ = 0;
+    open_ = true;
+}
+
+void turn_file::close() {
+    data_.clear();
+    pos_ = last_pos_ = 0;
+    open_ = false;
+}
+
+int turn_file::get_char() {
+    last_pos_ = pos_;
+    if (pos_ >= data_.size()) return end_of_file;
+    const unsigned char c = static_cast<unsigned char>(data_[pos_++]);
+    if (c == '\r' && pos_ < data_.size() && data_[pos_] == '\n') {
+        ++pos_;
+        return '\n';
+    }
+    return c;
+}
+
+void turn_file::step_back() { pos_ = last_pos_; }
+
+bool turn_file::read_line(char* buf, int n) {
+    if (n <= 0) return false;
+    int count = 0;
+    while (count < n - 1) {
+        const int c = get_char();
+        if (c == end_of_file) break;
+        buf[count++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    buf[count] = '\0';
+    return count > 0 || (n == 1 && !at_end());
+}
+
+void turn_file::skip(int n) {
+    for (int i = 0; i < n && get_char() != end_of_file; ++i) {
+    }
+}
+
+void turn_file::move_back(int n) {
+    pos_ = n > 0 && std::size_t(n) > pos_ ? 0 : pos_ - std::size_t(std::max(n, 0));
+    last_pos_ = pos_;
+}
+
+void turn_file::rewind() { pos_ = last_pos_ = 0; }
+
+bool turn_file::scan_int(short& value) {
+    int c;
+    do c = get_char(); while (is_space(c));
+    bool negative = false;
+    if (c == '-' || c == '+') {
+        negative = c == '-';
+        c = get_char();
+    }
+    if (c == end_of_file || !std::isdigit(c)) {
+        if (c != end_of_file) step_back();
+        return false;
+    }
+    unsigned short v = 0;
+    while (c != end_of_file && std::isdigit(c)) {
+        v = static_cast<unsigned short>(v * 10u + unsigned(c - '0'));
+        c = get_char();
+    }
+    if (c != end_of_file) step_back();
+    value = static_cast<short>(negative ? static_cast<unsigned short>(0u - v) : v);
+    return true;
+}
+
+}  // namespace vantor

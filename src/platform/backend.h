@@ -1,0 +1,32 @@
+#pragma once
+// The one thing that differs between the window and the headless run: where the
+// hand on the mouse comes from and where the frame goes.
+#include <memory>
+
+namespace vantor {
+
+class pointer_model;
+
+class backend {
+public:
+    virtual ~backend() = default;
+
+    // Whether there is a mouse at all (the driver's reset answers this).
+    virtual bool has_mouse() = 0;
+    virtual void open_screen() = 0;
+    virtual void close_screen() = 0;
+
+    // Every mouse poll lands here: take what the hand did since the last poll into
+    // the pointer, present the frame if it changed, and rest when nothing happens.
+    virtual void poll(pointer_model& pointer) = 0;
+
+    // The driver moved the pointer by itself (function 4, or a confinement).
+    virtual void pointer_moved(const pointer_model&) {}
+};
+
+// Installs b as the current backend; the previous one is destroyed.
+void install_backend(std::unique_ptr<backend> b);
+backend& current_backend();
+bool backend_installed();
+
+}  // namespace vantor

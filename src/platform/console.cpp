@@ -1,0 +1,35 @@
+#include "platform/console.h"
+
+#include <unistd.h>
+
+#include <iostream>
+
+namespace vantor {
+
+namespace {
+std::ostream* console_out = nullptr;
+
+std::ostream& out() { return console_out ? *console_out : std::cout; }
+bool is_terminal() { return console_out == nullptr && isatty(STDOUT_FILENO); }
+}  // namespace
+
+void set_console_stream(std::ostream* o) { console_out = o; }
+
+// Clearing only means something on a terminal; a pipe or file keeps every line.
+void console_clear() {
+    if (is_terminal()) out() << "\x1b[2J\x1b[H";
+    out().flush();
+}
+
+void console_print(std::string_view text) {
+    out() << text;
+    out().flush();
+}
+
+void console_text_mode() {}
+
+void console_text_color(int) {
+    if (is_terminal()) out() << "\x1b[0m";
+}
+
+}  // namespace vantor

@@ -1,0 +1,121 @@
+#include "platform/mouse_driver.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/backend.h"
+
+namespace vantor {
+
+void pointer_model::reset() {
+    x_ = 320;
+    y_ = 240;
+    min_x_ = 0;
+    max_x_ = 639;
+    min_y_ = 0;
+    max_y_ = 479;
+    hide_counter_ = -1;
+    rest_x_ = rest_y_ = 0;
+}
+
+void pointer_model::clamp() {
+    x_ = std::clamp(x_, min_x_, max_x_);
+    y_ = std::clamp(y_, min_y_, max_y_);
+}
+
+void pointer_model::move_absolute(int x, int y) {
+    x_ = x;
+    y_ = y;
+    clamp();
+}
+
+void pointer_model::move_relative(int dx, int dy) {
+    rest_x_ += dx * speed_x_;
+    rest_y_ += dy * speed_y_;
+    const int step_x = rest_x_ / default_speed, step_y = rest_y_ / default_speed;
+    rest_x_ -= step_x * default_speed;
+    rest_y_ -= step_y * default_speed;
+    x_ += step_x;
+    y_ += step_y;
+    clamp();
+}
+
+void pointer_model::warp(int x, int y) {
+    rest_x_ = rest_y_ = 0;
+    move_absolute(x, y);
+}
+
+void pointer_model::confine_x(int a, int b) {
+    if (a > b) std::swap(a, b);
+    min_x_ = a;
+    max_x_ = b;
+    clamp();
+}
+
+void pointer_model::confine_y(int a, int b) {
+    if (a > b) std::swap(a, b);
+    min_y_ = a;
+    max_y_ = b;
+    clamp();
+}
+
+void pointer_model::set_speed(int h, int v, int threshold) {
+    speed_x_ = h;
+    speed_y_ = v;
+    threshold_ = threshold;
+}
+
+pointer_model& mouse_pointer() {
+    static pointer_model pointer;
+    return pointer;
+}
+
+namespace {
+int s16(std::uint16_t v) { return static_cast<std::int16_t>(v); }
+std::uint16_t u16(int v) { return static_cast<std::uint16_t>(v); }
+}  // namespace
+
+void int33(REGS& r) {
+    pointer_model& p = mouse_pointer();
+    switch (r.ax) {
+        case 0x00:
+            if (!current_backend().has_mouse()) {
+                r.ax = 0;
+                return;
+            }
+            p.reset();
+            r.ax = 0xFFFF;
+            r.bx = 2;
+            current_backend().pointer_moved(p);
+            return;
+        case 0x01: p.show(); return;
+        case 0x02: p.hide(); return;
+        case 0x03:
+            current_backend().poll(p);
+            r.bx = u16(p.buttons());
+            r.cx = u16(p.x());
+            r.dx = u16(p.y());
+            return;
+        case 0x04:
+            p.warp(s16(r.cx), s16(r.dx));
+            current_backend().pointer_moved(p);
+            return;
+        case 0x07:
+            p.confine_x(s16(r.cx), s16(r.dx));
+            current_backend().pointer_moved(p);
+            return;
+        case 0x08:
+            p.confine_y(s16(r.cx), s16(r.dx));
+            current_backend().pointer_moved(p);
+            return;
+        case 0x1A: p.set_speed(s16(r.bx), s16(r.cx), s16(r.dx)); return;
+        case 0x1B:
+            r.bx = u16(p.speed_x());
+            r.cx = u16(p.speed_y());
+            r.dx = u16(p.threshold());
+            return;
+        default: return;
+    }
+}
+
+}  // namespace vantor

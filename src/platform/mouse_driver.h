@@ -1,0 +1,62 @@
+#pragma once
+// Our stand-in for the INT 33h mouse driver: the same function numbers, the same
+// register block, the same answers.
+#include <cstdint>
+
+namespace vantor {
+
+struct REGS {
+    std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0;
+};
+
+void int33(REGS& r);
+
+// The driver's pointer: position, confinement, hide counter, speed, buttons.
+// Backends feed it what the hand does; it knows nothing of SDL or scripts.
+class pointer_model {
+public:
+    static constexpr int default_speed = 50;
+
+    void reset();
+
+    // The headless hand puts the pointer somewhere; the confinement still holds.
+    void move_absolute(int x, int y);
+    // A real mouse moves it by counts, scaled by the set speed (50 is 1:1).
+    void move_relative(int dx, int dy);
+    void set_buttons(int bits) { buttons_ = bits & 7; }
+
+    void warp(int x, int y);
+    void confine_x(int a, int b);
+    void confine_y(int a, int b);
+    void show() { if (hide_counter_ < 0) ++hide_counter_; }
+    void hide() { --hide_counter_; }
+    void set_speed(int h, int v, int threshold);
+
+    int x() const { return x_; }
+    int y() const { return y_; }
+    int buttons() const { return buttons_; }
+    bool visible() const { return hide_counter_ == 0; }
+    int hide_counter() const { return hide_counter_; }
+    int speed_x() const { return speed_x_; }
+    int speed_y() const { return speed_y_; }
+    int threshold() const { return threshold_; }
+    int min_x() const { return min_x_; }
+    int max_x() const { return max_x_; }
+    int min_y() const { return min_y_; }
+    int max_y() const { return max_y_; }
+
+private:
+    void clamp();
+
+    int x_ = 320, y_ = 240;
+    int min_x_ = 0, max_x_ = 639, min_y_ = 0, max_y_ = 479;
+    int hide_counter_ = -1;
+    int buttons_ = 0;
+    int speed_x_ = default_speed, speed_y_ = default_speed, threshold_ = default_speed;
+    // Motion not yet worth a whole pixel at the set speed, in 1/50 pixel.
+    int rest_x_ = 0, rest_y_ = 0;
+};
+
+pointer_model& mouse_pointer();
+
+}  // namespace vantor

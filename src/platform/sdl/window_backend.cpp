@@ -1,0 +1,25 @@
+#include "platform/sdl/window_backend.h"
+
+#include <iostream>
+
+namespace vantor {
+
+namespace {
+// Placeholder until the SDL window lands: behaves as a machine without a display.
+class no_window : public backend {
+public:
+    bool has_mouse() override {
+        std::cerr << "vantor: no window backend in this build; try --render or --headless\n";
+        return false;
+    }
+    void open_screen() override {}
+    void close_screen() override {}
+    void poll(pointer_model&) override {}
+};
+}  // namespace
+
+std::unique_ptr<backend> make_window_backend(const window_options&) {
+    return std::make_unique<no_window>();
+}
+
+}  // namespace vantor

@@ -1,0 +1,19 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+
+namespace vantor {
+
+struct window_options {
+    int scale = 0;  // 0: the largest whole number that fits the desktop
+    bool fullscreen = false;
+    std::string screenshot_dir = ".";
+};
+
+// The real window and the real mouse. When there is no display, the backend
+// answers has_mouse() with false, as a machine without a mouse would.
+std::unique_ptr<backend> make_window_backend(const window_options& options);
+
+}  // namespace vantor

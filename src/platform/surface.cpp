@@ -1,0 +1,305 @@
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#include "platform/backend.h"
+#include "platform/font8x8.h"
+
+namespace vantor {
+
+const std::uint32_t palette_rgb[16] = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+namespace {
+
+constexpr std::uint8_t hatch_rows[8] = {0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88};
+
+struct clip_rect {
+    int left, top, right, bottom;  // inclusive, in screen coordinates
+};
+
+struct surface_state {
+    frame fb{};
+    std::uint64_t generation = 0;
+    int color = WHITE;
+    int fill_pattern = SOLID_FILL;
+    int fill_color = WHITE;
+    int vp_left = 0, vp_top = 0, vp_right = screen_width - 1, vp_bottom = screen_height - 1;
+    bool clip = true;
+    int cp_x = 0, cp_y = 0;
+    int allocation_countdown = 0;
+};
+
+surface_state& state() {
+    static surface_state s;
+    return s;
+}
+
+clip_rect drawable() {
+    const surface_state& s = state();
+    if (!s.clip) return {0, 0, screen_width - 1, screen_height - 1};
+    return {std::max(s.vp_left, 0), std::max(s.vp_top, 0),
+            std::min(s.vp_right, screen_width - 1), std::min(s.vp_bottom, screen_height - 1)};
+}
+
+bool inside(const clip_rect& r, long x, long y) {
+    return x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
+}
+
+void plot_screen(const clip_rect& r, long x, long y, int c) {
+    if (inside(r, x, y)) state().fb.pixel[y][x] = static_cast<std::uint8_t>(c & 15);
+}
+
+int pattern_color(int x, int y) {
+    const surface_state& s = state();
+    switch (s.fill_pattern) {
+        case EMPTY_FILL: return BLACK;
+        case HATCH_FILL: return (hatch_rows[y & 7] & (0x80 >> (x & 7))) ? s.fill_color : BLACK;
+        default: return s.fill_color;
+    }
+}
+
+void touched() { ++state().generation; }
+
+// Every point of the line, in screen coordinates, both ends included.
+void draw_line_screen(long x1, long y1, long x2, long y2, int c) {
+    const clip_rect r = drawable();
+    const long dx = std::labs(x2 - x1), sx = x1 < x2 ? 1 : -1;
+    const long dy = -std::labs(y2 - y1), sy = y1 < y2 ? 1 : -1;
+    long err = dx + dy;
+    for (;;) {
+        plot_screen(r, x1, y1, c);
+        if (x1 == x2 && y1 == y2) break;
+        const long e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x1 += sx; }
+        if (e2 <= dx) { err += dx; y1 += sy; }
+    }
+}
+
+}  // namespace
+
+void open_graph() {
+    reset_surface();
+    current_backend().open_screen();
+}
+
+void close_graph() { current_backend().close_screen(); }
+
+const frame& screen() { return state().fb; }
+std::uint64_t screen_generation() { return state().generation; }
+
+int get_max_x() { return screen_width - 1; }
+int get_max_y() { return screen_height - 1; }
+
+void set_color(int c) { state().color = c & 15; }
+int get_color() { return state().color; }
+int get_bk_color() { return BLACK; }
+
+void set_fill_style(int pattern, int c) {
+    state().fill_pattern = pattern;
+    state().fill_color = c & 15;
+}
+
+void put_pixel(int x, int y, int c) {
+    const surface_state& s = state();
+    plot_screen(drawable(), long{x} + s.vp_left, long{y} + s.vp_top, c);
+    touched();
+}
+
+int get_pixel(int x, int y) {
+    const surface_state& s = state();
+    const long sx = long{x} + s.vp_left, sy = long{y} + s.vp_top;
+    if (sx < 0 || sy < 0 || sx >= screen_width || sy >= screen_height) return 0;
+    return s.fb.pixel[sy][sx];
+}
+
+void line(int x1, int y1, int x2, int y2) {
+    const surface_state& s = state();
+    draw_line_screen(long{x1} + s.vp_left, long{y1} + s.vp_top, long{x2} + s.vp_left,
+                     long{y2} + s.vp_top, s.color);
+    touched();
+}
+
+void move_to(int x, int y) {
+    state().cp_x = x;
+    state().cp_y = y;
+}
+
+void line_to(int x, int y) {
+    line(state().cp_x, state().cp_y, x, y);
+    move_to(x, y);
+}
+
+void rectangle(int x1, int y1, int x2, int y2) {
+    line(x1, y1, x2, y1);
+    line(x2, y1, x2, y2);
+    line(x2, y2, x1, y2);
+    line(x1, y2, x1, y1);
+}
+
+void bar(int x1, int y1, int x2, int y2) {
+    const surface_state& s = state();
+    const clip_rect r = drawable();
+    const long left = std::max<long>(std::min(x1, x2) + long{s.vp_left}, r.left);
+    const long right = std::min<long>(std::max(x1, x2) + long{s.vp_left}, r.right);
+    const long top = std::max<long>(std::min(y1, y2) + long{s.vp_top}, r.top);
+    const long bottom = std::min<long>(std::max(y1, y2) + long{s.vp_top}, r.bottom);
+    for (long y = top; y <= bottom; ++y) {
+        std::uint8_t* row = state().fb.pixel[y];
+        if (s.fill_pattern == SOLID_FILL || s.fill_pattern == EMPTY_FILL) {
+            std::fill(row + left, row + right + 1,
+                      static_cast<std::uint8_t>(pattern_color(0, 0)));
+        } else {
+            for (long x = left; x <= right; ++x)
+                row[x] = static_cast<std::uint8_t>(pattern_color(int(x), int(y)));
+        }
+    }
+    touched();
+}
+
+// Scanline fill over the pixels reachable from the seed (4-connected) that are not
+// the border colour. A visited mask, not the pixel colour, says what is done, so
+// the fill ends whatever the fill colour is.
+void flood_fill(int x, int y, int border) {
+    const surface_state& s = state();
+    const clip_rect r = drawable();
+    const long seed_x = long{x} + s.vp_left, seed_y = long{y} + s.vp_top;
+    border &= 15;
+    if (!inside(r, seed_x, seed_y) || s.fb.pixel[seed_y][seed_x] == border) return;
+
+    static std::vector<std::uint8_t> visited;
+    visited.assign(std::size_t(screen_width) * screen_height, 0);
+    auto open = [&](long px, long py) {
+        return inside(r, px, py) && !visited[std::size_t(py) * screen_width + px] &&
+               state().fb.pixel[py][px] != border;
+    };
+
+    std::vector<std::pair<long, long>> todo{{seed_x, seed_y}};
+    while (!todo.empty()) {
+        auto [sx, sy] = todo.back();
+        todo.pop_back();
+        if (!open(sx, sy)) continue;
+        long left = sx, right = sx;
+        while (open(left - 1, sy)) --left;
+        while (open(right + 1, sy)) ++right;
+        for (long px = left; px <= right; ++px) {
+            visited[std::size_t(sy) * screen_width + px] = 1;
+            state().fb.pixel[sy][px] = static_cast<std::uint8_t>(pattern_color(int(px), int(sy)));
+        }
+        for (long ny : {sy - 1, sy + 1}) {
+            bool in_run = false;
+            for (long px = left; px <= right; ++px) {
+                const bool o = open(px, ny);
+                if (o && !in_run) todo.emplace_back(px, ny);
+                in_run = o;
+            }
+        }
+    }
+    touched();
+}
+
+void out_text_xy(int x, int y, std::string_view text) {
+    const surface_state& s = state();
+    const clip_rect r = drawable();
+    long left = long{x} + s.vp_left;
+    const long top = long{y} + s.vp_top;
+    for (unsigned char ch : text) {
+        const unsigned char* glyph = font8x8[ch];
+        for (int row = 0; row < 8; ++row)
+            for (int col = 0; col < 8; ++col)
+                if (glyph[row] & (0x80 >> col)) plot_screen(r, left + col, top + row, s.color);
+        left += 8;
+    }
+    touched();
+}
+
+void out_text(std::string_view text) {
+    out_text_xy(state().cp_x, state().cp_y, text);
+    state().cp_x += 8 * int(text.size());
+}
+
+void set_viewport(int x1, int y1, int x2, int y2, bool clip) {
+    surface_state& s = state();
+    s.vp_left = x1;
+    s.vp_top = y1;
+    s.vp_right = x2;
+    s.vp_bottom = y2;
+    s.clip = clip;
+    move_to(0, 0);
+}
+
+void clear_viewport() {
+    surface_state& s = state();
+    const int pattern = s.fill_pattern, c = s.fill_color;
+    const bool clip = s.clip;
+    s.clip = true;  // the viewport itself is what gets cleared
+    s.fill_pattern = EMPTY_FILL;
+    bar(0, 0, s.vp_right - s.vp_left, s.vp_bottom - s.vp_top);
+    s.fill_pattern = pattern;
+    s.fill_color = c;
+    s.clip = clip;
+    move_to(0, 0);
+}
+
+unsigned image_size(int x1, int y1, int x2, int y2) {
+    const unsigned w = unsigned(std::abs(x2 - x1)) + 1, h = unsigned(std::abs(y2 - y1)) + 1;
+    return 4 + w * h;
+}
+
+image_buffer allocate_image(unsigned size) {
+    surface_state& s = state();
+    if (s.allocation_countdown > 0 && --s.allocation_countdown == 0) return nullptr;
+    auto buffer = std::unique_ptr<image>(new (std::nothrow) image);
+    if (!buffer) return nullptr;
+    try {
+        buffer->pixels.reserve(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return buffer;
+}
+
+void get_image(int x1, int y1, int x2, int y2, image& into) {
+    const surface_state& s = state();
+    const long left = std::min(x1, x2) + long{s.vp_left}, top = std::min(y1, y2) + long{s.vp_top};
+    into.width = std::abs(x2 - x1) + 1;
+    into.height = std::abs(y2 - y1) + 1;
+    into.pixels.assign(std::size_t(into.width) * into.height, 0);  // off-frame reads give 0
+    const long from = std::max<long>(left, 0), to = std::min<long>(left + into.width - 1, screen_width - 1);
+    for (int j = 0; j < into.height; ++j) {
+        const long sy = top + j;
+        if (sy < 0 || sy >= screen_height || from > to) continue;
+        std::copy(&s.fb.pixel[sy][from], &s.fb.pixel[sy][to] + 1,
+                  into.pixels.begin() + std::size_t(j) * into.width + (from - left));
+    }
+}
+
+void put_image(int x, int y, const image& from) {
+    surface_state& s = state();
+    const clip_rect r = drawable();
+    const long left = long{x} + s.vp_left, top = long{y} + s.vp_top;
+    const long first = std::max<long>(left, r.left), last = std::min<long>(left + from.width - 1, r.right);
+    for (int j = 0; j < from.height && first <= last; ++j) {
+        const long sy = top + j;
+        if (sy < r.top || sy > r.bottom) continue;
+        const auto row = from.pixels.begin() + std::size_t(j) * from.width;
+        std::copy(row + (first - left), row + (last - left) + 1, &s.fb.pixel[sy][first]);
+    }
+    touched();
+}
+
+void fail_allocation(int nth) { state().allocation_countdown = nth; }
+
+void reset_surface() {
+    surface_state& s = state();
+    const int countdown = s.allocation_countdown;
+    s = surface_state{};
+    s.allocation_countdown = countdown;
+    touched();
+}
+
+}  // namespace vantor

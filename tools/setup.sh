@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages VANTOR needs to build and test, if any are missing.
+# As root it runs apt-get; otherwise it prints the line to run.
+set -euo pipefail
+
+packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev libcli11-dev
+          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+else
+  echo "VANTOR needs these Debian packages; please run:" >&2
+  echo "  sudo apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
