@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "platform/backend.h"
@@ -54,12 +55,23 @@ void plot_screen(const clip_rect& r, long x, long y, int c) {
     if (inside(r, x, y)) state().fb.pixel[y][x] = static_cast<std::uint8_t>(c & 15);
 }
 
-int pattern_color(int x, int y) {
+// One row of a fill in the current fill style. The hatch is aligned to the screen,
+// so neighbouring bars and fills join up; its gaps are the background colour.
+void fill_span(long y, long left, long right) {
     const surface_state& s = state();
-    switch (s.fill_pattern) {
-        case EMPTY_FILL: return BLACK;
-        case HATCH_FILL: return (hatch_rows[y & 7] & (0x80 >> (x & 7))) ? s.fill_color : BLACK;
-        default: return s.fill_color;
+    std::uint8_t* row = state().fb.pixel[y];
+    if (s.fill_pattern == EMPTY_FILL) {
+        std::fill(row + left, row + right + 1, std::uint8_t{BLACK});
+    } else if (s.fill_pattern == HATCH_FILL) {
+        std::uint8_t tile[8];
+        for (int i = 0; i < 8; ++i)
+            tile[i] = (hatch_rows[y & 7] & (0x80 >> i)) ? std::uint8_t(s.fill_color) : std::uint8_t{BLACK};
+        long x = left;
+        for (; x <= right && (x & 7); ++x) row[x] = tile[x & 7];
+        for (; x + 7 <= right; x += 8) std::memcpy(row + x, tile, 8);
+        for (; x <= right; ++x) row[x] = tile[x & 7];
+    } else {
+        std::fill(row + left, row + right + 1, static_cast<std::uint8_t>(s.fill_color));
     }
 }
 
@@ -148,16 +160,8 @@ void bar(int x1, int y1, int x2, int y2) {
     const long right = std::min<long>(std::max(x1, x2) + long{s.vp_left}, r.right);
     const long top = std::max<long>(std::min(y1, y2) + long{s.vp_top}, r.top);
     const long bottom = std::min<long>(std::max(y1, y2) + long{s.vp_top}, r.bottom);
-    for (long y = top; y <= bottom; ++y) {
-        std::uint8_t* row = state().fb.pixel[y];
-        if (s.fill_pattern == SOLID_FILL || s.fill_pattern == EMPTY_FILL) {
-            std::fill(row + left, row + right + 1,
-                      static_cast<std::uint8_t>(pattern_color(0, 0)));
-        } else {
-            for (long x = left; x <= right; ++x)
-                row[x] = static_cast<std::uint8_t>(pattern_color(int(x), int(y)));
-        }
-    }
+    if (left <= right)
+        for (long y = top; y <= bottom; ++y) fill_span(y, left, right);
     touched();
 }
 
@@ -168,35 +172,34 @@ void flood_fill(int x, int y, int border) {
     const surface_state& s = state();
     const clip_rect r = drawable();
     const long seed_x = long{x} + s.vp_left, seed_y = long{y} + s.vp_top;
-    border &= 15;
-    if (!inside(r, seed_x, seed_y) || s.fb.pixel[seed_y][seed_x] == border) return;
+    if (!inside(r, seed_x, seed_y)) return;
+    const auto edge = static_cast<std::uint8_t>(border & 15);
+    auto& fb = state().fb.pixel;
 
-    static std::vector<std::uint8_t> visited;
-    visited.assign(std::size_t(screen_width) * screen_height, 0);
-    auto open = [&](long px, long py) {
-        return inside(r, px, py) && !visited[std::size_t(py) * screen_width + px] &&
-               state().fb.pixel[py][px] != border;
-    };
+    // One mask for both stops: the border colour and pixels already filled. It is
+    // taken before any pixel changes, so a fill in the border colour still ends.
+    static std::vector<std::uint8_t> stop;
+    stop.resize(std::size_t(screen_width) * screen_height);
+    const std::uint8_t* pixels = &fb[0][0];
+    for (std::size_t i = 0; i < stop.size(); ++i) stop[i] = pixels[i] == edge;
+    auto stops_of = [&](long py) { return stop.data() + std::size_t(py) * screen_width; };
 
     std::vector<std::pair<long, long>> todo{{seed_x, seed_y}};
     while (!todo.empty()) {
-        auto [sx, sy] = todo.back();
+        const auto [sx, sy] = todo.back();
         todo.pop_back();
-        if (!open(sx, sy)) continue;
+        std::uint8_t* here = stops_of(sy);
+        if (here[sx]) continue;
         long left = sx, right = sx;
-        while (open(left - 1, sy)) --left;
-        while (open(right + 1, sy)) ++right;
-        for (long px = left; px <= right; ++px) {
-            visited[std::size_t(sy) * screen_width + px] = 1;
-            state().fb.pixel[sy][px] = static_cast<std::uint8_t>(pattern_color(int(px), int(sy)));
-        }
-        for (long ny : {sy - 1, sy + 1}) {
-            bool in_run = false;
-            for (long px = left; px <= right; ++px) {
-                const bool o = open(px, ny);
-                if (o && !in_run) todo.emplace_back(px, ny);
-                in_run = o;
-            }
+        while (left > r.left && !here[left - 1]) --left;
+        while (right < r.right && !here[right + 1]) ++right;
+        std::fill(here + left, here + right + 1, std::uint8_t{1});
+        fill_span(sy, left, right);
+        for (const long ny : {sy - 1, sy + 1}) {
+            if (ny < r.top || ny > r.bottom) continue;
+            const std::uint8_t* next = stops_of(ny);
+            for (long px = left; px <= right; ++px)
+                if (!next[px] && (px == left || next[px - 1])) todo.emplace_back(px, ny);
         }
     }
     touched();
