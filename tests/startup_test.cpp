@@ -1,17 +1,197 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "build_settings.h"
+#include "platform/console.h"
+#include "platform/font8x8.h"
+#include "platform/program_end.h"
+#include "png_read.h"
+#include "shell/vantor.h"
+#include "test_hand.h"
 #include "test_support.h"
 
 namespace vantor::test {
 namespace {
 
 const std::string minimal = source_path("tests/fixtures/minimal");
+const std::string startup_lines = "looking for mouse\nmouse found\n";
+
+// Whether the text's glyph pixels, and only they, show colour c at (x, y) on the face.
+void expect_label(const frame& f, int x, int y, const char* text, int c, int face) {
+    for (std::size_t i = 0; i < std::strlen(text); ++i)
+        for (int row = 0; row < 8; ++row)
+            for (int col = 0; col < 8; ++col) {
+                const bool on = font8x8[static_cast<unsigned char>(text[i])][row] & (0x80 >> col);
+                ASSERT_EQ(at(f, x + 8 * int(i) + col, y + row), on ? c : face)
+                    << "'" << text << "' at " << x + 8 * int(i) + col << "," << y + row;
+            }
+}
+
+bool same_frame(const frame& a, const frame& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(Startup, ExitEndsWithStatusZeroAndTheStartupLines) {
-    const run_result r = run_headless(minimal, "click 0 0\nmove 20 12\nclick 20 12\n");
+    const run_result r = run_headless(minimal, "click 0 0\nclick 20 12\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_FALSE(r.script_ran_out);
-    EXPECT_EQ(r.console, "looking for mouse\nmouse found\n");
+    EXPECT_EQ(r.console, startup_lines);
+}
+
+TEST(Startup, MenuBarIsDrawnAsDefined) {
+    const run_result r = run_headless(minimal, "click 0 0\n");
+    const frame& f = r.screen;
+    EXPECT_EQ(at(f, 0, 0), BLACK);
+    EXPECT_EQ(at(f, 639, 1), BLACK);
+    EXPECT_EQ(at(f, 0, 2), WHITE);
+    EXPECT_EQ(at(f, 639, 24), WHITE);
+    EXPECT_EQ(at(f, 1, 3), LIGHTBLUE);
+    EXPECT_EQ(at(f, 638, 23), LIGHTBLUE);
+    EXPECT_EQ(at(f, 2, 4), BLUE);
+    EXPECT_EQ(at(f, 637, 22), BLUE);
+    EXPECT_EQ(at(f, 3, 5), LIGHTGRAY);
+    EXPECT_EQ(at(f, 636, 21), LIGHTGRAY);
+    struct { int x1, x2, tx; const char* label; } buttons[] = {
+        {7, 49, 13, "Exit"},    {50, 116, 56, "General"}, {117, 175, 123, "Planet"},
+        {176, 225, 181, "Fleet"}, {226, 276, 232, "Mouse"}, {277, 327, 282, "Reset"},
+        {328, 388, 341, "Disk"},  {389, 634, 394, " "},
+    };
+    for (auto b : buttons) {
+        SCOPED_TRACE(b.label);
+        EXPECT_EQ(at(f, b.x1 + 2, 7), WHITE);       // top edge, light
+        EXPECT_EQ(at(f, b.x1, 12), WHITE);          // left edge
+        EXPECT_EQ(at(f, b.x2, 12), BLACK);          // right edge, dark
+        EXPECT_EQ(at(f, b.x1 + 2, 19), BLACK);      // where the parts meet: dark
+        EXPECT_EQ(at(f, b.x2, 9), BLACK);
+        EXPECT_EQ(at(f, b.x1, 7), LIGHTGRAY);       // cut corner: the bar's fill
+        expect_label(f, b.tx, 10, b.label, BLUE, LIGHTGRAY);
+    }
+}
+
+TEST(Startup, WelcomeBoxIsDrawnAndItsAreaRestoredWhenClosed) {
+    temp_dir out;
+    const run_result r = run_headless(
+        minimal, "hold 10\nsnapshot " + out.file("box.png") + "\nclick 0 0\nsnapshot " +
+                     out.file("after.png") + "\n");
+    frame box{}, after{};
+    ASSERT_TRUE(read_png(out.file("box.png"), box));
+    ASSERT_TRUE(read_png(out.file("after.png"), after));
+    const struct { int x1, y1, x2, y2, c; } outlines[] = {
+        {200, 150, 400, 265, BLACK}, {199, 149, 401, 266, LIGHTBLUE},
+        {198, 148, 402, 267, BLUE},  {197, 147, 403, 268, WHITE},
+    };
+    for (auto o : outlines) {
+        EXPECT_EQ(at(box, o.x1, o.y1), o.c);
+        EXPECT_EQ(at(box, o.x2, o.y2), o.c);
+        EXPECT_EQ(at(box, (o.x1 + o.x2) / 2, o.y1), o.c);
+        EXPECT_EQ(at(box, o.x1, (o.y1 + o.y2) / 2), o.c);
+    }
+    EXPECT_EQ(at(box, 201, 151), LIGHTGRAY);
+    expect_label(box, 230, 175, VANTOR_CREDITS_1, BLUE, LIGHTGRAY);
+    expect_label(box, 245, 230, VANTOR_CREDITS_4, BLUE, LIGHTGRAY);
+    expect_label(box, 250, 245, VANTOR_CREDITS_5, BLUE, LIGHTGRAY);
+
+    // Closed: the screen under it is back, and the map or blackness shows through.
+    EXPECT_TRUE(same_frame(after, r.screen));
+    for (int y = 147; y <= 268; ++y)
+        for (int x = 197; x <= 403; ++x) ASSERT_NE(at(after, x, y), LIGHTGRAY) << x << "," << y;
+}
+
+TEST(Startup, TheClickThatClosesTheWelcomeBoxRunsNoCommand) {
+    // Pressed over "Exit" while the box is up: the pointer is pinned at (0, 0).
+    const run_result r = run_headless(minimal, "click 20 12\nhold 200\n");
+    EXPECT_TRUE(r.script_ran_out);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.console, startup_lines);
+}
+
+TEST(Startup, RightButtonActsLikeLeft) {
+    const run_result r = run_headless(minimal, "click 0 0 right\nclick 20 12 right\n");
+    EXPECT_FALSE(r.script_ran_out);
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(Startup, MiddleButtonIsNeverAClick) {
+    // "both" is left and right; the middle alone is bit 2, which nothing tests.
+    const run_result r = run_headless(minimal, "click 0 0\nmove 20 12\nhold 100\n");
+    EXPECT_TRUE(r.script_ran_out);
+}
+
+TEST(MainLoop, DiskAndThePromptFieldChangeNothing) {
+    temp_dir out;
+    const run_result r = run_headless(minimal, "click 0 0\nsnapshot " + out.file("before.png") +
+                                                   "\nclick 350 12\nclick 500 12\nclick 634 19\n");
+    frame before{};
+    ASSERT_TRUE(read_png(out.file("before.png"), before));
+    EXPECT_TRUE(r.script_ran_out);
+    EXPECT_TRUE(same_frame(before, r.screen));
+}
+
+TEST(MainLoop, PressedLabelsShowTheirOwnColours) {
+    struct { int x, y, x1, tx; const char* label; int pressed_colour; } cases[] = {
+        {20, 12, 7, 13, "EXIT", DARKGRAY},
+        {250, 12, 226, 232, "Mouse", DARKGRAY},
+        {300, 12, 277, 282, "Reset", BLUE},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.label);
+        temp_dir out;
+        run_headless(minimal, "click 0 0\nmove " + std::to_string(c.x) + " " + std::to_string(c.y) +
+                                  "\npress\nhold 10\nsnapshot " + out.file("down.png") + "\n");
+        frame down{};
+        ASSERT_TRUE(read_png(out.file("down.png"), down));
+        expect_label(down, c.tx + 1, 11, c.label, c.pressed_colour, LIGHTGRAY);
+        EXPECT_EQ(at(down, c.x1 + 2, 7), DARKGRAY);  // the pressed outline
+    }
+}
+
+TEST(MainLoop, ExitRaisesTheButtonWithItsCapitalLabelAfterTheRelease) {
+    const run_result r = run_headless(minimal, "click 0 0\nclick 20 12\n");
+    expect_label(r.screen, 13, 10, "EXIT", BLUE, LIGHTGRAY);
+    EXPECT_EQ(at(r.screen, 9, 7), WHITE);
+}
+
+TEST(Startup, MissingEmpireListingIsTheInitError175) {
+    temp_dir dir;
+    dir.copy_from("tests/fixtures/minimal");
+    std::filesystem::remove(dir.file("empire.txt"));
+    const run_result r = run_headless(dir.path(), "click 0 0\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.console, startup_lines +
+                             "Error in init on line 175\n\n"
+                             "Make sure that you have the following files\n"
+                             "and that they are located in the same directory:\n"
+                             "Empire.txt - Detailed empire listing\n"
+                             "Report.txt - all of your reports\n"
+                             "Planet.txt - Total planet database\n"
+                             "Colors.cfg - colors of all the empires\n\n"
+                             "Please call " VANTOR_SUPPORT_NAME "\n"
+                             VANTOR_SUPPORT_PHONE " and report the error\n");
+}
+
+TEST(Startup, NoMouseEndsBeforeTheScreenOpensWithStatusOne) {
+    test_hand& hand = install_test_hand();
+    hand.mouse = false;
+    std::ostringstream console;
+    set_console_stream(&console);
+    int status = -1;
+    try {
+        in_directory here(minimal);
+        vantor_main();
+    } catch (const program_end& end) {
+        status = end.status;
+    }
+    set_console_stream(nullptr);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(console.str(), "looking for mouse\nmouse not found\nyou need a mouse to run this program");
+    EXPECT_EQ(hand.polls, 0);
+}
+
+TEST(Startup, WelcomeBoxWithoutMemoryEndsSilentlyWithStatusOne) {
+    fail_allocation(1);
+    const run_result r = run_headless(minimal, "click 0 0\n");
+    fail_allocation(0);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.console, startup_lines);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ void headless_backend::next_step(pointer_model& pointer) {
                 continue;
             }
             case script_step::move: pointer.move_absolute(step.x, step.y); break;
-            case script_step::press: pointer.set_buttons(step.buttons); break;
-            case script_step::release: pointer.set_buttons(0); break;
+            case script_step::press: buttons_ = step.buttons; break;
+            case script_step::release: buttons_ = 0; break;
             case script_step::hold: remaining_ = step.polls; if (remaining_ == 0) continue; return;
         }
         remaining_ = hold_;
@@ -31,6 +31,7 @@ void headless_backend::poll(pointer_model& pointer) {
     ++polls_;
     if (remaining_ <= 0) next_step(pointer);
     --remaining_;
+    pointer.set_buttons(buttons_);  // this hand's, whatever an earlier run left
 }
 
 }  // namespace vantor

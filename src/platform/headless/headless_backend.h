@@ -36,6 +36,7 @@ private:
     int hold_;
     std::size_t next_ = 0;
     int remaining_ = 0;
+    int buttons_ = 0;
     std::size_t polls_ = 0;
     std::string snapshot_errors_;
 };

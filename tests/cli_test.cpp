@@ -1,0 +1,151 @@
+// The executable's command line, run as a user would run it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "png_read.h"
+#include "test_support.h"
+
+namespace vantor::test {
+namespace {
+
+struct outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+outcome run_vantor(const temp_dir& tmp, const std::string& args, const std::string& cwd = ".") {
+    const std::string command = "cd '" + cwd + "' && '" VANTOR_BINARY "' " + args + " >'" +
+                                tmp.file("stdout") + "' 2>'" + tmp.file("stderr") + "' </dev/null";
+    const int raw = std::system(command.c_str());
+    outcome o;
+    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    o.out = tmp.read("stdout");
+    o.err = tmp.read("stderr");
+    return o;
+}
+
+const std::string minimal = source_path("tests/fixtures/minimal");
+
+TEST(CommandLine, BadUsageSaysWhatAndEndsWithStatusTwo) {
+    temp_dir tmp;
+    tmp.write("ok.txt", "click 0 0\n");
+    const std::string script = tmp.file("ok.txt");
+    const std::string cases[] = {
+        "--no-such-option",
+        "--scale 0",
+        "--scale many",
+        "--hold 0 --headless --script " + script,
+        "--headless",
+        "--script " + script,
+        "--render a.png --headless --script " + script,
+        "--export planets",
+        "--dir /no/such/directory --render x.png",
+        "--dir " + script + " --render x.png",
+        "--headless --script /no/such/script",
+    };
+    for (const std::string& args : cases) {
+        const outcome o = run_vantor(tmp, args, tmp.path());
+        EXPECT_EQ(o.status, 2) << args;
+        EXPECT_FALSE(o.err.empty()) << args;
+        EXPECT_EQ(o.out, "") << args;  // nothing started: not even the start-up lines
+    }
+}
+
+TEST(CommandLine, ScriptErrorsNameTheLineBeforeAnythingRuns) {
+    struct { const char* script; const char* says; } cases[] = {
+        {"click 0 0\n\n# fine\njump 3 4\n", "line 4"},
+        {"move 1\n", "line 1"},
+        {"move 1 2 3\n", "line 1"},
+        {"move a b\n", "line 1"},
+        {"click 1 2 middle\n", "line 1"},
+        {"press sideways\n", "line 1"},
+        {"release now\n", "line 1"},
+        {"hold -1\n", "line 1"},
+        {"hold\n", "line 1"},
+        {"click 0 0\nsnapshot\n", "line 2"},
+    };
+    for (auto c : cases) {
+        temp_dir tmp;
+        tmp.write("s.txt", c.script);
+        const outcome o = run_vantor(tmp, "--headless --script s.txt --snapshot shot.png", tmp.path());
+        EXPECT_EQ(o.status, 2) << c.script;
+        EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+        EXPECT_EQ(o.out, "") << c.script;
+        EXPECT_FALSE(std::filesystem::exists(tmp.file("shot.png")));
+    }
+}
+
+TEST(CommandLine, HeadlessRunWritesAnIndexedSnapshotAndReturnsTheProgramsStatus) {
+    temp_dir tmp;
+    tmp.write("exit.txt", "click 0 0   # closes the welcome box\nclick 20 12\n");
+    const outcome o =
+        run_vantor(tmp, "--dir '" + minimal + "' --headless --script exit.txt --snapshot shot.png", tmp.path());
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, "looking for mouse\nmouse found\n");
+    frame f{};
+    png_info info;
+    ASSERT_TRUE(read_png(tmp.file("shot.png"), f, &info));
+    EXPECT_EQ(info.bit_depth, 4);
+    EXPECT_EQ(info.palette_size, 16);
+    const std::uint32_t ega[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                   0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                   0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(info.palette[i], ega[i]) << i;
+    EXPECT_EQ(at(f, 0, 2), 15);
+}
+
+TEST(CommandLine, FatalStopStatusComesThroughTheHeadlessRun) {
+    temp_dir tmp, turn;
+    turn.copy_from("tests/fixtures/minimal");
+    std::filesystem::remove(turn.file("colors.cfg"));
+    tmp.write("s.txt", "click 0 0\n");
+    const outcome o = run_vantor(tmp, "--dir '" + turn.path() + "' --headless --script s.txt", tmp.path());
+    EXPECT_EQ(o.status, 1);
+}
+
+TEST(CommandLine, RenderClosesTheWelcomeBoxAndWritesTheMap) {
+    temp_dir tmp;
+    const outcome o = run_vantor(tmp, "--dir '" + minimal + "' --render map.png", tmp.path());
+    EXPECT_EQ(o.status, 0);
+    frame f{};
+    ASSERT_TRUE(read_png(tmp.file("map.png"), f));
+    EXPECT_EQ(at(f, 0, 2), 15);
+    EXPECT_NE(at(f, 300, 200), 7);  // no welcome box
+}
+
+TEST(CommandLine, UnwritableSnapshotIsReportedNotSuccess) {
+    temp_dir tmp;
+    const outcome o = run_vantor(tmp, "--dir '" + minimal + "' --render /no/such/dir/map.png", tmp.path());
+    EXPECT_NE(o.status, 0);
+    EXPECT_NE(o.err.find("/no/such/dir/map.png"), std::string::npos);
+}
+
+TEST(CommandLine, HelpAndVersion) {
+    temp_dir tmp;
+    const outcome help = run_vantor(tmp, "--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--dir", "--scale", "--fullscreen", "--headless", "--script",
+                               "--snapshot", "--hold", "--render", "--export", "--version"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    const outcome version = run_vantor(tmp, "--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("vantor ", 0), 0u) << version.out;
+}
+
+TEST(CommandLine, TurnFilesAreFoundWhateverTheirCase) {
+    temp_dir tmp, turn;
+    for (const char* name : {"colors.cfg", "planet.txt", "empire.txt", "report.txt"}) {
+        std::string upper = name;
+        for (char& ch : upper) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        std::filesystem::copy_file(std::filesystem::path(minimal) / name, turn.file(upper));
+    }
+    const outcome o = run_vantor(tmp, "--dir '" + turn.path() + "' --render map.png", tmp.path());
+    EXPECT_EQ(o.status, 0) << o.out << o.err;
+}
+
+}  // namespace
+}  // namespace vantor::test
