@@ -3,6 +3,7 @@
 #include <climits>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -137,6 +138,45 @@ TEST_F(Surface, FloodFillIsFourConnectedAndDoesNotLeakThroughDiagonals) {
     flood_fill(25, 15, BLUE);
     EXPECT_EQ(px(25, 15), WHITE);
     EXPECT_EQ(px(15, 25), BLACK);  // the other side of the diagonal
+}
+
+// A plain breadth-first fill to compare against, on random walls.
+TEST_F(Surface, FloodFillMatchesAPlainFourConnectedSearch) {
+    unsigned seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int round = 0; round < 20; ++round) {
+        reset_surface();
+        set_viewport(0, 0, 639, 479, round % 2 == 1);  // clipping on or off: the frame bounds it
+        for (int i = 0; i < 60000; ++i) put_pixel(int(next() % 640), int(next() % 480), RED);
+        put_pixel(320, 240, BLACK);
+        std::vector<std::uint8_t> want(640 * 480, 0);
+        std::vector<std::pair<int, int>> todo{{320, 240}};
+        want[240 * 640 + 320] = 1;
+        while (!todo.empty()) {
+            auto [x, y] = todo.back();
+            todo.pop_back();
+            const std::pair<int, int> around[] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+            for (auto [nx, ny] : around)
+                if (nx >= 0 && ny >= 0 && nx < 640 && ny < 480 && !want[ny * 640 + nx] &&
+                    px(nx, ny) != RED) {
+                    want[ny * 640 + nx] = 1;
+                    todo.push_back({nx, ny});
+                }
+        }
+        const frame before = screen();
+        const int fill = round % 3 == 0 ? RED : YELLOW;  // the border's own colour must end too
+        set_fill_style(SOLID_FILL, fill);
+        flood_fill(320, 240, RED);
+        int wrong = 0, filled = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const bool in = want[y * 640 + x];
+                filled += in;
+                wrong += px(x, y) != (in ? fill : before.pixel[y][x]);
+            }
+        EXPECT_EQ(wrong, 0) << "round " << round;
+        EXPECT_LT(filled, 640 * 480 - 60000 / 2) << "round " << round;  // the walls kept some out
+    }
 }
 
 TEST_F(Surface, FloodFillFromTheBorderColourOrOffTheFrameDoesNothing) {

@@ -165,6 +165,54 @@ void bar(int x1, int y1, int x2, int y2) {
     touched();
 }
 
+constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+
+// stops[i] = 1 where pixels[i] is the border colour, else 0; eight pixels a step,
+// with the exact zero-byte test (no carries between bytes).
+void mark_border(const std::uint8_t* pixels, std::uint8_t* stops, std::size_t n, std::uint8_t edge) {
+    const std::uint64_t pattern = edge * 0x0101010101010101ull;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, pixels + i, 8);
+        const std::uint64_t diff = word ^ pattern;
+        const std::uint64_t equal = ~(((diff & low7) + low7) | diff | low7) >> 7;
+        std::memcpy(stops + i, &equal, 8);
+    }
+    for (; i < n; ++i) stops[i] = pixels[i] == edge;
+}
+
+// The ends of the open run through x in one row of stop bytes, within [from, to].
+long run_right(const std::uint8_t* stops, long x, long to) {
+    const void* hit = std::memchr(stops + x + 1, 1, std::size_t(to - x));
+    return hit ? static_cast<const std::uint8_t*>(hit) - stops - 1 : to;
+}
+
+long run_left(const std::uint8_t* stops, long x, long from) {
+    while (x - 8 >= from) {
+        std::uint64_t word;
+        std::memcpy(&word, stops + x - 8, 8);
+        if (word != 0) break;
+        x -= 8;
+    }
+    while (x > from && !stops[x - 1]) --x;
+    return x;
+}
+
+// Queues the first pixel of every open run of a neighbouring row.
+void push_run_starts(const std::uint8_t* stops, long left, long right, long y,
+                     std::vector<std::pair<long, long>>& todo) {
+    const std::uint8_t* p = stops + left;
+    const std::uint8_t* end = stops + right + 1;
+    while (p < end) {
+        p = static_cast<const std::uint8_t*>(std::memchr(p, 0, std::size_t(end - p)));
+        if (!p) return;
+        todo.emplace_back(p - stops, y);
+        p = static_cast<const std::uint8_t*>(std::memchr(p, 1, std::size_t(end - p)));
+        if (!p) return;
+    }
+}
+
 // Scanline fill over the pixels reachable from the seed (4-connected) that are not
 // the border colour. A visited mask, not the pixel colour, says what is done, so
 // the fill ends whatever the fill colour is.
@@ -180,8 +228,7 @@ void flood_fill(int x, int y, int border) {
     // taken before any pixel changes, so a fill in the border colour still ends.
     static std::vector<std::uint8_t> stop;
     stop.resize(std::size_t(screen_width) * screen_height);
-    const std::uint8_t* pixels = &fb[0][0];
-    for (std::size_t i = 0; i < stop.size(); ++i) stop[i] = pixels[i] == edge;
+    mark_border(&fb[0][0], stop.data(), stop.size(), edge);
     auto stops_of = [&](long py) { return stop.data() + std::size_t(py) * screen_width; };
 
     std::vector<std::pair<long, long>> todo{{seed_x, seed_y}};
@@ -190,16 +237,12 @@ void flood_fill(int x, int y, int border) {
         todo.pop_back();
         std::uint8_t* here = stops_of(sy);
         if (here[sx]) continue;
-        long left = sx, right = sx;
-        while (left > r.left && !here[left - 1]) --left;
-        while (right < r.right && !here[right + 1]) ++right;
+        const long left = run_left(here, sx, r.left), right = run_right(here, sx, r.right);
         std::fill(here + left, here + right + 1, std::uint8_t{1});
         fill_span(sy, left, right);
         for (const long ny : {sy - 1, sy + 1}) {
             if (ny < r.top || ny > r.bottom) continue;
-            const std::uint8_t* next = stops_of(ny);
-            for (long px = left; px <= right; ++px)
-                if (!next[px] && (px == left || next[px - 1])) todo.emplace_back(px, ny);
+            push_run_starts(stops_of(ny), left, right, ny, todo);
         }
     }
     touched();
