@@ -114,7 +114,8 @@ TEST(CommandLine, RenderClosesTheWelcomeBoxAndWritesTheMap) {
     frame f{};
     ASSERT_TRUE(read_png(tmp.file("map.png"), f));
     EXPECT_EQ(at(f, 0, 2), 15);
-    EXPECT_NE(at(f, 300, 200), 7);  // no welcome box
+    for (int y = 151; y <= 170; ++y)  // the welcome box's fill, above its text
+        for (int x = 201; x <= 399; ++x) ASSERT_NE(at(f, x, y), 7) << x << "," << y;
 }
 
 TEST(CommandLine, UnwritableSnapshotIsReportedNotSuccess) {

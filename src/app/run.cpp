@@ -76,9 +76,10 @@ std::optional<script> load_script(const std::string& file, std::ostream& err) {
     return parsed;
 }
 
-// The welcome box waits for one press; then the script ends and the map is left.
+// As a hand would: rest first, so the press comes after start-up's own waits for a
+// release, and closes the welcome box; then the script ends and the map is left.
 script render_script() {
-    return script{{script_step::pressing(1), script_step::releasing()}};
+    return script{{script_step::moving(0, 0), script_step::pressing(1), script_step::releasing()}};
 }
 
 int run_program() {
