@@ -1,6 +1,11 @@
 #pragma once
-// The fleet record and the fleet table loaded from the FLEETS section of empire.txt.
+// The fleet record and the fleet table loaded from the FLEETS section of empire.txt
+// (Part 3.1).
+#include <ostream>
+
 namespace vantor {
+
+class turn_file;
 
 struct node {
     short number, loc, xloc, yloc, speed, max_speed, ROE;
@@ -12,15 +17,23 @@ constexpr int max_fleets = 500;
 using fleet_table = node[max_fleets];
 
 // Fills the table from empire.txt; a missing file is a fatal error ("init", 175).
+// Fleets beyond the 500th are not loaded; one line on standard error says how many.
 void load_array(fleet_table& fleet);
 
-}  // namespace vantor
+// What read_fleets did: fleets stored (records 0 to loaded - 1) and complete entries
+// beyond the 500th that were dropped.
+struct fleet_load {
+    int loaded = 0;
+    int dropped = 0;
+};
 
-#include <ostream>
+// The steps of load_array on an open file (tests and fuzzing): the table is zeroed,
+// then filled from the FLEETS section. An entry that the end of the file cuts before its
+// closing rule line is not kept; every fleet before it is.
+fleet_load read_fleets(turn_file& file, fleet_table& fleet);
 
-namespace vantor {
-
-// The table as CSV: a header, then one row of decimal numbers per fleet.
+// The table as CSV: a header, then one row of decimal numbers per fleet (up to the first
+// record whose number is 0, or all 500), each line ended by "\n".
 void write_fleet_csv(std::ostream& out, const fleet_table& fleet);
 
 }  // namespace vantor

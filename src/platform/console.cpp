@@ -8,12 +8,20 @@ namespace vantor {
 
 namespace {
 std::ostream* console_out = nullptr;
+std::ostream* warning_out = nullptr;
 
 std::ostream& out() { return console_out ? *console_out : std::cout; }
 bool is_terminal() { return console_out == nullptr && isatty(STDOUT_FILENO); }
 }  // namespace
 
 void set_console_stream(std::ostream* o) { console_out = o; }
+void set_warning_stream(std::ostream* o) { warning_out = o; }
+
+void console_warn(std::string_view text) {
+    std::ostream& err = warning_out ? *warning_out : std::cerr;
+    err << text;
+    err.flush();
+}
 
 // Clearing only means something on a terminal; a pipe or file keeps every line.
 void console_clear() {

@@ -13,4 +13,11 @@ void console_text_color(int c);
 // Tests read what the program printed; by default it goes to standard output.
 void set_console_stream(std::ostream* out);
 
+// A note for the user that the system itself does not print (DESIGN §4: such help goes
+// to standard error), e.g. fleets beyond the 500 the fleet table holds. One call, one
+// message; the caller gives the line end.
+void console_warn(std::string_view text);
+// Tests read the notes; by default they go to standard error.
+void set_warning_stream(std::ostream* out);
+
 }  // namespace vantor

@@ -1,0 +1,695 @@
+// The fleet table and its loader (Part 3.1): every mission code, the ship list, the two
+// listing styles, the 500-record limit, the end of the file in every step, the fatal
+// stop, and the CSV export.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "build_settings.h"
+#include "data/fleet.h"
+#include "data/turn_file.h"
+#include "platform/console.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/program_end.h"
+#include "test_support.h"
+
+namespace vantor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- a listing as the game writes it ----
+
+enum class style { dash, box };
+
+const std::string crlf = "\r\n";
+
+std::string rule(style s) { return std::string(40, s == style::dash ? '-' : '\xC4') + crlf; }
+
+// The three rows of a banner in block letters; only the first row of FLEETS is fixed.
+std::string banner(style s, const std::string& name) {
+    if (s == style::dash) return "* " + name + " *" + crlf;
+    if (name == "FLEETS")
+        return "\xDB\xDF\xDF\x20\xDB\x20\x20\x20\xDB\xDF\xDF\x20\xDB\xDF\xDF\x20\xDF\xDF\xDB\xDF\xDF\x20\xDB\xDF\xDF" + crlf +
+               "\xDB\xDF\x20\x20\xDB\x20\x20\x20\xDB\xDF\x20\x20\xDB\xDF\x20\x20\x20\x20\xDB\x20\x20\x20\xDF\xDF\xDB" + crlf +
+               "\xDF\x20\x20\x20\xDF\xDF\xDF\x20\xDF\xDF\xDF\x20\xDF\xDF\xDF\x20\x20\x20\xDF\x20\x20\x20\xDF\xDF\xDF" + crlf;
+    // Any other section: a row of blocks of its own (STARBASES, PROFILE, ...).
+    std::string rows;
+    for (int r = 0; r < 3; ++r) {
+        std::string row = "\xDB";
+        for (char c : name) row += (c + r) % 2 ? "\xDF\xDF\x20" : "\xDB\xDC\x20";
+        rows += row + crlf;
+    }
+    return rows;
+}
+
+std::string ordinal(int n) {
+    const int tens = n % 100, ones = n % 10;
+    const char* suffix = (tens >= 11 && tens <= 13) ? "th" : ones == 1 ? "st" : ones == 2 ? "nd" : ones == 3 ? "rd" : "th";
+    return std::to_string(n) + suffix;
+}
+
+struct entry {
+    int number = 1;
+    bool at_system = true;
+    int x = 3, y = 4, speed = 2, max_speed = 4, roe = 5;
+    std::string ships = "BB=1  CA=2";
+    std::string mission = "No standing orders;  Travel Time: None";
+};
+
+std::string entry_text(const entry& e) {
+    return ordinal(e.number) + " Fleet  " + (e.at_system ? "Solar System at (" : "Sector (") + std::to_string(e.x) + "," +
+           std::to_string(e.y) + ")  Speed: " + std::to_string(e.speed) + "  Max Speed: " + std::to_string(e.max_speed) +
+           "  ROE: " + std::to_string(e.roe) + crlf + "  Contents:  " + e.ships + crlf + "  " + e.mission + crlf;
+}
+
+struct listing {
+    std::string text;
+    std::vector<std::size_t> closing_rules;  // offset of the first byte of each entry's closing rule
+};
+
+// A whole empire.txt: profile, FLEETS with the entries, STARBASES, and (if asked) more.
+listing make_listing(style s, const std::vector<entry>& entries, bool fleets_last = false) {
+    listing l;
+    l.text = banner(s, "PROFILE") + rule(s) + "Empire: Zorgons   Number: 7" + crlf + "Tech level: 12" + crlf + rule(s) +
+             crlf + banner(s, "FLEETS") + rule(s);
+    for (const entry& e : entries) {
+        l.text += entry_text(e);
+        l.closing_rules.push_back(l.text.size());
+        l.text += rule(s);
+    }
+    if (!fleets_last)
+        l.text += crlf + banner(s, "STARBASES") + rule(s) + "1st Starbase  Solar System at (3,4)" + crlf + rule(s) +
+                  banner(s, "OTHER EMPIRES") + rule(s) + " 2  Vorlons   3 planets" + crlf;
+    return l;
+}
+
+fleet_load read_text(const std::string& text, fleet_table& fleet) {
+    turn_file f;
+    f.open_bytes(text);
+    return read_fleets(f, fleet);
+}
+
+node make_node(std::initializer_list<short> fields) {
+    node n{};
+    short* p = &n.number;
+    for (short v : fields) *p++ = v;
+    return n;
+}
+
+bool same(const node& a, const node& b) { return std::memcmp(&a, &b, sizeof(node)) == 0; }
+
+std::string show(const node& n) {
+    std::ostringstream out;
+    const short* p = &n.number;
+    for (int k = 0; k < 21; ++k) out << (k ? "," : "") << p[k];
+    return out.str();
+}
+
+void expect_zero_from(const fleet_table& fleet, int first) {
+    const node zero{};
+    for (int i = first; i < max_fleets; ++i) ASSERT_TRUE(same(fleet[i], zero)) << "record " << i << ": " << show(fleet[i]);
+}
+
+// A table full of rubbish, so that "set to 0" is seen.
+void fill_rubbish(fleet_table& fleet) { std::memset(fleet, 0x5A, sizeof(fleet_table)); }
+
+// ---- the minimal fixture and the record ----
+
+TEST(FleetLoad, TheMinimalFixture) {
+    temp_dir dir;
+    dir.copy_from("tests/fixtures/minimal");
+    in_directory here(dir.path());
+    fleet_table fleet;
+    fill_rubbish(fleet);
+    load_array(fleet);
+    //                                  number loc x y speed max ROE BB CA DD AR TT SC ET mission j sb xend yend time range
+    EXPECT_TRUE(same(fleet[0], make_node({1, 1, 3, 4, 2, 4, 5, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4, 0, 0}))) << show(fleet[0]);
+    expect_zero_from(fleet, 1);
+}
+
+TEST(FleetLoad, AnUpperCaseFileNameIsFound) {
+    temp_dir dir;
+    dir.write("EMPIRE.TXT", make_listing(style::dash, {entry{}}).text);
+    in_directory here(dir.path());
+    fleet_table fleet;
+    load_array(fleet);
+    EXPECT_EQ(fleet[0].number, 1);
+    EXPECT_EQ(fleet[0].CA, 2);
+}
+
+// ---- mission codes ----
+
+struct mission_case {
+    const char* line;
+    short mission, j_fleet, starbase, xend, yend, time;
+};
+
+class FleetMission : public ::testing::TestWithParam<std::tuple<mission_case, style>> {};
+
+TEST_P(FleetMission, FromTheMissionLine) {
+    const auto& [c, s] = GetParam();
+    entry e;
+    e.x = 3;
+    e.y = 4;
+    e.mission = c.line;
+    entry after;  // the fleet after it is not disturbed
+    after.number = 2;
+    after.ships = "SC=3";
+    after.mission = "Move to System (1,2);  Travel Time: 6";
+    fleet_table fleet;
+    fill_rubbish(fleet);
+    const fleet_load r = read_text(make_listing(s, {e, after}).text, fleet);
+    ASSERT_EQ(r.loaded, 2);
+    const node& n = fleet[0];
+    EXPECT_EQ(n.mission, c.mission) << c.line;
+    EXPECT_EQ(n.j_fleet, c.j_fleet) << c.line;
+    EXPECT_EQ(n.starbase, c.starbase) << c.line;
+    EXPECT_EQ(n.xend, c.xend) << c.line;
+    EXPECT_EQ(n.yend, c.yend) << c.line;
+    EXPECT_EQ(n.time, c.time) << c.line;
+    EXPECT_EQ(n.range, 0);
+    EXPECT_TRUE(same(n, make_node({1, 1, 3, 4, 2, 4, 5, 1, 2, 0, 0, 0, 0, 0, c.mission, c.j_fleet, c.starbase, c.xend,
+                                   c.yend, c.time, 0})))
+        << show(n);
+    EXPECT_TRUE(same(fleet[1], make_node({2, 1, 3, 4, 2, 4, 5, 0, 0, 0, 0, 0, 3, 0, 1, 0, 0, 1, 2, 6, 0}))) << show(fleet[1]);
+    expect_zero_from(fleet, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryCode, FleetMission,
+    ::testing::Combine(
+        ::testing::Values(
+            mission_case{"No standing orders;  Travel Time: None", 0, 0, 0, 3, 4, 0},
+            mission_case{"Move to System (5,6);  Travel Time: 3", 1, 0, 0, 5, 6, 3},
+            mission_case{"Seek friendly world in System(7,8);  Travel Time: 2", 2, 0, 0, 7, 8, 2},
+            mission_case{"Patrol Sector (9,10);  Travel Time: 1", 3, 0, 0, 9, 10, 1},
+            mission_case{"Guard Starbase 5 now in System (12,34);  Travel Time: None", 4, 0, 5, 12, 34, 0},
+            mission_case{"Guard Starbase 17 now in System (1,1);  Travel Time: 2", 4, 0, 17, 1, 1, 2},
+            mission_case{"Guard/blockade world in System (13,14);  Travel Time: None", 5, 0, 0, 13, 14, 0},
+            mission_case{"Bombard world in System (15,16);  Travel Time: 4", 6, 0, 0, 15, 16, 4},
+            mission_case{"Invade world in System (17,18);  Travel Time: 5", 7, 0, 0, 17, 18, 5},
+            mission_case{"Blitz world in System (19,20);  Travel Time: 6", 8, 0, 0, 19, 20, 6},
+            mission_case{"View world in System (21,22);  Travel Time: 7", 9, 0, 0, 21, 22, 7},
+            mission_case{"Scout Sector (23,24);  Travel Time: 8", 10, 0, 0, 23, 24, 8},
+            mission_case{"Scout System (25,26);  Travel Time: 9", 11, 0, 0, 25, 26, 9},
+            mission_case{"Colonize world in System (27,28);  Travel Time: 10", 12, 0, 0, 27, 28, 10},
+            mission_case{"Join 7th Fleet now in Sector (3,9);  Travel Time: 1", 13, 7, 0, 3, 9, 1},
+            mission_case{"Join 22nd Fleet now in Sector (30,31);  Travel Time: None", 13, 22, 0, 30, 31, 0},
+            mission_case{"Rendezvous at Sector (29,30);  Travel Time: 11", 14, 0, 0, 29, 30, 11},
+            mission_case{"SALVAGE Fleet at System (31,32);  Travel Time: 12", 15, 0, 0, 31, 32, 12},
+            mission_case{"Move to System (0,0);  Travel Time: None", 1, 0, 0, 0, 0, 0},
+            mission_case{"Patrol Sector (40000,-2);  Travel Time: 70000", 3, 0, 0, -25536, -2, 4464}),
+        ::testing::Values(style::dash, style::box)));
+
+TEST(FleetMissionScouting, TheEighthCharacterTellsSectorFromSystem) {
+    // 'S', the second character, five skipped, the eighth read: 'e' is Sector, else System.
+    for (auto [line, code] : {std::pair{"Scout Sector (1,1);  Travel Time: 1", 10},
+                              {"Scout System (1,1);  Travel Time: 1", 11},
+                              {"Scout Sxctor (1,1);  Travel Time: 1", 11},
+                              {"Scout Sextor (1,1);  Travel Time: 1", 10}}) {
+        entry e;
+        e.mission = line;
+        fleet_table fleet;
+        ASSERT_EQ(read_text(make_listing(style::dash, {e}).text, fleet).loaded, 1);
+        EXPECT_EQ(fleet[0].mission, code) << line;
+    }
+}
+
+TEST(FleetMissionBlanks, BlanksBeforeTheMissionTextAreSkipped) {
+    entry e;
+    e.mission = "        Invade world in System (2,3);  Travel Time: 1";
+    fleet_table fleet;
+    ASSERT_EQ(read_text(make_listing(style::box, {e}).text, fleet).loaded, 1);
+    EXPECT_EQ(fleet[0].mission, 7);
+    EXPECT_EQ(fleet[0].xend, 2);
+}
+
+// ---- the ship list ----
+
+struct ships_case {
+    const char* list;
+    short BB, CA, DD, AR, TT, SC, ET;
+};
+
+class FleetShips : public ::testing::TestWithParam<ships_case> {};
+
+TEST_P(FleetShips, AnySubsetInAnyOrder) {
+    const ships_case& c = GetParam();
+    entry e;
+    e.ships = c.list;
+    e.mission = "Move to System (5,6);  Travel Time: 3";
+    fleet_table fleet;
+    ASSERT_EQ(read_text(make_listing(style::dash, {e}).text, fleet).loaded, 1) << c.list;
+    const node& n = fleet[0];
+    EXPECT_EQ(n.BB, c.BB) << c.list;
+    EXPECT_EQ(n.CA, c.CA) << c.list;
+    EXPECT_EQ(n.DD, c.DD) << c.list;
+    EXPECT_EQ(n.AR, c.AR) << c.list;
+    EXPECT_EQ(n.TT, c.TT) << c.list;
+    EXPECT_EQ(n.SC, c.SC) << c.list;
+    EXPECT_EQ(n.ET, c.ET) << c.list;
+    EXPECT_EQ(n.mission, 1) << c.list;  // and the mission line is still found
+    EXPECT_EQ(n.time, 3) << c.list;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, FleetShips,
+    ::testing::Values(ships_case{"BB=1", 1, 0, 0, 0, 0, 0, 0}, ships_case{"ET=4", 0, 0, 0, 0, 0, 0, 4},
+                      ships_case{"SC=9  BB=2", 2, 0, 0, 0, 0, 9, 0},
+                      ships_case{"BB=1  CA=2  DD=3  AR=4  TT=5  SC=6  ET=7", 1, 2, 3, 4, 5, 6, 7},
+                      ships_case{"ET=7  SC=6  TT=5  AR=4  DD=3  CA=2  BB=1", 1, 2, 3, 4, 5, 6, 7},
+                      ships_case{"TT=12  DD=300", 0, 0, 300, 0, 12, 0, 0},
+                      ships_case{"AR=5  CA=1000  ET=0", 0, 1000, 0, 5, 0, 0, 0},
+                      ships_case{"XX=5  CA=1", 0, 1, 0, 0, 0, 0, 0}));  // an unknown type: nothing read for it
+
+TEST(FleetLocation, SolarSystemIsOneSectorIsZero) {
+    entry at_system, in_space;
+    in_space.number = 2;
+    in_space.at_system = false;
+    in_space.x = 10;
+    in_space.y = 12;
+    fleet_table fleet;
+    ASSERT_EQ(read_text(make_listing(style::dash, {at_system, in_space}).text, fleet).loaded, 2);
+    EXPECT_EQ(fleet[0].loc, 1);
+    EXPECT_EQ(fleet[1].loc, 0);
+    EXPECT_EQ(fleet[1].xloc, 10);
+    EXPECT_EQ(fleet[1].yloc, 12);
+    EXPECT_EQ(fleet[1].xend, 10);  // mission 0: its own cell
+    EXPECT_EQ(fleet[1].yend, 12);
+}
+
+// ---- a whole listing: both styles, order, numbers ----
+
+std::vector<entry> varied_fleets() {
+    const char* missions[] = {
+        "No standing orders;  Travel Time: None",
+        "Guard Starbase 5 now in System (12,34);  Travel Time: None",
+        "Join 7th Fleet now in Sector (3,9);  Travel Time: 2",
+        "Scout Sector (23,24);  Travel Time: 8",
+        "Scout System (25,26);  Travel Time: 9",
+        "SALVAGE Fleet at System (31,32);  Travel Time: 12",
+        "Seek friendly world in System(7,8);  Travel Time: 2",
+        "Bombard world in System (15,16);  Travel Time: 4",
+        "Blitz world in System (19,20);  Travel Time: 6",
+        "Guard/blockade world in System (13,14);  Travel Time: None",
+    };
+    const char* ships[] = {"BB=1  CA=2", "ET=1", "SC=2  TT=3  AR=4", "DD=10", "CA=1  BB=1  ET=2  SC=3"};
+    std::vector<entry> v;
+    for (int i = 0; i < 12; ++i) {
+        entry e;
+        e.number = i + 1;
+        e.at_system = i % 3 != 1;
+        e.x = 2 * i + 1;
+        e.y = 30 - i;
+        e.speed = i % 5;
+        e.max_speed = 5 + i % 3;
+        e.roe = i % 10;
+        e.ships = ships[i % 5];
+        e.mission = missions[i % 10];
+        v.push_back(e);
+    }
+    return v;
+}
+
+TEST(FleetListing, DashAndBoxStyleLoadTheSameTable) {
+    fleet_table dash, box;
+    fill_rubbish(box);
+    const fleet_load a = read_text(make_listing(style::dash, varied_fleets()).text, dash);
+    const fleet_load b = read_text(make_listing(style::box, varied_fleets()).text, box);
+    EXPECT_EQ(a.loaded, 12);
+    EXPECT_EQ(b.loaded, 12);
+    EXPECT_EQ(std::memcmp(dash, box, sizeof(fleet_table)), 0);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(dash[i].number, i + 1);
+        EXPECT_EQ(dash[i].loc, i % 3 != 1 ? 1 : 0);
+        EXPECT_EQ(dash[i].xloc, 2 * i + 1);
+    }
+    EXPECT_EQ(dash[1].mission, 4);
+    EXPECT_EQ(dash[1].starbase, 5);
+    EXPECT_EQ(dash[2].mission, 13);
+    EXPECT_EQ(dash[2].j_fleet, 7);
+    EXPECT_EQ(dash[3].mission, 10);
+    EXPECT_EQ(dash[4].mission, 11);
+    EXPECT_EQ(dash[5].mission, 15);
+    expect_zero_from(dash, 12);
+}
+
+TEST(FleetListing, FleetsLastInTheFileAreAllKept) {
+    fleet_table fleet;
+    EXPECT_EQ(read_text(make_listing(style::dash, varied_fleets(), true).text, fleet).loaded, 12);
+    EXPECT_EQ(read_text(make_listing(style::box, varied_fleets(), true).text, fleet).loaded, 12);
+    expect_zero_from(fleet, 12);
+}
+
+TEST(FleetListing, LfLineEndsLoadTheSameTable) {
+    std::string text = make_listing(style::dash, varied_fleets()).text, lf;
+    for (char c : text)
+        if (c != '\r') lf += c;
+    fleet_table a, b;
+    read_text(text, a);
+    read_text(lf, b);
+    EXPECT_EQ(std::memcmp(a, b, sizeof(fleet_table)), 0);
+}
+
+TEST(FleetListing, ACtrlZAfterTheListingEndsIt) {
+    const std::string text = make_listing(style::box, varied_fleets(), true).text + "\x1a" "13th Fleet garbage";
+    fleet_table fleet;
+    EXPECT_EQ(read_text(text, fleet).loaded, 12);
+}
+
+TEST(FleetListing, AFleetNumberWithItsSuffix) {
+    entry e;
+    e.number = 123;
+    fleet_table fleet;
+    read_text(make_listing(style::dash, {e}).text, fleet);
+    EXPECT_EQ(fleet[0].number, 123);
+}
+
+TEST(FleetListing, ARuleLineOfEightyCharactersAndItsLineEnd) {
+    std::string text = make_listing(style::dash, varied_fleets()).text;
+    const std::string short_rule = std::string(40, '-') + crlf, long_rule = std::string(80, '-') + crlf;
+    for (std::size_t at = 0; (at = text.find(short_rule, at)) != std::string::npos; at += long_rule.size())
+        text.replace(at, short_rule.size(), long_rule);
+    fleet_table fleet, expected;
+    read_text(make_listing(style::dash, varied_fleets()).text, expected);
+    EXPECT_EQ(read_text(text, fleet).loaded, 12);
+    EXPECT_EQ(std::memcmp(fleet, expected, sizeof(fleet_table)), 0);
+}
+
+TEST(FleetListing, AnEntryWithoutANumberTakesTheNumberLastRead) {
+    // Step 13 reads a number, and step 7 stores "the number last read".
+    std::string text = make_listing(style::dash, {entry{}, entry{}}).text;
+    const std::size_t second = text.find("1st Fleet", text.find("1st Fleet") + 1);
+    text.replace(second, 3, "The");
+    fleet_table fleet;
+    EXPECT_EQ(read_text(text, fleet).loaded, 2);
+    EXPECT_EQ(fleet[0].number, 1);
+    EXPECT_EQ(fleet[1].number, 1);
+}
+
+TEST(FleetListing, OtherSectionsBeforeFleetsDoNotCount) {
+    // A STARBASES section before FLEETS, with fleet-like lines: only FLEETS is read.
+    listing l = make_listing(style::dash, {entry{}});
+    const std::string decoy = "* STARBASES *\r\n" + rule(style::dash) + "9th Fleet  Solar System at (9,9)  Speed: 9" + crlf;
+    l.text.insert(l.text.find("* FLEETS *"), decoy);
+    fleet_table fleet;
+    EXPECT_EQ(read_text(l.text, fleet).loaded, 1);
+    EXPECT_EQ(fleet[0].number, 1);
+}
+
+TEST(FleetListing, AShortTitleLineNeverMatches) {
+    std::string text = make_listing(style::dash, {entry{}}).text;
+    text.replace(text.find("* FLEETS *"), 10, "* FLEETS");
+    fleet_table fleet;
+    EXPECT_EQ(read_text(text, fleet).loaded, 0);
+    std::string box = make_listing(style::box, {entry{}}).text;
+    box.erase(box.find("\xDB\xDF\xDF\x20\xDB\x20\x20\x20") + 24, 1);  // 24 of the 25 banner bytes
+    EXPECT_EQ(read_text(box, fleet).loaded, 0);
+}
+
+// ---- the 500-record limit ----
+
+std::vector<entry> many(int n) {
+    std::vector<entry> v;
+    for (int i = 1; i <= n; ++i) {
+        entry e;
+        e.number = i;
+        e.x = i % 100;
+        e.mission = "Patrol Sector (1,2);  Travel Time: 3";
+        v.push_back(e);
+    }
+    return v;
+}
+
+TEST(FleetLimit, ExactlyFiveHundredFillTheTable) {
+    fleet_table fleet;
+    const fleet_load r = read_text(make_listing(style::dash, many(500)).text, fleet);
+    EXPECT_EQ(r.loaded, 500);
+    EXPECT_EQ(r.dropped, 0);
+    EXPECT_EQ(fleet[499].number, 500);
+}
+
+TEST(FleetLimit, BeyondFiveHundredTheRestAreDropped) {
+    for (int n : {501, 502, 640}) {
+        fleet_table fleet;
+        const fleet_load r = read_text(make_listing(style::box, many(n)).text, fleet);
+        EXPECT_EQ(r.loaded, 500);
+        EXPECT_EQ(r.dropped, n - 500);
+        for (int i = 0; i < 500; ++i) ASSERT_EQ(fleet[i].number, i + 1);
+        EXPECT_EQ(fleet[499].mission, 3);
+    }
+}
+
+class FleetLimitFile : public ::testing::Test {
+protected:
+    temp_dir dir;
+    std::ostringstream warnings;
+    void SetUp() override { set_warning_stream(&warnings); }
+    void TearDown() override { set_warning_stream(nullptr); }
+};
+
+TEST_F(FleetLimitFile, OneLineOnStandardErrorSaysHowManyWereDropped) {
+    dir.write("empire.txt", make_listing(style::dash, many(503)).text);
+    in_directory here(dir.path());
+    fleet_table fleet;
+    load_array(fleet);
+    EXPECT_EQ(fleet[499].number, 500);
+    EXPECT_EQ(warnings.str(), "vantor: empire.txt lists more than 500 fleets: 3 fleets after the 500th were not loaded\n");
+}
+
+TEST_F(FleetLimitFile, OneDroppedFleetInTheSingular) {
+    dir.write("empire.txt", make_listing(style::dash, many(501)).text);
+    in_directory here(dir.path());
+    fleet_table fleet;
+    load_array(fleet);
+    EXPECT_EQ(warnings.str(), "vantor: empire.txt lists more than 500 fleets: 1 fleet after the 500th was not loaded\n");
+}
+
+TEST_F(FleetLimitFile, NothingIsSaidUpToFiveHundred) {
+    dir.write("empire.txt", make_listing(style::dash, many(500)).text);
+    in_directory here(dir.path());
+    fleet_table fleet;
+    load_array(fleet);
+    EXPECT_EQ(warnings.str(), "");
+}
+
+// ---- the end of the file ----
+
+TEST(FleetEnd, ANewLoadZeroesTheWholeTable) {
+    fleet_table fleet;
+    fill_rubbish(fleet);
+    EXPECT_EQ(read_text("", fleet).loaded, 0);
+    expect_zero_from(fleet, 0);
+}
+
+struct end_case {
+    const char* name;
+    std::string text;
+};
+
+class FleetEndCase : public ::testing::TestWithParam<end_case> {};
+
+TEST_P(FleetEndCase, StopsWithNoFleets) {
+    fleet_table fleet;
+    fill_rubbish(fleet);
+    const fleet_load r = read_text(GetParam().text, fleet);
+    EXPECT_EQ(r.loaded, 0);
+    EXPECT_EQ(r.dropped, 0);
+    expect_zero_from(fleet, 0);
+}
+
+std::string without_rules(std::string text) {
+    for (char rule_char : {'-', '\xC4'})
+        for (std::size_t at; (at = text.find(std::string(40, rule_char))) != std::string::npos;)
+            text.replace(at, 40, std::string(40, '='));
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FleetEndCase,
+    ::testing::Values(
+        end_case{"empty", ""}, end_case{"only_line_ends", "\r\n\r\n\n"},
+        end_case{"no_rule_line", without_rules(make_listing(style::dash, varied_fleets()).text)},
+        end_case{"no_rule_line_box", without_rules(make_listing(style::box, varied_fleets()).text)},
+        end_case{"no_title", [] {
+                     std::string t = make_listing(style::dash, varied_fleets()).text;
+                     return t.replace(t.find("* FLEETS *"), 10, "* FLEET5 *");
+                 }()},
+        end_case{"no_banner", [] {
+                     std::string t = make_listing(style::box, varied_fleets()).text;
+                     return t.replace(t.find("\xDB\xDF\xDF\x20\xDB\x20\x20\x20"), 1, "\xDC");
+                 }()},
+        end_case{"dash_title_in_a_box_listing", [] {
+                     std::string t = make_listing(style::box, varied_fleets()).text;
+                     return t.replace(t.find("\xDB\xDF\xDF\x20\xDB\x20\x20\x20"), 25, "* FLEETS *               ");
+                 }()},
+        end_case{"empty_section", make_listing(style::dash, {}).text},
+        end_case{"empty_section_box", make_listing(style::box, {}).text},
+        end_case{"empty_section_last", make_listing(style::dash, {}, true).text},
+        end_case{"empty_section_last_box", make_listing(style::box, {}, true).text},
+        end_case{"title_last", "----\r\n* FLEETS *\r\n"}, end_case{"title_last_no_line_end", "----\r\n* FLEETS *"},
+        end_case{"rule_last", "----\r\n* FLEETS *\r\n----\r\n"}, end_case{"rule_then_blanks", "----\r\n* FLEETS *\r\n----\r\n  \r\n\t"},
+        end_case{"number_only", "----\r\n* FLEETS *\r\n----\r\n1st"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Cut a listing at every byte: no crash, and exactly the fleets whose closing rule line
+// begins before the cut are kept, as the whole listing loads them.
+void cut_everywhere(style s, bool fleets_last) {
+    const listing l = make_listing(s, varied_fleets(), fleets_last);
+    fleet_table full;
+    ASSERT_EQ(read_text(l.text, full).loaded, 12);
+    for (std::size_t cut = 0; cut <= l.text.size(); ++cut) {
+        int expected = 0;
+        while (expected < int(l.closing_rules.size()) && l.closing_rules[expected] < cut) ++expected;
+        fleet_table fleet;
+        fill_rubbish(fleet);
+        const fleet_load r = read_text(l.text.substr(0, cut), fleet);
+        ASSERT_EQ(r.loaded, expected) << "cut at " << cut;
+        ASSERT_EQ(std::memcmp(fleet, full, sizeof(node) * expected), 0) << "cut at " << cut;
+        expect_zero_from(fleet, expected);
+    }
+}
+
+TEST(FleetEnd, CutAtEveryByteDashStyle) { cut_everywhere(style::dash, false); }
+TEST(FleetEnd, CutAtEveryByteBoxStyle) { cut_everywhere(style::box, false); }
+TEST(FleetEnd, CutAtEveryByteFleetsLast) { cut_everywhere(style::box, true); }
+
+TEST(FleetEnd, ACtrlZAtEveryByteIsACut) {
+    const listing l = make_listing(style::dash, varied_fleets());
+    for (std::size_t cut = 0; cut < l.text.size(); cut += 7) {
+        std::string text = l.text;
+        text.insert(cut, "\x1a");
+        fleet_table a, b;
+        read_text(text, a);
+        read_text(l.text.substr(0, cut), b);
+        ASSERT_EQ(std::memcmp(a, b, sizeof(fleet_table)), 0) << "Ctrl-Z at " << cut;
+    }
+}
+
+// ---- a missing empire.txt ----
+
+TEST(FleetMissingFile, LoadArrayCallsTheFatalError) {
+    temp_dir dir;
+    in_directory here(dir.path());
+    install_backend(std::make_unique<headless_backend>(script{}));  // error() closes the screen
+    std::ostringstream console;
+    set_console_stream(&console);
+    fleet_table fleet;
+    fill_rubbish(fleet);
+    try {
+        load_array(fleet);
+        ADD_FAILURE() << "load_array returned";
+    } catch (const program_end& end) {
+        EXPECT_EQ(end.status, 1);
+    }
+    set_console_stream(nullptr);
+    install_backend(nullptr);
+    EXPECT_EQ(console.str().rfind("Error in init on line 175\n\n", 0), 0u) << console.str();
+    expect_zero_from(fleet, 0);
+}
+
+TEST(FleetMissingFile, TheWholeProgramStopsWithTheErrorTextAndStatusOne) {
+    temp_dir dir;
+    dir.copy_from("tests/fixtures/minimal");
+    fs::remove(dir.file("empire.txt"));
+    const run_result r = run_headless(dir.path(), "click 0 0\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(r.script_ran_out);
+    EXPECT_EQ(r.console,
+              "looking for mouse\nmouse found\n"
+              "Error in init on line 175\n\n"
+              "Make sure that you have the following files\n"
+              "and that they are located in the same directory:\n"
+              "Empire.txt - Detailed empire listing\n"
+              "Report.txt - all of your reports\n"
+              "Planet.txt - Total planet database\n"
+              "Colors.cfg - colors of all the empires\n\n"
+              "Please call " VANTOR_SUPPORT_NAME "\n" VANTOR_SUPPORT_PHONE " and report the error\n");
+}
+
+// ---- CSV ----
+
+const char* csv_header =
+    "number,loc,xloc,yloc,speed,max_speed,ROE,BB,CA,DD,AR,TT,SC,ET,mission,j_fleet,starbase,xend,yend,time,range\n";
+
+TEST(FleetCsv, HeaderAndOneRowPerFleetUpToTheFirstNumberZero) {
+    fleet_table fleet{};
+    fleet[0] = make_node({1, 1, 3, 4, 2, 4, 5, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4, 0, 0});
+    fleet[1] = make_node({22, 0, -1, 32767, -32768, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 7, 0, 3, 9, 1, 42});
+    fleet[3] = make_node({9, 9, 9});  // after the end: not written
+    std::ostringstream out;
+    write_fleet_csv(out, fleet);
+    EXPECT_EQ(out.str(), std::string(csv_header) +
+                             "1,1,3,4,2,4,5,1,2,0,0,0,0,0,0,0,0,3,4,0,0\n"
+                             "22,0,-1,32767,-32768,1,2,3,4,5,6,7,8,9,13,7,0,3,9,1,42\n");
+}
+
+TEST(FleetCsv, AnEmptyTableIsTheHeaderOnly) {
+    fleet_table fleet{};
+    std::ostringstream out;
+    write_fleet_csv(out, fleet);
+    EXPECT_EQ(out.str(), csv_header);
+}
+
+TEST(FleetCsv, AFullTableHasFiveHundredRows) {
+    fleet_table fleet;
+    read_text(make_listing(style::dash, many(520)).text, fleet);
+    std::ostringstream out;
+    write_fleet_csv(out, fleet);
+    const std::string s = out.str();
+    EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 501);
+    EXPECT_NE(s.find("\n500,1,0,4,2,4,5,1,2,0,0,0,0,0,3,0,0,1,2,3,0\n"), std::string::npos);
+}
+
+std::string run_binary(const std::string& args, int& status) {
+    const std::string command = std::string(VANTOR_BINARY) + " " + args + " 2>/dev/null";
+    FILE* p = popen(command.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    for (std::size_t n; p && (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    status = p ? pclose(p) : -1;
+    return out;
+}
+
+TEST(FleetCsv, ExportFleetsOnTheCommandLine) {
+    int status = -1;
+    const std::string out = run_binary("--dir " + source_path("tests/fixtures/minimal") + " --export fleets", status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out, std::string(csv_header) + "1,1,3,4,2,4,5,1,2,0,0,0,0,0,0,0,0,3,4,0,0\n");
+}
+
+TEST(FleetCsv, ExportWithoutEmpireTxtIsTheFatalError) {
+    temp_dir dir;
+    int status = -1;
+    const std::string out = run_binary("--dir " + dir.path() + " --export fleets", status);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(out.find("Error in init on line 175\n\n"), 0u) << out;
+    EXPECT_EQ(out.find("number,"), std::string::npos);
+}
+
+TEST(FleetCsv, ExportOfTheSampleListings) {
+    for (const char* dir : {"tests/fixtures/fleets_dash", "tests/fixtures/fleets_box"}) {
+        int status = -1;
+        const std::string out = run_binary("--dir " + source_path(dir) + " --export fleets", status);
+        EXPECT_EQ(status, 0) << dir;
+        std::FILE* f = std::fopen(source_path(std::string(dir) + "/fleets.csv").c_str(), "rb");
+        ASSERT_NE(f, nullptr) << dir;
+        std::string expected;
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) expected.append(buf, n);
+        std::fclose(f);
+        EXPECT_EQ(out, expected) << dir;
+    }
+}
+
+}  // namespace
+}  // namespace vantor::test

@@ -1,0 +1,472 @@
+// The turn-file reader: the C stdio behaviour of DOS text mode that the readers rely on
+// (DESIGN §5).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/turn_file.h"
+#include "test_support.h"
+
+namespace vantor::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+turn_file bytes(const std::string& text) {
+    turn_file f;
+    f.open_bytes(text);
+    return f;
+}
+
+// Every line read with a buffer of n bytes, until the reader says nothing is left.
+std::vector<std::string> lines(turn_file& f, int n) {
+    std::vector<std::string> out;
+    std::vector<char> buf(std::size_t(n) + 1, '#');
+    while (f.read_line(buf.data(), n)) {
+        out.emplace_back(buf.data());
+        if (out.size() > 1000) break;  // a reader that never ends fails the test, not the run
+    }
+    return out;
+}
+
+using list = std::vector<std::string>;
+
+// ---- whole-line reads ----
+
+TEST(TurnFileLines, LfLinesKeepTheirLineEnd) {
+    turn_file f = bytes("ab\ncd\n");
+    EXPECT_EQ(lines(f, 81), (list{"ab\n", "cd\n"}));
+}
+
+TEST(TurnFileLines, CrLfArrivesAsOneLineEnd) {
+    turn_file f = bytes("ab\r\ncd\r\n");
+    EXPECT_EQ(lines(f, 81), (list{"ab\n", "cd\n"}));
+}
+
+TEST(TurnFileLines, ALoneCrIsAnOrdinaryCharacter) {
+    turn_file f = bytes("a\rb\r\r\n");
+    EXPECT_EQ(lines(f, 81), (list{"a\rb\r\n"}));
+}
+
+TEST(TurnFileLines, TheLastLineNeedNotEndInALineEnd) {
+    turn_file f = bytes("ab\r\ncd");
+    EXPECT_EQ(lines(f, 81), (list{"ab\n", "cd"}));
+}
+
+TEST(TurnFileLines, AtMostNMinusOneCharactersALongLineTakenAsSeveral) {
+    turn_file f = bytes("abcdefg\r\nh\r\n");
+    EXPECT_EQ(lines(f, 4), (list{"abc", "def", "g\n", "h\n"}));
+}
+
+TEST(TurnFileLines, ALineOfExactlyNMinusOneCharactersLeavesItsLineEndForTheNextRead) {
+    turn_file f = bytes("abc\r\nd\n");
+    EXPECT_EQ(lines(f, 4), (list{"abc", "\n", "d\n"}));
+}
+
+TEST(TurnFileLines, EightyOneByteBufferTakesEightyCharacters) {
+    const std::string long_line(100, 'x');
+    turn_file f = bytes(long_line + "\r\n");
+    EXPECT_EQ(lines(f, 81), (list{std::string(80, 'x'), std::string(20, 'x') + "\n"}));
+}
+
+TEST(TurnFileLines, TheBufferIsAlwaysTerminatedAndNothingBeyondNIsWritten) {
+    turn_file f = bytes("abcdefgh");
+    char buf[8] = {'#', '#', '#', '#', '#', '#', '#', '#'};
+    ASSERT_TRUE(f.read_line(buf, 4));
+    EXPECT_STREQ(buf, "abc");
+    EXPECT_EQ(buf[4], '#');
+}
+
+TEST(TurnFileLines, AtTheEndFalseAndAnEmptyBuffer) {
+    turn_file f = bytes("a\n");
+    char buf[8];
+    ASSERT_TRUE(f.read_line(buf, 8));
+    std::fill(std::begin(buf), std::end(buf), '#');
+    EXPECT_FALSE(f.read_line(buf, 8));
+    EXPECT_EQ(buf[0], '\0');
+    EXPECT_FALSE(f.read_line(buf, 8));  // and stays at the end
+}
+
+TEST(TurnFileLines, EmptyFileHasNoLines) {
+    turn_file f = bytes("");
+    EXPECT_TRUE(lines(f, 81).empty());
+}
+
+TEST(TurnFileLines, ABufferOfOneByteReadsNothingAndABufferOfNoneIsRefused) {
+    turn_file f = bytes("ab\n");
+    char buf[2] = {'#', '#'};
+    EXPECT_FALSE(f.read_line(buf, 0));
+    EXPECT_EQ(buf[0], '#');
+    EXPECT_FALSE(f.read_line(buf, -3));
+    f.read_line(buf, 1);  // as fgets: room for the terminator only
+    EXPECT_EQ(buf[0], '\0');
+    EXPECT_EQ(f.get_char(), 'a');  // nothing was consumed
+}
+
+// ---- Ctrl-Z ----
+
+TEST(TurnFileCtrlZ, EndsTheFileAsOnDos) {
+    turn_file f = bytes("ab\r\ncd\x1a" "ef\r\n");
+    EXPECT_EQ(lines(f, 81), (list{"ab\n", "cd"}));
+}
+
+TEST(TurnFileCtrlZ, AtTheStartMakesTheFileEmpty) {
+    turn_file f = bytes("\x1a" "12 34\r\n");
+    short v = 7;
+    EXPECT_FALSE(f.scan_int(v));
+    EXPECT_EQ(v, 7);
+    EXPECT_EQ(f.get_char(), end_of_file);
+}
+
+TEST(TurnFileCtrlZ, EndsANumberScan) {
+    turn_file f = bytes("12\x1a" "34");
+    short v = 0;
+    ASSERT_TRUE(f.scan_int(v));
+    EXPECT_EQ(v, 12);
+    EXPECT_FALSE(f.scan_int(v));
+    EXPECT_TRUE(f.at_end());
+}
+
+TEST(TurnFileCtrlZ, AfterACrTheCrIsKeptAsACharacter) {
+    turn_file f = bytes("a\r\x1a\n");
+    EXPECT_EQ(lines(f, 81), (list{"a\r"}));
+}
+
+// ---- single characters, step back, skip, move back, rewind ----
+
+TEST(TurnFileChars, GetCharGivesBytesAsUnsignedAndEndOfFileAtTheEnd) {
+    turn_file f = bytes("\xC4\xDB" "a");
+    EXPECT_EQ(f.get_char(), 0xC4);
+    EXPECT_EQ(f.get_char(), 0xDB);
+    EXPECT_EQ(f.get_char(), 'a');
+    EXPECT_EQ(f.get_char(), end_of_file);
+    EXPECT_EQ(f.get_char(), end_of_file);
+    EXPECT_TRUE(f.at_end());
+}
+
+TEST(TurnFileChars, CrLfIsOneCharacter) {
+    turn_file f = bytes("a\r\nb");
+    EXPECT_EQ(f.get_char(), 'a');
+    EXPECT_EQ(f.get_char(), '\n');
+    EXPECT_EQ(f.get_char(), 'b');
+}
+
+TEST(TurnFileChars, StepBackRereadsTheLastCharacter) {
+    turn_file f = bytes("abc");
+    EXPECT_EQ(f.get_char(), 'a');
+    EXPECT_EQ(f.get_char(), 'b');
+    f.step_back();
+    EXPECT_EQ(f.get_char(), 'b');
+    EXPECT_EQ(f.get_char(), 'c');
+}
+
+TEST(TurnFileChars, StepBackOverACrLfRereadsTheLineEnd) {
+    turn_file f = bytes("a\r\nb");
+    f.get_char();
+    EXPECT_EQ(f.get_char(), '\n');
+    f.step_back();
+    EXPECT_EQ(f.get_char(), '\n');
+    EXPECT_EQ(f.get_char(), 'b');
+}
+
+TEST(TurnFileChars, StepBackGoesBackOneCharacterOnlyAsUngetc) {
+    turn_file f = bytes("abc");
+    f.get_char();
+    f.get_char();
+    f.step_back();
+    f.step_back();
+    EXPECT_EQ(f.get_char(), 'b');
+}
+
+TEST(TurnFileChars, StepBackAfterTheEndOfFileChangesNothing) {
+    turn_file f = bytes("a");
+    f.get_char();
+    EXPECT_EQ(f.get_char(), end_of_file);
+    f.step_back();
+    EXPECT_EQ(f.get_char(), end_of_file);
+}
+
+TEST(TurnFileChars, StepBackAtTheStartChangesNothing) {
+    turn_file f = bytes("ab");
+    f.step_back();
+    EXPECT_EQ(f.get_char(), 'a');
+}
+
+TEST(TurnFileChars, SkipMovesNCharactersForward) {
+    turn_file f = bytes("Guard Starbase 5");
+    f.get_char();
+    f.skip(4);
+    EXPECT_EQ(f.get_char(), ' ');
+    f.skip(9);
+    EXPECT_EQ(f.get_char(), '5');
+}
+
+TEST(TurnFileChars, SkipCountsCrLfAsOneCharacter) {
+    turn_file f = bytes("a\r\nbc");
+    f.skip(2);
+    EXPECT_EQ(f.get_char(), 'b');
+}
+
+TEST(TurnFileChars, SkipStopsAtTheEnd) {
+    turn_file f = bytes("abc");
+    f.skip(10);
+    EXPECT_EQ(f.get_char(), end_of_file);
+    f.skip(0);
+    f.skip(-4);
+    EXPECT_EQ(f.get_char(), end_of_file);
+}
+
+TEST(TurnFileChars, SkipOfZeroOrLessDoesNothing) {
+    turn_file f = bytes("abc");
+    f.skip(0);
+    f.skip(-2);
+    EXPECT_EQ(f.get_char(), 'a');
+}
+
+TEST(TurnFileChars, MoveBackCountsRawBytes) {
+    turn_file f = bytes("ab\r\ncd");
+    f.skip(3);  // a, b, line end: four bytes
+    EXPECT_EQ(f.get_char(), 'c');
+    f.move_back(2);  // the LF and the c
+    EXPECT_EQ(f.get_char(), '\n');
+    EXPECT_EQ(f.get_char(), 'c');
+    f.move_back(4);  // c, LF, CR, b
+    EXPECT_EQ(f.get_char(), 'b');
+    EXPECT_EQ(f.get_char(), '\n');
+}
+
+TEST(TurnFileChars, MoveBackNeverBeforeTheStart) {
+    turn_file f = bytes("abc");
+    f.get_char();
+    f.move_back(5);
+    EXPECT_EQ(f.get_char(), 'a');
+    f.move_back(0);
+    EXPECT_EQ(f.get_char(), 'b');
+    f.move_back(-3);  // not a move forward
+    EXPECT_EQ(f.get_char(), 'c');
+}
+
+TEST(TurnFileChars, MoveBackFromTheEndOfFile) {
+    turn_file f = bytes("abc");
+    f.skip(5);
+    EXPECT_EQ(f.get_char(), end_of_file);
+    f.move_back(1);
+    EXPECT_EQ(f.get_char(), 'c');
+}
+
+TEST(TurnFileChars, RewindStartsOver) {
+    turn_file f = bytes("ab\r\ncd\r\n");
+    char buf[81];
+    f.read_line(buf, 81);
+    f.read_line(buf, 81);
+    EXPECT_FALSE(f.read_line(buf, 81));
+    f.rewind();
+    EXPECT_EQ(lines(f, 81), (list{"ab\n", "cd\n"}));
+    f.rewind();
+    f.step_back();  // nothing to step back over after a rewind
+    EXPECT_EQ(f.get_char(), 'a');
+}
+
+// ---- "%d" scans ----
+
+struct scan_case {
+    const char* text;
+    bool ok;
+    short value;  // when ok
+    int next;     // the character read after the scan
+};
+
+class TurnFileScan : public ::testing::TestWithParam<scan_case> {};
+
+TEST_P(TurnFileScan, AsPercentD) {
+    const scan_case& c = GetParam();
+    turn_file f = bytes(c.text);
+    short v = 12345;
+    EXPECT_EQ(f.scan_int(v), c.ok) << c.text;
+    EXPECT_EQ(v, c.ok ? c.value : short(12345)) << c.text;
+    EXPECT_EQ(f.get_char(), c.next) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TurnFileScan,
+    ::testing::Values(
+        scan_case{"42", true, 42, end_of_file}, scan_case{"  \t\r\n\n 7x", true, 7, 'x'},
+        scan_case{"\r\n-13,", true, -13, ','}, scan_case{"+5 ", true, 5, ' '},
+        scan_case{"0", true, 0, end_of_file}, scan_case{"007)", true, 7, ')'},
+        scan_case{"32767", true, 32767, end_of_file},
+        scan_case{"32768", true, -32768, end_of_file},   // 16-bit wrap
+        scan_case{"65535", true, -1, end_of_file}, scan_case{"65536", true, 0, end_of_file},
+        scan_case{"65537", true, 1, end_of_file}, scan_case{"-32768", true, -32768, end_of_file},
+        scan_case{"-32769", true, 32767, end_of_file},
+        scan_case{"1st", true, 1, 's'}, scan_case{"3\r\nx", true, 3, '\n'},
+        scan_case{"x12", false, 0, 'x'},                 // a non-number stays unread
+        scan_case{"  * FLEETS *", false, 0, '*'}, scan_case{"\n\xDB\xDF", false, 0, 0xDB},
+        scan_case{"-x", false, 0, 'x'},                  // the sign is taken, as by scanf
+        scan_case{"- 5", false, 0, ' '}, scan_case{"--5", false, 0, '-'},
+        scan_case{"", false, 0, end_of_file}, scan_case{"   \r\n ", false, 0, end_of_file},
+        scan_case{"-", false, 0, end_of_file}, scan_case{"12\x1a" "3", true, 12, end_of_file}));
+
+TEST(TurnFileScanWrap, TwentyDigitNumberWrapsModulo65536) {
+    // 99999999999999999999 mod 65536, digit by digit as the scan does it.
+    unsigned v = 0;
+    for (int i = 0; i < 20; ++i) v = (v * 10 + 9) & 0xFFFF;
+    turn_file f = bytes("99999999999999999999");
+    short s = 0;
+    ASSERT_TRUE(f.scan_int(s));
+    EXPECT_EQ(s, short(v));
+}
+
+TEST(TurnFileScanWrap, ANumberRightBeforeALineEndLeavesTheLineEndUnread) {
+    turn_file f = bytes("BB=12\r\n  No");
+    f.skip(3);
+    short v = 0;
+    ASSERT_TRUE(f.scan_int(v));
+    EXPECT_EQ(v, 12);
+    EXPECT_EQ(f.get_char(), '\n');
+    EXPECT_EQ(f.get_char(), ' ');
+}
+
+TEST(TurnFileScanWrap, ScansInARowThenTextStopsThemAll) {
+    turn_file f = bytes("1 2\r\n3 oops 4");
+    short a = 0, b = 0, c = 0, d = 99;
+    EXPECT_TRUE(f.scan_int(a));
+    EXPECT_TRUE(f.scan_int(b));
+    EXPECT_TRUE(f.scan_int(c));
+    EXPECT_FALSE(f.scan_int(d));
+    EXPECT_FALSE(f.scan_int(d));
+    EXPECT_EQ(d, 99);
+    EXPECT_EQ(a + b * 10 + c * 100, 321);
+    EXPECT_EQ(f.get_char(), 'o');
+}
+
+// ---- finding a file by name ----
+
+class TurnFileFind : public ::testing::Test {
+protected:
+    temp_dir dir;
+};
+
+TEST_F(TurnFileFind, TheExactName) {
+    dir.write("empire.txt", "x");
+    in_directory here(dir.path());
+    EXPECT_EQ(find_turn_file("empire.txt"), "empire.txt");
+}
+
+TEST_F(TurnFileFind, ANameInAnotherCase) {
+    dir.write("EMPIRE.TXT", "upper");
+    in_directory here(dir.path());
+    EXPECT_EQ(find_turn_file("empire.txt"), "EMPIRE.TXT");
+    turn_file f("empire.txt");
+    ASSERT_TRUE(f.is_open());
+    EXPECT_EQ(f.get_char(), 'u');
+}
+
+TEST_F(TurnFileFind, AnExactMatchWinsOverOtherCases) {
+    dir.write("EMPIRE.TXT", "upper");
+    dir.write("Empire.txt", "mixed");
+    dir.write("empire.txt", "lower");
+    in_directory here(dir.path());
+    EXPECT_EQ(find_turn_file("empire.txt"), "empire.txt");
+    turn_file f("empire.txt");
+    EXPECT_EQ(f.get_char(), 'l');
+}
+
+TEST_F(TurnFileFind, AmongSeveralOtherCasesTheSameOneEveryTime) {
+    dir.write("Empire.txt", "mixed");
+    dir.write("EMPIRE.TXT", "upper");
+    in_directory here(dir.path());
+    EXPECT_EQ(find_turn_file("empire.txt"), "EMPIRE.TXT");  // the first in byte order
+}
+
+TEST_F(TurnFileFind, ADirectoryIsNotAFile) {
+    fs::create_directory(dir.file("empire.txt"));
+    in_directory here(dir.path());
+    EXPECT_EQ(find_turn_file("empire.txt"), "");
+    EXPECT_FALSE(turn_file("empire.txt").is_open());
+    dir.write("EMPIRE.TXT", "upper");
+    EXPECT_EQ(find_turn_file("empire.txt"), "EMPIRE.TXT");
+}
+
+TEST_F(TurnFileFind, ADanglingLinkInAnotherCaseDoesNotHideTheFile) {
+    // Directory order is not sorted (tmpfs lists the newest first): the file first, then
+    // dangling links under every other spelling, so that some of them are met before it.
+    dir.write("EMPIRE.TXT", "upper");
+    const std::string name = "empire.txt";
+    std::vector<int> letters;
+    for (int i = 0; i < int(name.size()); ++i)
+        if (name[i] != '.') letters.push_back(i);
+    for (unsigned mask = 1; mask + 1 < (1u << letters.size()); ++mask) {
+        std::string spelling = name;
+        for (std::size_t b = 0; b < letters.size(); ++b)
+            if (mask & (1u << b)) spelling[letters[b]] = char(std::toupper(spelling[letters[b]]));
+        fs::create_symlink(dir.file("nowhere"), dir.file(spelling));
+    }
+    in_directory here(dir.path());
+    EXPECT_EQ(find_turn_file("empire.txt"), "EMPIRE.TXT");
+    turn_file f("empire.txt");
+    ASSERT_TRUE(f.is_open());
+    EXPECT_EQ(f.get_char(), 'u');
+}
+
+TEST_F(TurnFileFind, ALinkToAFileIsFound) {
+    dir.write("real", "linked");
+    fs::create_symlink(dir.file("real"), dir.file("Colors.Cfg"));
+    in_directory here(dir.path());
+    EXPECT_EQ(find_turn_file("colors.cfg"), "Colors.Cfg");
+}
+
+TEST_F(TurnFileFind, NoneAtAll) {
+    dir.write("empire.txt.bak", "x");
+    dir.write("mpire.txt", "x");
+    in_directory here(dir.path());
+    EXPECT_EQ(find_turn_file("empire.txt"), "");
+    turn_file f;
+    EXPECT_FALSE(f.open("empire.txt"));
+    EXPECT_FALSE(f.is_open());
+    EXPECT_EQ(f.get_char(), end_of_file);
+}
+
+TEST_F(TurnFileFind, OnlyTheCurrentDirectoryIsSearched) {
+    fs::create_directory(dir.file("sub"));
+    dir.write("sub/empire.txt", "x");
+    in_directory here(dir.path());
+    EXPECT_EQ(find_turn_file("empire.txt"), "");
+}
+
+TEST_F(TurnFileFind, OpenReadsTheWholeFileInTextMode) {
+    dir.write("report.txt", "one\r\ntwo\r\n\x1a" "junk");
+    in_directory here(dir.path());
+    turn_file f("report.txt");
+    ASSERT_TRUE(f.is_open());
+    EXPECT_EQ(lines(f, 81), (list{"one\n", "two\n"}));
+    f.close();
+    EXPECT_FALSE(f.is_open());
+    EXPECT_EQ(f.get_char(), end_of_file);
+}
+
+TEST_F(TurnFileFind, AnEmptyFileOpens) {
+    dir.write("colors.cfg", "");
+    in_directory here(dir.path());
+    turn_file f("colors.cfg");
+    EXPECT_TRUE(f.is_open());
+    EXPECT_TRUE(f.at_end());
+}
+
+TEST_F(TurnFileFind, AReopenStartsAfresh) {
+    dir.write("a.txt", "aaa");
+    dir.write("b.txt", "b");
+    in_directory here(dir.path());
+    turn_file f("a.txt");
+    f.get_char();
+    f.get_char();
+    ASSERT_TRUE(f.open("b.txt"));
+    EXPECT_EQ(f.get_char(), 'b');
+    EXPECT_EQ(f.get_char(), end_of_file);
+    EXPECT_FALSE(f.open("c.txt"));
+    EXPECT_EQ(f.get_char(), end_of_file);
+}
+
+}  // namespace
+}  // namespace vantor::test
