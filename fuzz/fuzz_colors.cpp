@@ -1,4 +1,4 @@
-// colors.cfg through read_colors in its three uses (Part 3.3), then the saved text read back.
+// colors.cfg through read_colors in its three uses, then the saved text read back.
 // The file's bytes are read from memory: load_colors opens colors.cfg and then does exactly this.
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-// empire.txt through read_fleets (Part 3.1): whatever the bytes, the loader ends, stays
+// empire.txt through read_fleets: whatever the bytes, the loader ends, stays
 // inside the table and leaves it in the shape every reader relies on. The bytes are read
 // from memory: load_array opens empire.txt and then does exactly this.
 #include <cstddef>

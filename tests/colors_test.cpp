@@ -1,4 +1,4 @@
-// The colour table and colors.cfg (Part 3.3): the reading rules, the three uses of
+// The colour table and colors.cfg: the reading rules, the three uses of
 // load_colors, the fatal stop, and the atomic save.
 #include <gtest/gtest.h>
 

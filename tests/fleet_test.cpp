@@ -1,4 +1,4 @@
-// The fleet table and its loader (Part 3.1): every mission code, the ship list, the two
+// The fleet table and its loader: every mission code, the ship list, the two
 // listing styles, the 500-record limit, the end of the file in every step, the fatal
 // stop, and the CSV export.
 #include <gtest/gtest.h>

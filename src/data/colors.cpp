@@ -1,4 +1,4 @@
-// The colour table and colors.cfg (Part 3.3).
+// The colour table and colors.cfg.
 #include "data/colors.h"
 
 #include <unistd.h>

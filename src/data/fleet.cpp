@@ -1,5 +1,5 @@
-// The fleet table and its loader, load_array (Part 3.1), step by step as the Part gives
-// them, with the three choices it leaves open:
+// The fleet table and its loader, load_array, reading the listing step by step.
+// Three things the listing itself does not settle:
 // - scouting: "Scout Sector (" and "Scout System (" differ in their eighth character, so
 //   after the first two characters five are skipped and the eighth is read: 'e' gives
 //   10 (Sector), anything else 11 (System);

@@ -1,6 +1,5 @@
 #pragma once
-// The fleet record and the fleet table loaded from the FLEETS section of empire.txt
-// (Part 3.1).
+// The fleet record and the fleet table loaded from the FLEETS section of empire.txt.
 #include <ostream>
 
 namespace vantor {
