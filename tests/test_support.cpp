@@ -7,6 +7,7 @@
 
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/mouse_driver.h"
 #include "shell/vantor.h"
 
 namespace vantor::test {
@@ -17,7 +18,25 @@ std::string source_path(const std::string& relative) {
     return std::string(VANTOR_SOURCE_DIR) + "/" + relative;
 }
 
-run_result run_headless(const std::string& turn_dir, const std::string& script_text, int hold) {
+namespace {
+
+class watched_backend : public headless_backend {
+public:
+    watched_backend(script s, int hold, const poll_hook& on_poll)
+        : headless_backend(std::move(s), hold), on_poll_(on_poll) {}
+    void poll(pointer_model& pointer) override {
+        headless_backend::poll(pointer);
+        if (on_poll_) on_poll_(pointer);
+    }
+
+private:
+    poll_hook on_poll_;
+};
+
+}  // namespace
+
+run_result run_scripted(const std::string& script_text, const std::function<void()>& body,
+                        int hold, const poll_hook& on_poll) {
     std::istringstream in(script_text);
     std::string problem;
     auto parsed = parse_script(in, fs::temp_directory_path().string(), problem);
@@ -26,26 +45,29 @@ run_result run_headless(const std::string& turn_dir, const std::string& script_t
     run_result result;
     std::ostringstream console;
     set_console_stream(&console);
-    auto owned = std::make_unique<headless_backend>(std::move(*parsed), hold);
+    auto owned = std::make_unique<watched_backend>(std::move(*parsed), hold, on_poll);
     headless_backend* b = owned.get();
     install_backend(std::move(owned));
-    {
-        in_directory here(turn_dir);
-        try {
-            vantor_main();
-            result.status = 0;
-        } catch (const script_exhausted&) {
-            result.status = 0;
-            result.script_ran_out = true;
-        } catch (const program_end& end) {
-            result.status = end.status;
-        }
+    mouse_pointer().reset();
+    try {
+        body();
+        result.status = 0;
+    } catch (const script_exhausted&) {
+        result.status = 0;
+        result.script_ran_out = true;
+    } catch (const program_end& end) {
+        result.status = end.status;
     }
     result.polls = b->polls();
     result.console = console.str();
     result.screen = screen();
     set_console_stream(nullptr);
     return result;
+}
+
+run_result run_headless(const std::string& turn_dir, const std::string& script_text, int hold) {
+    in_directory here(turn_dir);
+    return run_scripted(script_text, vantor_main, hold);
 }
 
 temp_dir::temp_dir() {

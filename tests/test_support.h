@@ -1,9 +1,11 @@
 #pragma once
 // Whole-program runs in the headless backend, and small helpers for fixtures.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
+#include "platform/mouse_driver.h"
 #include "platform/surface.h"
 
 namespace vantor::test {
@@ -21,6 +23,15 @@ struct run_result {
 // Runs the program in turn_dir with the given script text and returns what it left.
 run_result run_headless(const std::string& turn_dir, const std::string& script_text,
                         int hold = 64);
+
+// Sees the pointer after every poll (to change files or look at the screen mid-run).
+using poll_hook = std::function<void(const pointer_model&)>;
+
+// Runs body with the mouse following the script (headless backend, a freshly reset
+// driver) and the console captured. status is 0 when body returns
+// or the script runs out, the program's status when it ends itself.
+run_result run_scripted(const std::string& script_text, const std::function<void()>& body,
+                        int hold = 64, const poll_hook& on_poll = {});
 
 // A fresh temporary directory that removes itself; files are written as given.
 class temp_dir {
