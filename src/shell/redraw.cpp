@@ -1,9 +1,245 @@
+// REDRAW: the galaxy map painter. Sizes the map from the head of planet.txt,
+// stores the geometry, puts a dot at every grid point, a symbol in every cell
+// that holds a known planet, and clears every other cell down to its dot.
 #include "shell/redraw.h"
 
+#include <climits>
+#include <iterator>
+
+#include "data/turn_file.h"
+#include "platform/console.h"
+#include "platform/program_end.h"
+#include "platform/surface.h"
+#include "ui/mouse.h"
+
 namespace vantor {
-// Placeholder until the map painter lands.
-void redraw_screen(color_pairs& colors) {
-    colors[45][0] = 30; colors[45][1] = 22; colors[46][0] = 18; colors[46][1] = 0;
-    colors[47][0] = 25; colors[47][1] = 30;
+
+namespace {
+
+constexpr int line_size = 81;
+constexpr short empire_pairs = 25;  // empires 1-25 have a colour pair
+
+struct tier {
+    short least_count;  // the smallest sizing count that chooses this tier
+    short n, cw, ch, xoff, yoff;
+};
+
+// Largest map first; the first tier whose least count is reached is chosen.
+constexpr tier tiers[] = {
+    {125, 45, 14, 10, 0, -2},
+    {80, 36, 18, 12, -5, 15},
+    {45, 27, 20, 16, 25, 0},
+    {SHRT_MIN, 18, 30, 22, 25, 30},
+};
+
+struct row_start {
+    short x = 0, y = 0;  // kept from the row before when a scan fails, as "%d" does
+    int separator = end_of_file;
+};
+
+[[noreturn]] void planet_file_missing() {
+    console_print("Planet.txt not found\n");
+    console_print("you need to create a total planet database list.");
+    end_program(1);
 }
+
+// One whole-line read. The buffer is cleared first, so a short line has no
+// second or third character rather than one left over from a longer line.
+bool read_whole_line(turn_file& file, char (&line)[line_size]) {
+    for (char& c : line) c = '\0';
+    return file.read_line(line, line_size);
+}
+
+bool comma_line(const char* line) { return line[2] == ','; }
+bool stop_line(const char* line) { return line[1] == 'P'; }
+
+// The sizing count. When the file ends first, the count stands as it is then.
+short sizing_count(turn_file& file) {
+    char line[line_size];
+    short k = 0;
+    do {
+        if (!read_whole_line(file, line)) return k;
+    } while (!comma_line(line));
+    for (;;) {
+        if (!read_whole_line(file, line)) return k;
+        if (!comma_line(line)) {
+            --k;
+            do {
+                if (!read_whole_line(file, line)) return k;
+            } while (!comma_line(line) && !stop_line(line));
+        }
+        ++k;
+        if (stop_line(line)) return --k;
+    }
+}
+
+const tier& tier_for(short k) {
+    for (const tier& t : tiers)
+        if (k >= t.least_count) return t;
+    return tiers[std::size(tiers) - 1];
+}
+
+void store_geometry(color_pairs& colors, const tier& t) {
+    colors[45][0] = t.cw;
+    colors[45][1] = t.ch;
+    colors[46][0] = t.n;
+    colors[46][1] = 0;
+    colors[47][0] = t.xoff;
+    colors[47][1] = t.yoff;
+}
+
+int dot_color(int x, int y) { return x % 10 == 0 || y % 10 == 0 ? LIGHTGREEN : GREEN; }
+
+void draw_dot_grid(const color_pairs& colors) {
+    const int n = colors[46][0];
+    for (int x = 1; x <= n; ++x)
+        for (int y = 1; y <= n; ++y) put_pixel(grid_x(colors, x), grid_y(colors, y), dot_color(x, y));
+}
+
+// The offsets around a grid point are not wrapped to 16 bits, so a figure whose
+// centre lies near the 16-bit limit stays off the screen instead of becoming a
+// line or bar across it.
+void clear_cell(const color_pairs& colors, int px, int py) {
+    const int half_w = colors[45][0] / 2, half_h = colors[45][1] / 2;
+    bar(px - half_w, py - half_h, px + half_w, py + half_h);
+}
+
+struct marker_colors {
+    int first, second;
+};
+
+// An empire without a colour pair is drawn in white.
+marker_colors empire_colors(const color_pairs& colors, short n) {
+    if (n < 1 || n > empire_pairs) return {WHITE, WHITE};
+    return {colors[n - 1][0], colors[n - 1][1]};
+}
+
+// Top and right edges in the first colour, then bottom and left in the second,
+// so each square's top-right corner alone keeps the first colour.
+void draw_empire_marker(int px, int py, marker_colors c) {
+    set_color(c.first);
+    for (int r = 2; r >= 1; --r) {
+        move_to(px - r, py - r);
+        line_to(px + r, py - r);
+        line_to(px + r, py + r);
+    }
+    set_color(c.second);
+    for (int r = 2; r >= 1; --r) {
+        move_to(px + r, py + r);
+        line_to(px - r, py + r);
+        line_to(px - r, py - r);
+    }
+}
+
+void draw_planet_symbol(turn_file& file, const color_pairs& colors, int owner, int px, int py) {
+    switch (owner) {
+        case '?':
+            set_color(WHITE);
+            out_text_xy(px - 4, py - 3, "?");
+            break;
+        case 'N':
+            set_color(WHITE);
+            out_text_xy(px - 3, py - 3, "*");
+            break;
+        default: {
+            short n = 0;  // stays 0 when no number follows the '#'
+            file.scan_int(n);
+            draw_empire_marker(px, py, empire_colors(colors, n));
+        }
+    }
+}
+
+bool skip_to_row_list(turn_file& file) {
+    char line[line_size];
+    file.rewind();
+    do {
+        if (!read_whole_line(file, line)) return false;
+    } while (line[0] != '(');
+    return true;
+}
+
+void read_row_start(turn_file& file, row_start& row) {
+    file.scan_int(row.x);
+    row.separator = file.get_char();
+    file.scan_int(row.y);
+}
+
+// The rest of the page-break line and the three lines after it.
+void skip_page_break(turn_file& file, row_start& row) {
+    char line[line_size];
+    for (int i = 0; i < 4; ++i) read_whole_line(file, line);
+    read_row_start(file, row);
+}
+
+// The first non-blank character and the 21 after it; false at the end of the file.
+bool skip_name_block(turn_file& file) {
+    int c;
+    do c = file.get_char();
+    while (c == ' ');
+    if (c == end_of_file) return false;
+    file.skip(21);
+    return true;
+}
+
+// Nothing but these three stops the scan, not even a line end.
+int read_owner_code(turn_file& file) {
+    for (;;) {
+        const int c = file.get_char();
+        if (c == '?' || c == '#' || c == 'N' || c == end_of_file) return c;
+    }
+}
+
+bool ends_row_list(int separator) {
+    return separator == end_of_file || separator == '(' || separator == '\n';
+}
+
+void draw_planets(turn_file& file, const color_pairs& colors) {
+    if (!skip_to_row_list(file)) return;
+    row_start row;
+    read_row_start(file, row);
+    do {
+        if (row.separator == 'M') skip_page_break(file, row);
+        if (!skip_name_block(file)) return;
+        const int owner = read_owner_code(file);
+        if (owner == end_of_file) return;
+        const int px = grid_x(colors, row.x), py = grid_y(colors, row.y);
+        clear_cell(colors, px, py);
+        draw_planet_symbol(file, colors, owner, px, py);
+        put_pixel(px, py, BLACK);
+        char rest[line_size];
+        read_whole_line(file, rest);
+        read_row_start(file, row);
+    } while (!ends_row_list(row.separator));
+}
+
+// A cell whose centre is black holds a planet (or a command's drawing) and keeps
+// it; every other cell is cleared down to its dot.
+void clear_empty_cells(const color_pairs& colors) {
+    const int n = colors[46][0];
+    for (int x = 1; x <= n; ++x)
+        for (int y = 1; y <= n; ++y) {
+            const int px = grid_x(colors, x), py = grid_y(colors, y);
+            const int dot = get_pixel(px, py);
+            if (dot == BLACK) continue;
+            clear_cell(colors, px, py);
+            put_pixel(px, py, dot);
+        }
+}
+
+}  // namespace
+
+void redraw_screen(color_pairs& colors) {
+    mouse_off();
+    turn_file file;
+    if (!file.open("planet.txt")) planet_file_missing();
+    store_geometry(colors, tier_for(sizing_count(file)));
+    draw_dot_grid(colors);
+    set_fill_style(SOLID_FILL, BLACK);
+    draw_planets(file, colors);
+    clear_empty_cells(colors);
+    set_fill_style(EMPTY_FILL, LIGHTGRAY);
+    file.close();
+    mouse_on();
+}
+
 }  // namespace vantor
