@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -153,6 +155,64 @@ INSTANTIATE_TEST_SUITE_P(EveryTier, EmptyMap,
                                            tier_case{100, &tier36}, tier_case{200, &tier45}),
                          count_name);
 
+// The glyph's pixels are white, except the centre (cx, cy), which is black.
+bool shows_glyph(const frame& f, unsigned char ch, int left, int top, int cx, int cy) {
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c) {
+            const int x = left + c, y = top + r;
+            if (x == cx && y == cy) {
+                if (at(f, x, y) != BLACK) return false;
+            } else if ((font8x8[ch][r] & (0x80 >> c)) && at(f, x, y) != WHITE) {
+                return false;
+            }
+        }
+    return true;
+}
+
+std::string fixture_planets(const std::string& dir) {
+    std::ifstream in(source_path("tests/fixtures/" + dir + "/planet.txt"), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+struct fixture_case {
+    const char* dir;
+    const tier_geometry* tier;
+};
+
+void PrintTo(const fixture_case& c, std::ostream* out) { *out << c.dir; }
+
+// Each fixture is a listing in the sample turns' layout (an index of every planet
+// by name with page breaks, then the list by coordinates) whose count is just at
+// its tier's threshold, with planets in the four corners of the map.
+class TierFixtures : public ::testing::TestWithParam<fixture_case> {};
+
+TEST_P(TierFixtures, CornerPlanetsAtTheTableCentres) {
+    const tier_geometry& t = *GetParam().tier;
+    const painted p = paint(fixture_planets(GetParam().dir), {}, [](color_pairs& colors) {
+        colors[0][0] = YELLOW;
+        colors[24][0] = LIGHTRED;
+    });
+    expect_geometry(p.colors, t);
+    const auto centre = [&](int x, int y) { return std::pair{centre_x(t, x), centre_y(t, y)}; };
+    auto [x1, y1] = centre(1, 1);
+    EXPECT_EQ(at(p.screen, x1 + 2, y1 - 2), YELLOW);  // empire 1
+    EXPECT_EQ(at(p.screen, x1, y1), BLACK);
+    auto [x2, y2] = centre(1, t.n);
+    EXPECT_TRUE(shows_glyph(p.screen, '*', x2 - 3, y2 - 3, x2, y2));
+    if (t.last_x > 639) return;  // the last column is off the screen
+    auto [x3, y3] = centre(t.n, t.n);
+    EXPECT_TRUE(shows_glyph(p.screen, '?', x3 - 4, y3 - 3, x3, y3));
+    auto [x4, y4] = centre(t.n, 1);
+    EXPECT_EQ(at(p.screen, x4 + 2, y4 - 2), LIGHTRED);  // empire 25
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTier, TierFixtures,
+                         ::testing::Values(fixture_case{"map-tier18", &tier18}, fixture_case{"map-tier27", &tier27},
+                                           fixture_case{"map-tier36", &tier36}, fixture_case{"map-tier45", &tier45}),
+                         [](const auto& info) { return std::string(info.param.dir + 4); });
+
 TEST(Map, DotsAreLightGreenOnEveryTenthRowAndColumn) {
     const painted p = paint(planet_file(200, ""));
     for (auto [x, y, c] : std::vector<std::tuple<int, int, int>>{
@@ -220,20 +280,6 @@ INSTANTIATE_TEST_SUITE_P(
                       symbol_case{"#-3", marker_picture(), WHITE, WHITE},
                       symbol_case{"#x", marker_picture(), WHITE, WHITE}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
-
-// The glyph's pixels are white, except the centre (cx, cy), which is black.
-bool shows_glyph(const frame& f, unsigned char ch, int left, int top, int cx, int cy) {
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c) {
-            const int x = left + c, y = top + r;
-            if (x == cx && y == cy) {
-                if (at(f, x, y) != BLACK) return false;
-            } else if ((font8x8[ch][r] & (0x80 >> c)) && at(f, x, y) != WHITE) {
-                return false;
-            }
-        }
-    return true;
-}
 
 TEST(Map, StartupPaintsTheMinimalTurn) {
     const run_result r = run_headless(source_path("tests/fixtures/minimal"), "click 0 0\n");
