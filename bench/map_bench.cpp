@@ -94,32 +94,21 @@ void BM_MapRepaintLarge(benchmark::State& state) {
 }
 BENCHMARK(BM_MapRepaintLarge)->Unit(benchmark::kMicrosecond);
 
-// The scan of "Info on a planet" (two pixel reads at every grid point, a frame
-// removed and one drawn) over the repainted large map, clicked in the middle.
+// The picker's scan over the repainted large map, clicked in the middle: "Info on
+// a planet" (two pixel reads at every grid point, frames removed and drawn) and
+// "Review a fleet" (four reads per grid point, no fleet on the map).
 void BM_PickerScanLarge(benchmark::State& state) {
     large_turn turn;
     color_pairs colors{};
     fill_colors(colors);
     redraw_screen(colors);
+    const sector_pick& pick = sector_picks[state.range(0)];
     for (auto _ : state) {
-        pick_result r = scan_grid(colors, sector_picks[planet_info_pick], 320, 240);
+        pick_result r = scan_grid(colors, pick, 320, 240);
         benchmark::DoNotOptimize(r);
     }
 }
-BENCHMARK(BM_PickerScanLarge)->Unit(benchmark::kMicrosecond);
-
-// The scan of "Review a fleet": four pixel reads per grid point, no fleets found.
-void BM_PickerScanFleetsLarge(benchmark::State& state) {
-    large_turn turn;
-    color_pairs colors{};
-    fill_colors(colors);
-    redraw_screen(colors);
-    for (auto _ : state) {
-        pick_result r = scan_grid(colors, sector_picks[fleet_review_pick], 320, 240);
-        benchmark::DoNotOptimize(r);
-    }
-}
-BENCHMARK(BM_PickerScanFleetsLarge)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PickerScanLarge)->Arg(planet_info_pick)->Arg(fleet_review_pick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vantor

@@ -518,6 +518,10 @@ TEST(EndOfFile, CutAnywhereTheRepaintEndsAndDrawsOnlyInsideTheMap) {
     }
 }
 
+const std::string planet_missing_console =
+    "looking for mouse\nmouse found\n"
+    "Planet.txt not found\nyou need to create a total planet database list.";
+
 TEST(MissingPlanetFile, AtStartupTheTwoLinesAndStatusOne) {
     temp_dir dir;
     dir.copy_from("tests/fixtures/minimal");
@@ -525,9 +529,7 @@ TEST(MissingPlanetFile, AtStartupTheTwoLinesAndStatusOne) {
     const run_result r = run_headless(dir.path(), "click 0 0\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_FALSE(r.script_ran_out);
-    EXPECT_EQ(r.console,
-              "looking for mouse\nmouse found\n"
-              "Planet.txt not found\nyou need to create a total planet database list.");
+    EXPECT_EQ(r.console, planet_missing_console);
 }
 
 TEST(MissingPlanetFile, AtResetTheTwoLinesAndStatusOne) {
@@ -539,9 +541,7 @@ TEST(MissingPlanetFile, AtResetTheTwoLinesAndStatusOne) {
             if (pointer.x() == 300) std::filesystem::remove(dir.file("planet.txt"));
         });
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.console,
-              "looking for mouse\nmouse found\n"
-              "Planet.txt not found\nyou need to create a total planet database list.");
+    EXPECT_EQ(r.console, planet_missing_console);
     // The graphics screen is left up: the menu bar and the map are still there.
     EXPECT_EQ(at(r.screen, 0, 2), WHITE);
     EXPECT_EQ(at(r.screen, 115, 361), BLACK);

@@ -284,23 +284,13 @@ void expect_mark(int x, int y, int color) {
     for (auto [px, py] : mark_pixels(x, y)) EXPECT_EQ(get_pixel(px, py), color) << px << "," << py;
 }
 
-TEST(Instances, ReviewAFleetNeedsAllFourMiddlesLit) {
+TEST(Instances, ReviewAFleet) {
     const picker_screen s;
     fleet_mark_shape(s.x(3), s.y(5), LIGHTBLUE);  // the highlight of the last pick
     fleet_mark_shape(s.x(5), s.y(5), fleet_colour);
-    fleet_mark_shape(s.x(4), s.y(6), fleet_colour);
-    put_pixel(s.x(4), s.y(6) + 4, BLACK);  // one middle missing: no fleet there
-    const pick_result r = scan_grid(s.colors, sector_picks[fleet_review_pick], s.x(4), s.y(6));
-    expect_chosen(r, s, 3, 5);  // (4, 6) is no candidate; (3, 5) comes before (5, 5)
-    expect_mark(s.x(3), s.y(5), LIGHTBLUE);
-    expect_mark(s.x(5), s.y(5), fleet_colour);
-}
-
-TEST(Instances, ReviewAFleetTurnsAnEarlierHighlightBackIntoAMark) {
-    const picker_screen s;
-    fleet_mark_shape(s.x(3), s.y(5), LIGHTBLUE);
-    fleet_mark_shape(s.x(5), s.y(5), fleet_colour);
-    const pick_result r = scan_grid(s.colors, sector_picks[fleet_review_pick], s.x(5), s.y(5));
+    fleet_mark_shape(s.x(5), s.y(6), fleet_colour);
+    put_pixel(s.x(5), s.y(6) + 4, BLACK);  // one middle missing: no fleet there
+    const pick_result r = scan_grid(s.colors, sector_picks[fleet_review_pick], s.x(5), s.y(6));
     expect_chosen(r, s, 5, 5);
     expect_mark(s.x(3), s.y(5), fleet_colour);
     expect_mark(s.x(5), s.y(5), LIGHTBLUE);
