@@ -88,19 +88,13 @@ REGS wait_for_click(bool cancellable) {
 }
 
 REGS read_click(click_reading when, const REGS& end_of_wait) {
-    switch (when) {
-        case click_reading::before_hiding: {
-            const REGS own = mouse_poll();
-            hide_pointer();
-            return own;
-        }
-        case click_reading::after_hiding:
-            hide_pointer();
-            return mouse_poll();
-        case click_reading::end_of_wait: break;
+    if (when == click_reading::before_hiding) {
+        const REGS own = mouse_poll();
+        hide_pointer();
+        return own;
     }
     hide_pointer();
-    return end_of_wait;
+    return when == click_reading::after_hiding ? mouse_poll() : end_of_wait;
 }
 
 // Single precision, and a square root only off the two axes through the click.
@@ -118,13 +112,26 @@ short map_index(int offset, short size) {
 
 }  // namespace
 
+// In the order of pick_instance.
 const sector_pick sector_picks[pick_instance_count] = {
-    //  prompt          cancel blank first restore test           restore drawing        candidate test     highlight          click position
-    {"Select sector", true, false, 0, fleet_highlighted, restore_fleet_mark, fleet_mark_seen, highlight_fleet, click_reading::after_hiding},
-    {"Select sector", true, false, 0, starbase_highlighted, restore_starbase_mark, starbase_mark_seen, highlight_starbase, click_reading::after_hiding},
-    {"Select sector", true, true, 0, nullptr, nullptr, report_mark_seen, highlight_report, click_reading::after_hiding},
-    {"Select planet", true, false, 1, planet_framed, remove_planet_frame, planet_seen, highlight_planet, click_reading::before_hiding},
-    {"Select sector", false, false, 0, nullptr, nullptr, every_grid_point, nullptr, click_reading::end_of_wait},
+    // "Review a fleet"
+    {.prompt = "Select sector", .cancellable = true, .first_index = 0,
+     .restore_test = fleet_highlighted, .restore_drawing = restore_fleet_mark,
+     .candidate_test = fleet_mark_seen, .highlight = highlight_fleet, .click = click_reading::after_hiding},
+    // "Review a Starbase"
+    {.prompt = "Select sector", .cancellable = true, .first_index = 0,
+     .restore_test = starbase_highlighted, .restore_drawing = restore_starbase_mark,
+     .candidate_test = starbase_mark_seen, .highlight = highlight_starbase, .click = click_reading::after_hiding},
+    // the report filter of "Read a report"
+    {.prompt = "Select sector", .cancellable = true, .blank_prompt = true, .first_index = 0,
+     .candidate_test = report_mark_seen, .highlight = highlight_report, .click = click_reading::after_hiding},
+    // "Info on a planet"
+    {.prompt = "Select planet", .cancellable = true, .first_index = 1,
+     .restore_test = planet_framed, .restore_drawing = remove_planet_frame,
+     .candidate_test = planet_seen, .highlight = highlight_planet, .click = click_reading::before_hiding},
+    // the range origin of the fleet list
+    {.prompt = "Select sector", .cancellable = false, .first_index = 0,
+     .candidate_test = every_grid_point, .click = click_reading::end_of_wait},
 };
 
 void fleet_mark_shape(int x, int y, int color) {

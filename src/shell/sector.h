@@ -17,15 +17,15 @@ using grid_test = bool (*)(const color_pairs& colors, short x, short y);
 using grid_drawing = void (*)(const color_pairs& colors, short x, short y);
 
 struct sector_pick {
-    const char* prompt;
-    bool cancellable;         // the top-edge strip cancels the pick
-    bool blank_prompt;        // the prompt field is redrawn with " " once the wait ends
-    short first_index;        // both map indices run from first_index to the map size
-    grid_test restore_test;   // null: nothing to restore
-    grid_drawing restore_drawing;
-    grid_test candidate_test;
-    grid_drawing highlight;   // null: nothing highlighted
-    click_reading click;
+    const char* prompt = nullptr;
+    bool cancellable = true;           // the top-edge strip cancels the pick
+    bool blank_prompt = false;         // the prompt field is redrawn with " " once the wait ends
+    short first_index = 0;             // both map indices run from first_index to the map size
+    grid_test restore_test = nullptr;  // null: nothing to restore
+    grid_drawing restore_drawing = nullptr;
+    grid_test candidate_test = nullptr;
+    grid_drawing highlight = nullptr;  // null: nothing highlighted
+    click_reading click = click_reading::after_hiding;
 };
 
 enum class pick_status { cancelled, chosen, nothing_chosen };
