@@ -2,11 +2,13 @@
 // row-list rules and every way the file can end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/font8x8.h"
@@ -41,7 +43,6 @@ struct painted {
     color_pairs colors{};
     frame screen{};
     int status = 0;
-    std::string console;
 };
 
 void fill_screen(int c) {
@@ -64,7 +65,6 @@ painted paint(const std::string& planet_txt, const std::function<void()>& before
     const run_result r = run_scripted("hold 1000000\n", [&] { redraw_screen(p.colors); });
     p.screen = r.screen;
     p.status = r.status;
-    p.console = r.console;
     return p;
 }
 
@@ -287,11 +287,7 @@ TEST(Map, StartupPaintsTheMinimalTurn) {
     // (3, 4) belongs to empire 1, whose first colour in colors.cfg is 1; (7, 9) has no owner.
     EXPECT_EQ(at(r.screen, 117, 359), BLUE);
     EXPECT_EQ(at(r.screen, 115, 361), BLACK);
-    EXPECT_EQ(at(r.screen, 235, 251), BLACK);
-    int white = 0;
-    for (int y = 248; y < 256; ++y)
-        for (int x = 232; x < 240; ++x) white += at(r.screen, x, y) == WHITE;
-    EXPECT_GT(white, 0) << "no '*' at (7, 9)";
+    EXPECT_TRUE(shows_glyph(r.screen, '*', 232, 248, 235, 251));
 }
 
 TEST(Map, EmptyCellPassClearsCellsDownToTheirDot) {
