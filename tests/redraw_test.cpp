@@ -284,8 +284,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Map, StartupPaintsTheMinimalTurn) {
     const run_result r = run_headless(source_path("tests/fixtures/minimal"), "click 0 0\n");
     EXPECT_EQ(r.status, 0);
-    // (3, 4) belongs to empire 1, whose first colour in colors.cfg is 1; (7, 9) has no owner.
+    // (3, 4) belongs to empire 1, colours 1 and 8 in colors.cfg; (7, 9) has no owner.
     EXPECT_EQ(at(r.screen, 117, 359), BLUE);
+    EXPECT_EQ(at(r.screen, 113, 359), DARKGRAY);
     EXPECT_EQ(at(r.screen, 115, 361), BLACK);
     EXPECT_TRUE(shows_glyph(r.screen, '*', 232, 248, 235, 251));
 }
