@@ -2,6 +2,7 @@
 // the buttons, where the click is read, and the five instances' drawings.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,9 @@ struct picker_screen {
 
 bool white_centre(const color_pairs&, short x, short y) { return get_pixel(x, y) == WHITE; }
 
-sector_pick test_pick(click_reading when = click_reading::after_hiding, bool cancellable = true) {
-    return {"Select sector", cancellable, false, 0, nullptr, nullptr, white_centre, nullptr, when};
+// A cancellable pick among white grid points.
+sector_pick test_pick(click_reading when = click_reading::after_hiding) {
+    return {.prompt = "Select sector", .candidate_test = white_centre, .click = when};
 }
 
 void expect_chosen(const pick_result& r, const picker_screen& s, int i, int j) {
