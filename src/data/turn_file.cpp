@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -83,6 +84,18 @@ bool turn_file::read_line(char* buf, int n) {
     if (n <= 0) return false;
     int count = 0;
     while (count < n - 1) {
+        // Plain characters go over in one copy; CR and LF take the careful path.
+        const std::size_t room = std::min(data_.size() - pos_, std::size_t(n - 1 - count));
+        const char* from = data_.data() + pos_;
+        std::size_t plain = 0;
+        while (plain < room && from[plain] != '\n' && from[plain] != '\r') ++plain;
+        if (plain > 0) {
+            std::memcpy(buf + count, from, plain);
+            count += int(plain);
+            pos_ += plain;
+            last_pos_ = pos_ - 1;
+            continue;
+        }
         const int c = get_char();
         if (c == end_of_file) break;
         buf[count++] = static_cast<char>(c);
