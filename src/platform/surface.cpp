@@ -33,6 +33,8 @@ struct surface_state {
     bool clip = true;
     int cp_x = 0, cp_y = 0;
     int allocation_countdown = 0;
+    // The hatch in the fill colour, as whole screen rows, made when the style is set.
+    std::uint8_t hatch[8][screen_width] = {};
 };
 
 surface_state& state() {
@@ -63,13 +65,7 @@ void fill_span(long y, long left, long right) {
     if (s.fill_pattern == EMPTY_FILL) {
         std::fill(row + left, row + right + 1, std::uint8_t{BLACK});
     } else if (s.fill_pattern == HATCH_FILL) {
-        std::uint8_t tile[8];
-        for (int i = 0; i < 8; ++i)
-            tile[i] = (hatch_rows[y & 7] & (0x80 >> i)) ? std::uint8_t(s.fill_color) : std::uint8_t{BLACK};
-        long x = left;
-        for (; x <= right && (x & 7); ++x) row[x] = tile[x & 7];
-        for (; x + 7 <= right; x += 8) std::memcpy(row + x, tile, 8);
-        for (; x <= right; ++x) row[x] = tile[x & 7];
+        std::copy(s.hatch[y & 7] + left, s.hatch[y & 7] + right + 1, row + left);
     } else {
         std::fill(row + left, row + right + 1, static_cast<std::uint8_t>(s.fill_color));
     }
@@ -112,8 +108,13 @@ int get_color() { return state().color; }
 int get_bk_color() { return BLACK; }
 
 void set_fill_style(int pattern, int c) {
-    state().fill_pattern = pattern;
-    state().fill_color = c & 15;
+    surface_state& s = state();
+    s.fill_pattern = pattern;
+    s.fill_color = c & 15;
+    if (pattern != HATCH_FILL) return;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < screen_width; ++x)
+            s.hatch[y][x] = (hatch_rows[y] & (0x80 >> (x & 7))) ? std::uint8_t(s.fill_color) : std::uint8_t{BLACK};
 }
 
 void put_pixel(int x, int y, int c) {
