@@ -5,8 +5,8 @@
 # Usage: window_test.sh VANTOR FIXTURE_DIR. Exits 77 (skipped) without the tools.
 set -u
 
-vantor=$1
-fixture=$2
+vantor=$(realpath "$1")
+fixture=$(realpath "$2")
 tools=$(cd "$(dirname "$0")" && pwd)
 skipped=77
 
@@ -58,7 +58,7 @@ start() {
     pid=$!
     children+=($pid)
     win=$(timeout 10 xdotool search --sync --name '^VANTOR$' 2>/dev/null | head -n 1)
-    [ -n "$win" ] || fail "$(basename "$run"): no window titled VANTOR"
+    [ -n "$win" ] || { fail "$(basename "$run"): no window titled VANTOR"; exit 1; }
 }
 
 exited() { [ "$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null)" = Z ] || ! kill -0 "$pid" 2>/dev/null; }
@@ -92,6 +92,7 @@ headless() {
 }
 
 shots=0
+shot=""
 # screenshot: presses F12 and waits for the file it names on stderr; sets shot.
 screenshot() {
     shots=$((shots + 1))

@@ -11,6 +11,7 @@
 #include <deque>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "platform/mouse_driver.h"
 #include "platform/program_end.h"
@@ -71,6 +72,22 @@ std::string display_drivers() {
     return list;
 }
 
+// A GL that draws on the processor (llvmpipe, as under Xvfb or in a virtual
+// machine) costs several times what SDL's own software renderer does here.
+bool gl_on_processor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using get_string = const unsigned char* (*)(unsigned);
+    const auto get = reinterpret_cast<get_string>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned gl_renderer = 0x1F01;
+    const unsigned char* name = get ? get(gl_renderer) : nullptr;
+    if (!name) return false;
+    const std::string_view n(reinterpret_cast<const char*>(name));
+    for (const std::string_view soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (n.find(soft) != std::string_view::npos) return true;
+    return false;
+}
+
 class sdl_backend final : public backend {
 public:
     explicit sdl_backend(window_options options) : options_(std::move(options)) {}
@@ -103,7 +120,9 @@ private:
     screen_point to_screen(int wx, int wy) const;
     screen_point to_window(screen_point p) const;
     int default_scale() const;
+    bool create_hidden_window(Uint32 renderer_flags);
     bool create_window();
+    void destroy_window();
     void create_arrow();
 
     window_options options_;
@@ -166,22 +185,34 @@ int sdl_backend::default_scale() const {
     return std::max(1, std::min(usable.w / screen_width, usable.h / screen_height));
 }
 
-bool sdl_backend::create_window() {
+// Hidden until its renderer is chosen, so that a second try shows no window.
+bool sdl_backend::create_hidden_window(Uint32 renderer_flags) {
     const int scale = options_.scale > 0 ? options_.scale : default_scale();
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("VANTOR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                screen_width * scale, screen_height * scale, flags);
     if (!window_) return false;
     SDL_SetWindowMinimumSize(window_, screen_width, screen_height);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) return false;
+    renderer_ = SDL_CreateRenderer(window_, -1, renderer_flags);
+    if (!renderer_ && renderer_flags == 0) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    return renderer_ != nullptr;
+}
+
+bool sdl_backend::create_window() {
+    if (!create_hidden_window(0)) return false;
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && gl_on_processor(renderer_)) {
+        // A window made for GL keeps that make; the software renderer gets a new one.
+        destroy_window();
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!create_hidden_window(SDL_RENDERER_SOFTWARE)) return false;
+    }
     frame_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                        screen_width, screen_height);
     if (!frame_texture_) return false;
     SDL_SetTextureScaleMode(frame_texture_, SDL_ScaleModeNearest);
     create_arrow();
+    SDL_ShowWindow(window_);
     return true;
 }
 
@@ -219,7 +250,7 @@ void sdl_backend::open_screen() {
     present(mouse_pointer());
 }
 
-void sdl_backend::close_screen() {
+void sdl_backend::destroy_window() {
     if (arrow_texture_) SDL_DestroyTexture(arrow_texture_);
     if (frame_texture_) SDL_DestroyTexture(frame_texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -227,6 +258,10 @@ void sdl_backend::close_screen() {
     arrow_texture_ = frame_texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
+}
+
+void sdl_backend::close_screen() {
+    destroy_window();
     input_.clear();
     hand_ = hand_tracker{};
     uploaded_ = false;
