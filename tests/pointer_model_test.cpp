@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <ostream>
 #include <vector>
 
@@ -117,25 +118,19 @@ TEST(PointerWarp, ForgetsTheHalfPixelOfTheHand) {
 }
 
 TEST(PointerHideCounter, ShowsOnlyAtZeroAndNeverGoesAbove) {
+    // r reset, s show, h hide; and the counter after each.
+    const std::pair<char, int> steps[] = {{'r', -1}, {'s', 0},  {'s', 0},  {'h', -1}, {'h', -2},
+                                          {'s', -1}, {'s', 0},  {'s', 0},  {'h', -1}, {'r', -1}};
     pointer_model p;
-    p.reset();
-    EXPECT_EQ(p.hide_counter(), -1);
-    EXPECT_FALSE(p.visible());
-    p.show();
-    p.show();
-    EXPECT_EQ(p.hide_counter(), 0);
-    EXPECT_TRUE(p.visible());
-    p.hide();
-    EXPECT_FALSE(p.visible());
-    p.hide();
-    p.show();
-    EXPECT_EQ(p.hide_counter(), -1);
-    EXPECT_FALSE(p.visible());
-    p.show();
-    EXPECT_TRUE(p.visible());
-    p.show();
-    p.reset();
-    EXPECT_EQ(p.hide_counter(), -1);
+    int n = 0;
+    for (const auto& [step, counter] : steps) {
+        if (step == 'r') p.reset();
+        if (step == 's') p.show();
+        if (step == 'h') p.hide();
+        EXPECT_EQ(p.hide_counter(), counter) << "step " << n;
+        EXPECT_EQ(p.visible(), counter == 0) << "step " << n;
+        ++n;
+    }
 }
 
 // The window's hand: the pointer follows it and the system cursor is put back
