@@ -1,7 +1,8 @@
+// How the pointer takes relative motion from a real hand. Confinement, jumps and
+// the hide counter through the driver calls are in mouse_test.cpp.
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <utility>
 #include <ostream>
 #include <vector>
 
@@ -59,33 +60,6 @@ TEST(PointerSpeed, EachAxisHasItsOwn) {
     EXPECT_EQ(p.y(), 208);
 }
 
-struct confine_case {
-    int a, b;      // the bounds as passed
-    int from, to;  // the pointer before, and where it must be
-
-    friend std::ostream& operator<<(std::ostream& out, const confine_case& c) {
-        return out << "bounds " << c.a << " " << c.b << ", from " << c.from;
-    }
-};
-
-class PointerConfinement : public testing::TestWithParam<confine_case> {};
-
-TEST_P(PointerConfinement, HoldsThePointerInsideBothBoundsIncluded) {
-    const confine_case c = GetParam();
-    pointer_model p = at(c.from, c.from);
-    p.confine_x(c.a, c.b);
-    p.confine_y(c.a, c.b);
-    EXPECT_EQ(p.x(), c.to);
-    EXPECT_EQ(p.y(), c.to);
-}
-
-INSTANTIATE_TEST_SUITE_P(Bounds, PointerConfinement,
-                         testing::Values(confine_case{100, 200, 150, 150}, confine_case{100, 200, 100, 100},
-                                         confine_case{100, 200, 200, 200}, confine_case{100, 200, 99, 100},
-                                         confine_case{100, 200, 320, 200},  // moved inside at once
-                                         confine_case{200, 100, 50, 100},   // swapped bounds
-                                         confine_case{200, 100, 250, 200}, confine_case{7, 7, 300, 7}));
-
 TEST(PointerConfinement, StopsTheHandAtTheEdgeAndTheWayBackIsAtOnce) {
     pointer_model p = at(150, 150);
     p.confine_x(100, 200);
@@ -93,18 +67,6 @@ TEST(PointerConfinement, StopsTheHandAtTheEdgeAndTheWayBackIsAtOnce) {
     EXPECT_EQ(p.x(), 200);
     p.move_relative(-1, 0);
     EXPECT_EQ(p.x(), 199);
-}
-
-TEST(PointerWarp, IsKeptInsideTheConfinement) {
-    pointer_model p;
-    p.confine_x(10, 20);
-    p.confine_y(30, 40);
-    p.warp(0, 100);
-    EXPECT_EQ(p.x(), 10);
-    EXPECT_EQ(p.y(), 40);
-    p.warp(15, 35);
-    EXPECT_EQ(p.x(), 15);
-    EXPECT_EQ(p.y(), 35);
 }
 
 TEST(PointerWarp, ForgetsTheHalfPixelOfTheHand) {
@@ -115,22 +77,6 @@ TEST(PointerWarp, ForgetsTheHalfPixelOfTheHand) {
     p.move_relative(1, 1);
     EXPECT_EQ(p.x(), 100);
     EXPECT_EQ(p.y(), 100);
-}
-
-TEST(PointerHideCounter, ShowsOnlyAtZeroAndNeverGoesAbove) {
-    // r reset, s show, h hide; and the counter after each.
-    const std::pair<char, int> steps[] = {{'r', -1}, {'s', 0},  {'s', 0},  {'h', -1}, {'h', -2},
-                                          {'s', -1}, {'s', 0},  {'s', 0},  {'h', -1}, {'r', -1}};
-    pointer_model p;
-    int n = 0;
-    for (const auto& [step, counter] : steps) {
-        if (step == 'r') p.reset();
-        if (step == 's') p.show();
-        if (step == 'h') p.hide();
-        EXPECT_EQ(p.hide_counter(), counter) << "step " << n;
-        EXPECT_EQ(p.visible(), counter == 0) << "step " << n;
-        ++n;
-    }
 }
 
 // The window's hand: the pointer follows it and the system cursor is put back

@@ -1,8 +1,8 @@
 #include "platform/sdl/screenshot.h"
 
 #include <filesystem>
-#include <iostream>
 
+#include "platform/console.h"
 #include "platform/png_writer.h"
 #include "platform/surface.h"
 
@@ -26,9 +26,9 @@ void take_screenshot(const std::string& dir) {
     const std::string path = screenshot_path(dir, std::time(nullptr));
     std::string error;
     if (write_png(path, screen(), error))
-        std::cerr << "vantor: screenshot written to " << path << "\n";
+        console_warn("vantor: screenshot written to " + path + "\n");
     else
-        std::cerr << "vantor: screenshot not written: " << error << "\n";
+        console_warn("vantor: screenshot not written: " + error + "\n");
 }
 
 }  // namespace vantor

@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <iostream>
 #include <string>
 #include <string_view>
 
+#include "platform/console.h"
 #include "platform/mouse_driver.h"
 #include "platform/program_end.h"
 #include "platform/sdl/hand_tracker.h"
@@ -173,8 +173,8 @@ bool sdl_backend::has_mouse() {
         if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
         video_ = !drivers.empty() && SDL_Init(SDL_INIT_VIDEO) == 0;
         if (!video_)
-            std::cerr << "vantor: no display for a window (" << SDL_GetError()
-                      << "); try --render OUT.png or --headless --script FILE\n";
+            console_warn(std::string("vantor: no display for a window (") + SDL_GetError() +
+                         "); try --render OUT.png or --headless --script FILE\n");
     }
     return video_;
 }
@@ -234,7 +234,7 @@ void sdl_backend::create_arrow() {
 void sdl_backend::open_screen() {
     if (window_ || !has_mouse()) return;
     if (!create_window()) {
-        std::cerr << "vantor: cannot open the window: " << SDL_GetError() << "\n";
+        console_warn(std::string("vantor: cannot open the window: ") + SDL_GetError() + "\n");
         close_screen();
         end_program(1);
     }

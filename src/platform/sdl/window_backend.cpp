@@ -1,6 +1,6 @@
 #include "platform/sdl/window_backend.h"
 
-#include <iostream>
+#include "platform/console.h"
 
 #ifdef VANTOR_HAVE_SDL
 #include "platform/sdl/sdl_backend.h"
@@ -13,7 +13,7 @@ namespace {
 class no_window : public backend {
 public:
     bool has_mouse() override {
-        std::cerr << "vantor: no window backend in this build; try --render or --headless\n";
+        console_warn("vantor: no window backend in this build; try --render or --headless\n");
         return false;
     }
     void open_screen() override {}
