@@ -107,26 +107,31 @@ same_pixels() { python3 "$tools/same_pixels.py" "$@"; }
 says() { printf '%s' "$2" | cmp -s - "$1"; }
 startup_lines=$'looking for mouse\nmouse found\n'
 
+# welcome_screenshot: F12 until the screenshot shows the welcome box (it is up
+# soon after the window; one taken before it was drawn is taken again).
+welcome_screenshot() {
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        screenshot || return 1
+        same_pixels "$shot" "$work/welcome.png" 2>/dev/null && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 # --- clicks, F12 and Exit at scale 1 -------------------------------------------
 headless welcome 'hold 500\n'
 headless menu 'click 0 0\n'
 start exit --scale 1
 [ "$(geometry)" = 640x480 ] || fail "--scale 1 gives a window of $(geometry), not 640x480"
 xdotool windowfocus "$win"
-# The welcome box is up soon after the window; a screenshot taken before it was
-# drawn is simply taken again.
-ok=""
-for attempt in 1 2 3 4 5; do
-    screenshot || break
-    if same_pixels "$shot" "$work/welcome.png" 2>/dev/null; then ok=1; break; fi
-    sleep 0.2
-done
-[ -n "$ok" ] || fail "F12 at the welcome box: $(same_pixels "$shot" "$work/welcome.png" 2>&1)"
+welcome_screenshot || fail "F12 at the welcome box: $(same_pixels "$shot" "$work/welcome.png" 2>&1)"
 # The pointer is pinned at (0, 0) while the box waits: the hand is put back there.
 xdotool mousemove --window "$win" 300 300 click 1
 until_ok 10 cursor_at 0 0 || fail "the cursor was not put back on the pinned pointer at (0, 0)"
 screenshot || fail "F12 in the main loop wrote no screenshot"
 same_pixels "$shot" "$work/menu.png" || fail "F12 in the main loop differs from the headless snapshot"
+python3 "$tools/shows_frame.py" "$win" "$shot" 1 0 0 || fail "the window does not show the frame with the pointer at (0, 0)"
 xdotool mousemove --window "$win" 20 12 click 1
 finish
 [ "$status" -eq 0 ] || fail "Exit ended with status $status"
@@ -135,6 +140,10 @@ says "$run/out" "$startup_lines" || fail "console after Exit: $(cat "$run/out")"
 # --- a close request ends the run, with the default scale ------------------------
 start close
 [ "$(geometry)" = 1280x960 ] || fail "the default scale on 1280x1024 gives $(geometry), not 1280x960"
+xdotool windowfocus "$win"
+shots=0
+welcome_screenshot || fail "F12 at the welcome box at scale 2: $(same_pixels "$shot" "$work/welcome.png" 2>&1)"
+python3 "$tools/shows_frame.py" "$win" "$shot" 2 || fail "the window at scale 2 does not show the frame"
 python3 "$tools/x11_close.py" "$win" || fail "could not ask the window to close"
 finish
 [ "$status" -eq 0 ] || fail "closing the window ended with status $status"
