@@ -47,6 +47,7 @@ children+=($!)
 until_ok 10 test -s "$work/display" || { echo "skipped: Xvfb did not start"; cat "$work/xvfb.log"; exit $skipped; }
 export DISPLAY=":$(head -n 1 "$work/display")"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export PYTHONDONTWRITEBYTECODE=1  # nothing written into the source tree
 
 # start NAME ARGS...: vantor in a fresh copy of the fixture; sets run, pid, win.
 start() {

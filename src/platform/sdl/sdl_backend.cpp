@@ -295,6 +295,9 @@ void sdl_backend::rest() {
 }
 
 bool sdl_backend::take_events(pointer_model& pointer) {
+    // Stale motion is what was queued when the cursor was put somewhere: once a
+    // later batch is through, nothing stale is left.
+    const bool skipped_before = skipping_;
     bool active = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -306,7 +309,7 @@ bool sdl_backend::take_events(pointer_model& pointer) {
         }
     }
     active = apply_input(pointer) || active;
-    if (input_.empty()) skipping_ = false;
+    if (input_.empty() && skipped_before) skipping_ = false;
     return active;
 }
 
