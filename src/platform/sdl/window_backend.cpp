@@ -1,15 +1,19 @@
 #include "platform/sdl/window_backend.h"
 
-#include <iostream>
+#include "platform/console.h"
+
+#ifdef VANTOR_HAVE_SDL
+#include "platform/sdl/sdl_backend.h"
+#endif
 
 namespace vantor {
 
 namespace {
-// Placeholder until the SDL window lands: behaves as a machine without a display.
+// A build without SDL behaves as a machine without a display.
 class no_window : public backend {
 public:
     bool has_mouse() override {
-        std::cerr << "vantor: no window backend in this build; try --render or --headless\n";
+        console_warn("vantor: no window backend in this build; try --render or --headless\n");
         return false;
     }
     void open_screen() override {}
@@ -18,8 +22,13 @@ public:
 };
 }  // namespace
 
-std::unique_ptr<backend> make_window_backend(const window_options&) {
+std::unique_ptr<backend> make_window_backend(const window_options& options) {
+#ifdef VANTOR_HAVE_SDL
+    return make_sdl_backend(options);
+#else
+    (void)options;
     return std::make_unique<no_window>();
+#endif
 }
 
 }  // namespace vantor

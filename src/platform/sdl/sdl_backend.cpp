@@ -1,0 +1,478 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+#include "platform/mouse_driver.h"
+#include "platform/program_end.h"
+#include "platform/sdl/hand_tracker.h"
+#include "platform/sdl/pointer_arrow.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/surface.h"
+
+namespace vantor {
+
+namespace {
+
+using clock = std::chrono::steady_clock;
+
+// After anything happens, this many polls run without rest, and a new button
+// state stays this many polls before the next one is taken: enough for every
+// pass of every loop to see it, as a human press would be.
+constexpr int quick_polls = 64;
+// The longest rest of an idle poll. Input ends a rest at once, so this only
+// bounds how slowly a loop that waits for nothing would go on.
+constexpr int idle_rest_ms = 50;
+
+int button_bit(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return 1;
+        case SDL_BUTTON_RIGHT: return 2;
+        case SDL_BUTTON_MIDDLE: return 4;
+        default: return 0;
+    }
+}
+
+// What the hands do is taken in order, so that a key (F12) sees the screen as it
+// is after every click before it.
+bool is_input_event(Uint32 type) {
+    return type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP ||
+           type == SDL_KEYDOWN;
+}
+
+struct pointer_look {
+    int x = -1, y = -1;
+    bool visible = false;
+    bool operator==(const pointer_look&) const = default;
+};
+
+pointer_look look_of(const pointer_model& p) { return {p.x(), p.y(), p.visible()}; }
+
+// The video drivers that show a window somewhere. SDL would fall back to ones
+// that show nothing (offscreen, dummy), and probing Wayland without a Wayland
+// session only prints a complaint.
+std::string display_drivers() {
+    std::string list;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        if (name == "wayland" && !std::getenv("WAYLAND_DISPLAY")) continue;
+        list += (list.empty() ? "" : ",") + name;
+    }
+    return list;
+}
+
+// A GL that draws on the processor (llvmpipe, as under Xvfb or in a virtual
+// machine) costs several times what SDL's own software renderer does here.
+bool gl_on_processor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using get_string = const unsigned char* (*)(unsigned);
+    const auto get = reinterpret_cast<get_string>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned gl_renderer = 0x1F01;
+    const unsigned char* name = get ? get(gl_renderer) : nullptr;
+    if (!name) return false;
+    const std::string_view n(reinterpret_cast<const char*>(name));
+    for (const std::string_view soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (n.find(soft) != std::string_view::npos) return true;
+    return false;
+}
+
+class sdl_backend final : public backend {
+public:
+    explicit sdl_backend(window_options options) : options_(std::move(options)) {}
+    ~sdl_backend() override {
+        close_screen();
+        if (video_) SDL_Quit();
+    }
+    sdl_backend(const sdl_backend&) = delete;
+    sdl_backend& operator=(const sdl_backend&) = delete;
+
+    bool has_mouse() override;
+    void open_screen() override;
+    void close_screen() override;
+    void poll(pointer_model& pointer) override;
+    void pointer_moved(const pointer_model&) override { hand_.driver_moved(); }
+
+private:
+    bool take_events(pointer_model& pointer);
+    void handle(const SDL_Event& e, pointer_model& pointer);
+    bool apply_input(pointer_model& pointer);
+    void key(const SDL_KeyboardEvent& k);
+    void rest();
+    void place_cursor(const pointer_model& pointer);
+    void put_cursor_on(screen_point p);
+    void update_view(const pointer_model& pointer);
+    void present_if_due(const pointer_model& pointer);
+    void present(const pointer_model& pointer);
+    void upload_frame();
+    bool can_warp() const;
+    screen_point to_screen(int wx, int wy) const;
+    screen_point to_window(screen_point p) const;
+    int default_scale() const;
+    bool create_hidden_window(Uint32 renderer_flags);
+    bool create_window();
+    void destroy_window();
+    void create_arrow();
+
+    window_options options_;
+    bool tried_video_ = false, video_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_texture_ = nullptr;
+    SDL_Texture* arrow_texture_ = nullptr;
+    bool warp_works_ = true;
+
+    // The picture inside the window, in renderer pixels, and the size of a
+    // window coordinate in them (more than 1 on high-DPI displays).
+    SDL_Rect picture_{0, 0, screen_width, screen_height};
+    int scale_ = 1;
+    double pixels_per_x_ = 1, pixels_per_y_ = 1;
+
+    hand_tracker hand_;
+    std::deque<SDL_Event> input_;
+    int hold_ = 0;   // polls before another button change is taken
+    int quick_ = 0;  // polls left without rest
+    // After a warp, motion reported before the cursor arrived is stale.
+    bool skipping_ = false;
+    screen_point skip_until_{};
+    bool cursor_hidden_ = false;
+
+    std::uint64_t seen_generation_ = 0;
+    screen_point seen_pointer_{-1, -1};
+    std::uint64_t uploaded_generation_ = 0;
+    bool uploaded_ = false;
+    pointer_look shown_;
+    bool dirty_ = true;
+    clock::time_point next_present_{};
+    clock::duration frame_time_ = std::chrono::microseconds(16667);
+};
+
+bool sdl_backend::has_mouse() {
+    if (!tried_video_) {
+        tried_video_ = true;
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+        SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        // A driver named in SDL_VIDEODRIVER is the user's choice and is kept.
+        const std::string drivers = display_drivers();
+        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        video_ = !drivers.empty() && SDL_Init(SDL_INIT_VIDEO) == 0;
+        if (!video_)
+            console_warn(std::string("vantor: no display for a window (") + SDL_GetError() +
+                         "); try --render OUT.png or --headless --script FILE\n");
+    }
+    return video_;
+}
+
+int sdl_backend::default_scale() const {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    return std::max(1, std::min(usable.w / screen_width, usable.h / screen_height));
+}
+
+// Hidden until its renderer is chosen, so that a second try shows no window.
+bool sdl_backend::create_hidden_window(Uint32 renderer_flags) {
+    const int scale = options_.scale > 0 ? options_.scale : default_scale();
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("VANTOR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               screen_width * scale, screen_height * scale, flags);
+    if (!window_) return false;
+    SDL_SetWindowMinimumSize(window_, screen_width, screen_height);
+    renderer_ = SDL_CreateRenderer(window_, -1, renderer_flags);
+    if (!renderer_ && renderer_flags == 0) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    return renderer_ != nullptr;
+}
+
+bool sdl_backend::create_window() {
+    if (!create_hidden_window(0)) return false;
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && gl_on_processor(renderer_)) {
+        // A window made for GL keeps that make; the software renderer gets a new one.
+        destroy_window();
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!create_hidden_window(SDL_RENDERER_SOFTWARE)) return false;
+    }
+    frame_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       screen_width, screen_height);
+    if (!frame_texture_) return false;
+    SDL_SetTextureScaleMode(frame_texture_, SDL_ScaleModeNearest);
+    create_arrow();
+    SDL_ShowWindow(window_);
+    return true;
+}
+
+void sdl_backend::create_arrow() {
+    std::uint32_t pixels[arrow::height][arrow::width];
+    for (int y = 0; y < arrow::height; ++y)
+        for (int x = 0; x < arrow::width; ++x) {
+            const char c = arrow::rows[y][x];
+            pixels[y][x] = c == 'X' ? 0xFF000000u : c == 'o' ? 0xFFFFFFFFu : 0u;
+        }
+    arrow_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       arrow::width, arrow::height);
+    if (!arrow_texture_) return;
+    SDL_UpdateTexture(arrow_texture_, nullptr, pixels, sizeof pixels[0]);
+    SDL_SetTextureBlendMode(arrow_texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(arrow_texture_, SDL_ScaleModeNearest);
+}
+
+void sdl_backend::open_screen() {
+    if (window_ || !has_mouse()) return;
+    if (!create_window()) {
+        console_warn(std::string("vantor: cannot open the window: ") + SDL_GetError() + "\n");
+        close_screen();
+        end_program(1);
+    }
+    // The program reads no keys; text input would only wake an input method.
+    SDL_StopTextInput();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    warp_works_ = !(driver && std::strcmp(driver, "wayland") == 0);
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
+        frame_time_ = std::chrono::microseconds(1000000 / mode.refresh_rate);
+    update_view(mouse_pointer());
+    dirty_ = true;
+    present(mouse_pointer());
+}
+
+void sdl_backend::destroy_window() {
+    if (arrow_texture_) SDL_DestroyTexture(arrow_texture_);
+    if (frame_texture_) SDL_DestroyTexture(frame_texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    arrow_texture_ = frame_texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+}
+
+void sdl_backend::close_screen() {
+    destroy_window();
+    input_.clear();
+    hand_ = hand_tracker{};
+    uploaded_ = false;
+    cursor_hidden_ = false;
+    hold_ = quick_ = 0;
+}
+
+void sdl_backend::poll(pointer_model& pointer) {
+    if (!window_) return;
+    if (hold_ > 0) --hold_;
+    // The program's own drawing and jumps count as activity: it is at work.
+    const bool working = screen_generation() != seen_generation_ ||
+                         screen_point{pointer.x(), pointer.y()} != seen_pointer_;
+    if (!working && quick_ == 0 && input_.empty()) rest();
+    const bool active = take_events(pointer) || working;
+    quick_ = active ? quick_polls : std::max(0, quick_ - 1);
+    place_cursor(pointer);
+    present_if_due(pointer);
+    seen_generation_ = screen_generation();
+    seen_pointer_ = {pointer.x(), pointer.y()};
+}
+
+// Sleeps until something happens, but no longer than the next frame that is due.
+void sdl_backend::rest() {
+    int ms = idle_rest_ms;
+    if (dirty_) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(next_present_ - clock::now());
+        ms = std::clamp(static_cast<int>(left.count()), 0, idle_rest_ms);
+    }
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+bool sdl_backend::take_events(pointer_model& pointer) {
+    // Stale motion is what was queued when the cursor was put somewhere: once a
+    // later batch is through, nothing stale is left.
+    const bool skipped_before = skipping_;
+    bool active = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (is_input_event(e.type)) {
+            input_.push_back(e);
+        } else {
+            handle(e, pointer);
+            active = true;
+        }
+    }
+    active = apply_input(pointer) || active;
+    if (input_.empty() && skipped_before) skipping_ = false;
+    return active;
+}
+
+// The first change of the buttons ends the batch; what follows waits while the
+// new state holds.
+bool sdl_backend::apply_input(pointer_model& pointer) {
+    bool any = false;
+    while (!input_.empty()) {
+        const SDL_Event e = input_.front();
+        if (e.type == SDL_KEYDOWN) {
+            input_.pop_front();
+            any = true;
+            key(e.key);
+            continue;
+        }
+        if (e.type == SDL_MOUSEMOTION) {
+            input_.pop_front();
+            any = true;
+            if (skipping_) {
+                skipping_ = !(e.motion.x == skip_until_.x && e.motion.y == skip_until_.y);
+                continue;
+            }
+            hand_.hand_at(to_screen(e.motion.x, e.motion.y), can_warp(), pointer);
+            continue;
+        }
+        if (hold_ > 0) break;
+        input_.pop_front();
+        const int bit = button_bit(e.button.button);
+        const int buttons = e.type == SDL_MOUSEBUTTONDOWN ? pointer.buttons() | bit : pointer.buttons() & ~bit;
+        if (buttons != pointer.buttons()) {
+            pointer.set_buttons(buttons);
+            hold_ = quick_polls;
+            return true;
+        }
+    }
+    return any;
+}
+
+void sdl_backend::handle(const SDL_Event& e, pointer_model& pointer) {
+    switch (e.type) {
+        case SDL_QUIT: end_program(0);
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: end_program(0);
+                case SDL_WINDOWEVENT_LEAVE:
+                case SDL_WINDOWEVENT_FOCUS_LOST: hand_.let_go(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED: update_view(pointer); break;
+                default: break;
+            }
+            dirty_ = true;
+            return;
+        default: return;
+    }
+}
+
+// The program reads no keys; these two are the window's own.
+void sdl_backend::key(const SDL_KeyboardEvent& k) {
+    if (k.repeat) return;
+    const SDL_Keycode code = k.keysym.sym;
+    if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT)) {
+        const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else if (code == SDLK_F12) {
+        take_screenshot(options_.screenshot_dir);
+    }
+}
+
+bool sdl_backend::can_warp() const {
+    return warp_works_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS);
+}
+
+void sdl_backend::place_cursor(const pointer_model& pointer) {
+    if (const auto to = hand_.warp_to(pointer); to && can_warp()) put_cursor_on(*to);
+    const bool hide = hand_.hides_cursor();
+    if (hide != cursor_hidden_) {
+        SDL_ShowCursor(hide ? SDL_DISABLE : SDL_ENABLE);
+        cursor_hidden_ = hide;
+    }
+}
+
+void sdl_backend::put_cursor_on(screen_point p) {
+    const screen_point w = to_window(p);
+    SDL_WarpMouseInWindow(window_, w.x, w.y);
+    skipping_ = true;
+    skip_until_ = w;
+    hand_.warped(p);
+}
+
+// The largest whole scale that fits, centred; the rest is letterbox.
+void sdl_backend::update_view(const pointer_model& pointer) {
+    int out_w = 0, out_h = 0, win_w = 0, win_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    SDL_GetWindowSize(window_, &win_w, &win_h);
+    scale_ = std::max(1, std::min(out_w / screen_width, out_h / screen_height));
+    picture_ = {(out_w - screen_width * scale_) / 2, (out_h - screen_height * scale_) / 2,
+                screen_width * scale_, screen_height * scale_};
+    pixels_per_x_ = win_w > 0 ? double(out_w) / win_w : 1.0;
+    pixels_per_y_ = win_h > 0 ? double(out_h) / win_h : 1.0;
+    // The picture moved under the hand; the cursor moves with it.
+    if (hand_.follows() && can_warp())
+        put_cursor_on({pointer.x(), pointer.y()});
+    else
+        hand_.let_go();
+}
+
+screen_point sdl_backend::to_screen(int wx, int wy) const {
+    const double px = (wx + 0.5) * pixels_per_x_ - picture_.x;
+    const double py = (wy + 0.5) * pixels_per_y_ - picture_.y;
+    return {static_cast<int>(std::floor(px / scale_)), static_cast<int>(std::floor(py / scale_))};
+}
+
+// The middle of the screen pixel, so it maps back to the same pixel.
+screen_point sdl_backend::to_window(screen_point p) const {
+    const double px = picture_.x + (p.x + 0.5) * scale_;
+    const double py = picture_.y + (p.y + 0.5) * scale_;
+    return {static_cast<int>(std::floor(px / pixels_per_x_)), static_cast<int>(std::floor(py / pixels_per_y_))};
+}
+
+void sdl_backend::present_if_due(const pointer_model& pointer) {
+    if (!uploaded_ || uploaded_generation_ != screen_generation() || shown_ != look_of(pointer)) dirty_ = true;
+    if (!dirty_ || clock::now() < next_present_) return;
+    present(pointer);
+}
+
+void sdl_backend::present(const pointer_model& pointer) {
+    if (!uploaded_ || uploaded_generation_ != screen_generation()) upload_frame();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, frame_texture_, nullptr, &picture_);
+    if (pointer.visible() && arrow_texture_) {
+        const SDL_Rect at{picture_.x + pointer.x() * scale_, picture_.y + pointer.y() * scale_,
+                          arrow::width * scale_, arrow::height * scale_};
+        SDL_RenderSetClipRect(renderer_, &picture_);
+        SDL_RenderCopy(renderer_, arrow_texture_, nullptr, &at);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
+    shown_ = look_of(pointer);
+    dirty_ = false;
+    next_present_ = clock::now() + frame_time_;
+}
+
+void sdl_backend::upload_frame() {
+    std::uint32_t colour[16];
+    for (int i = 0; i < 16; ++i) colour[i] = 0xFF000000u | palette_rgb[i];
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(frame_texture_, nullptr, &pixels, &pitch) != 0) return;
+    const frame& f = screen();
+    for (int y = 0; y < screen_height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+        for (int x = 0; x < screen_width; ++x) row[x] = colour[f.pixel[y][x] & 15];
+    }
+    SDL_UnlockTexture(frame_texture_);
+    uploaded_generation_ = screen_generation();
+    uploaded_ = true;
+}
+
+}  // namespace
+
+std::unique_ptr<backend> make_sdl_backend(const window_options& options) {
+    return std::make_unique<sdl_backend>(options);
+}
+
+}  // namespace vantor

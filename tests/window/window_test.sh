@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# The real window on a virtual X server of its own: it opens at its size, follows
+# clicks as the headless mode does, takes F12 screenshots of the frame, ends on
+# "Exit" and on a close request; without a display the mouse check fails.
+# Usage: window_test.sh VANTOR FIXTURE_DIR. Exits 77 (skipped) without the tools.
+set -u
+
+vantor=$(realpath "$1")
+fixture=$(realpath "$2")
+tools=$(cd "$(dirname "$0")" && pwd)
+skipped=77
+
+for tool in Xvfb xdotool python3; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit $skipped; }
+done
+
+work=$(mktemp -d)
+children=()
+cleanup() {
+    for p in "${children[@]}"; do kill -9 "$p" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+run=""
+fail() {
+    echo "FAIL: $*"
+    if [ -n "$run" ] && [ -s "$run/err" ]; then sed 's/^/  vantor stderr: /' "$run/err"; fi
+    failures=$((failures + 1))
+}
+
+# until SECONDS COMMAND...: retries the command until it succeeds or time is up.
+until_ok() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ $SECONDS -ge $deadline ] && return 1
+        sleep 0.05
+    done
+}
+
+# Xvfb picks a free display number itself and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+children+=($!)
+until_ok 10 test -s "$work/display" || { echo "skipped: Xvfb did not start"; cat "$work/xvfb.log"; exit $skipped; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export PYTHONDONTWRITEBYTECODE=1  # nothing written into the source tree
+
+# start NAME ARGS...: vantor in a fresh copy of the fixture; sets run, pid, win.
+start() {
+    run=$work/$1
+    shift
+    mkdir -p "$run/turn"
+    cp "$fixture"/* "$run/turn/"
+    (cd "$run/turn" && exec "$vantor" "$@" >"$run/out" 2>"$run/err") &
+    pid=$!
+    children+=($pid)
+    win=$(timeout 10 xdotool search --sync --name '^VANTOR$' 2>/dev/null | head -n 1)
+    [ -n "$win" ] || { fail "$(basename "$run"): no window titled VANTOR"; exit 1; }
+}
+
+exited() { [ "$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null)" = Z ] || ! kill -0 "$pid" 2>/dev/null; }
+
+# Waits for vantor to end; sets status (or fails and kills it after 15 s).
+finish() {
+    if ! until_ok 15 exited; then
+        fail "$(basename "$run"): vantor did not end"
+        kill -9 "$pid" 2>/dev/null
+    fi
+    wait "$pid"
+    status=$?
+}
+
+geometry() { xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p'; }
+
+# The system cursor at window position (x, y).
+cursor_at() {
+    local wx wy
+    eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^[XY]=' | sed 's/^/w/')"
+    eval "$(xdotool getmouselocation --shell | grep -E '^[XY]=')"
+    [ "$X" -eq $((wX + $1)) ] && [ "$Y" -eq $((wY + $2)) ]
+}
+
+# headless NAME SCRIPT: the headless snapshot at the end of SCRIPT, as NAME.png.
+headless() {
+    mkdir -p "$work/headless"
+    cp "$fixture"/* "$work/headless/"
+    printf '%b' "$2" >"$work/$1.script"
+    (cd "$work/headless" && "$vantor" --headless --script "$work/$1.script" --snapshot "$work/$1.png" >/dev/null)
+}
+
+shots=0
+shot=""
+# screenshot: presses F12 and waits for the file it names on stderr; sets shot.
+screenshot() {
+    shots=$((shots + 1))
+    xdotool key F12
+    until_ok 10 test "$(grep -c 'screenshot written to' "$run/err")" -ge $shots || return 1
+    shot=$(grep 'screenshot written to' "$run/err" | sed -n "${shots}s/.*screenshot written to //p")
+    [ -f "$shot" ] && case "$shot" in "$run/turn/vantor-"*.png) ;; *) false ;; esac
+}
+
+same_pixels() { python3 "$tools/same_pixels.py" "$@"; }
+# says FILE TEXT: the file holds exactly the text.
+says() { printf '%s' "$2" | cmp -s - "$1"; }
+startup_lines=$'looking for mouse\nmouse found\n'
+
+# welcome_screenshot: F12 until the screenshot shows the welcome box (it is up
+# soon after the window; one taken before it was drawn is taken again).
+welcome_screenshot() {
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        screenshot || return 1
+        same_pixels "$shot" "$work/welcome.png" 2>/dev/null && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# --- clicks, F12 and Exit at scale 1 -------------------------------------------
+headless welcome 'hold 500\n'
+headless menu 'click 0 0\n'
+start exit --scale 1
+[ "$(geometry)" = 640x480 ] || fail "--scale 1 gives a window of $(geometry), not 640x480"
+xdotool windowfocus "$win"
+welcome_screenshot || fail "F12 at the welcome box: $(same_pixels "$shot" "$work/welcome.png" 2>&1)"
+# The pointer is pinned at (0, 0) while the box waits: the hand is put back there.
+xdotool mousemove --window "$win" 300 300 click 1
+until_ok 10 cursor_at 0 0 || fail "the cursor was not put back on the pinned pointer at (0, 0)"
+screenshot || fail "F12 in the main loop wrote no screenshot"
+same_pixels "$shot" "$work/menu.png" || fail "F12 in the main loop differs from the headless snapshot"
+python3 "$tools/shows_frame.py" "$win" "$shot" 1 0 0 || fail "the window does not show the frame with the pointer at (0, 0)"
+xdotool mousemove --window "$win" 20 12 click 1
+finish
+[ "$status" -eq 0 ] || fail "Exit ended with status $status"
+says "$run/out" "$startup_lines" || fail "console after Exit: $(cat "$run/out")"
+
+# --- a close request ends the run, with the default scale ------------------------
+start close
+[ "$(geometry)" = 1280x960 ] || fail "the default scale on 1280x1024 gives $(geometry), not 1280x960"
+xdotool windowfocus "$win"
+shots=0
+welcome_screenshot || fail "F12 at the welcome box at scale 2: $(same_pixels "$shot" "$work/welcome.png" 2>&1)"
+python3 "$tools/shows_frame.py" "$win" "$shot" 2 || fail "the window at scale 2 does not show the frame"
+python3 "$tools/x11_close.py" "$win" || fail "could not ask the window to close"
+finish
+[ "$status" -eq 0 ] || fail "closing the window ended with status $status"
+says "$run/out" "$startup_lines" || fail "console after closing: $(cat "$run/out")"
+
+# --- no display: the mouse check fails --------------------------------------------
+run=$work/nodisplay
+mkdir -p "$run/turn"
+cp "$fixture"/* "$run/turn/"
+(cd "$run/turn" && env -u DISPLAY timeout 15 "$vantor" >"$run/out" 2>"$run/err")
+status=$?
+[ "$status" -eq 1 ] || fail "without a display the status is $status, not 1"
+expected=$'looking for mouse\nmouse not found\nyou need a mouse to run this program'
+says "$run/out" "$expected" || fail "without a display the console says: $(cat "$run/out")"
+[ "$(wc -l <"$run/err")" -eq 1 ] && grep -q -- '--render' "$run/err" && grep -q -- '--headless' "$run/err" ||
+    fail "without a display stderr is not one line suggesting --render or --headless"
+
+[ $failures -eq 0 ] && echo "window test passed"
+exit $((failures > 0))
