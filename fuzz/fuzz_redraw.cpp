@@ -27,14 +27,14 @@ void remove_work_dir() {
 }
 
 // One directory and one backend for the whole run. The repaint polls the mouse
-// once (mouse_off), so a single long hold never runs out.
+// once (mouse_off), so a single long hold never runs out. The current directory
+// changes only around each repaint: libFuzzer reads relative corpus paths.
 void set_up_once() {
     if (!work_dir.empty()) return;
     std::string pattern = (fs::temp_directory_path() / "vantor-fuzz-redraw-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     work_dir = pattern;
     std::atexit(remove_work_dir);
-    fs::current_path(work_dir);
     vantor::script hand;
     hand.steps.push_back(vantor::script_step::holding(INT_MAX));
     vantor::install_backend(std::make_unique<vantor::headless_backend>(std::move(hand)));
@@ -54,6 +54,8 @@ bool known_map_size(short n) { return n == 18 || n == 27 || n == 36 || n == 45; 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     set_up_once();
+    const fs::path caller_dir = fs::current_path();
+    fs::current_path(work_dir);
     {
         std::ofstream out("planet.txt", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -65,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const vantor::program_end&) {
         std::abort();  // the file is there: nothing may end the program
     }
+    fs::current_path(caller_dir);
     if (!known_map_size(colors[46][0])) std::abort();
     return 0;
 }
