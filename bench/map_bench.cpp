@@ -1,12 +1,10 @@
-// The galaxy map repaint of a large turn (45-cell tier, 2,000 planets) and the
-// sector picker's scan over it, beside BM_FrameClear.
+// The galaxy map repaint of the large sample turn (45-cell tier, 2,000 planets) and
+// the sector picker's scan over it, beside BM_FrameClear.
 #include <benchmark/benchmark.h>
 
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -21,35 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int planet_count = 2000;
-
-std::string planet_row(int i) {
-    static const char* const owners[] = {"#7", "N", "?", "#12", "#3", "?", "N", "#25"};
-    char row[96];
-    std::snprintf(row, sizeof row, "%2d,%2d  %-22s%-7s%4d 3120     12    3     40      ?  3120\r\n",
-                  i % 45 + 1, i / 45 % 45 + 1, ("Planet " + std::to_string(i)).c_str(), owners[i % 8],
-                  30 + i % 120);
-    return row;
-}
-
-// An index of every planet (the sizing count), then the list by coordinates,
-// with a page break every 50 rows as the game prints them.
-std::string large_planet_file() {
-    const std::string heading =
-        "Coord                               Max  Year               Curr Stored  Year\r\n"
-        " X,Y   Planet Name           Owner  Prod Seen    ARs  GBs   Prod Points  Scout\r\n";
-    const auto rows = [&] {
-        std::string text;
-        for (int i = 0; i < planet_count; ++i) {
-            if (i && i % 50 == 0) text += "More planets on the next page\r\n   BENCH GALAXY\r\n" + heading;
-            text += planet_row(i);
-        }
-        return text;
-    };
-    return "   BENCH GALAXY\r\n" + heading + rows() + std::string(78, '=') + "\r\n Planets known: 2000\r\n" +
-           heading + "(sorted by X, then by Y)\r\n" + rows() + "(End of database)\r\n";
-}
-
 // A turn directory holding the large planet.txt, current while it lives, and a
 // hand that never runs out of polls.
 class large_turn {
@@ -58,7 +27,7 @@ public:
         std::string pattern = (fs::temp_directory_path() / "vantor-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         dir_ = pattern;
-        std::ofstream(dir_ / "planet.txt", std::ios::binary) << large_planet_file();
+        fs::copy_file(fs::path(VANTOR_SOURCE_DIR) / "examples/large/planet.txt", dir_ / "planet.txt");
         fs::current_path(dir_);
         script hand;
         hand.steps.push_back(script_step::holding(INT_MAX));
