@@ -596,24 +596,7 @@ TEST(FleetMissingFile, LoadArrayCallsTheFatalError) {
     expect_zero_from(fleet, 0);
 }
 
-TEST(FleetMissingFile, TheWholeProgramStopsWithTheErrorTextAndStatusOne) {
-    temp_dir dir;
-    dir.copy_from("tests/fixtures/minimal");
-    fs::remove(dir.file("empire.txt"));
-    const run_result r = run_headless(dir.path(), "click 0 0\n");
-    EXPECT_EQ(r.status, 1);
-    EXPECT_FALSE(r.script_ran_out);
-    EXPECT_EQ(r.console,
-              "looking for mouse\nmouse found\n"
-              "Error in init on line 175\n\n"
-              "Make sure that you have the following files\n"
-              "and that they are located in the same directory:\n"
-              "Empire.txt - Detailed empire listing\n"
-              "Report.txt - all of your reports\n"
-              "Planet.txt - Total planet database\n"
-              "Colors.cfg - colors of all the empires\n\n"
-              "Please call " VANTOR_SUPPORT_NAME "\n" VANTOR_SUPPORT_PHONE " and report the error\n");
-}
+// The whole-program run with its full error text is in startup_test.cpp.
 
 // ---- CSV ----
 
