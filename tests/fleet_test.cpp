@@ -659,18 +659,32 @@ TEST(FleetCsv, ExportWithoutEmpireTxtIsTheFatalError) {
     EXPECT_EQ(out.find("number,"), std::string::npos);
 }
 
+std::string file_bytes(const std::string& path) {
+    std::string bytes;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return bytes;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
+    std::fclose(f);
+    return bytes;
+}
+
+// Each listing against a table worked out apart from the loader (the sample
+// turns' table by tools/check_samples.py --fleets-csv).
 TEST(FleetCsv, ExportOfTheSampleListings) {
-    for (const char* dir : {"tests/fixtures/fleets_dash", "tests/fixtures/fleets_box"}) {
+    const struct { const char* dir; const char* expected; } cases[] = {
+        {"tests/fixtures/fleets_dash", "tests/fixtures/fleets_dash/fleets.csv"},
+        {"tests/fixtures/fleets_box", "tests/fixtures/fleets_box/fleets.csv"},
+        {"examples/demo", "tests/fixtures/expected/demo-fleets.csv"},
+        {"examples/demo-box", "tests/fixtures/expected/demo-fleets.csv"},
+    };
+    for (auto c : cases) {
         int status = -1;
-        const std::string out = run_binary("--dir " + source_path(dir) + " --export fleets", status);
-        EXPECT_EQ(status, 0) << dir;
-        std::FILE* f = std::fopen(source_path(std::string(dir) + "/fleets.csv").c_str(), "rb");
-        ASSERT_NE(f, nullptr) << dir;
-        std::string expected;
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) expected.append(buf, n);
-        std::fclose(f);
-        EXPECT_EQ(out, expected) << dir;
+        const std::string out = run_binary("--dir " + source_path(c.dir) + " --export fleets", status);
+        EXPECT_EQ(status, 0) << c.dir;
+        const std::string expected = file_bytes(source_path(c.expected));
+        ASSERT_FALSE(expected.empty()) << c.expected;
+        EXPECT_EQ(out, expected) << c.dir;
     }
 }
 
