@@ -1,9 +1,6 @@
 // The executable's command line, run as a user would run it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 
 #include "png_read.h"
@@ -11,22 +8,6 @@
 
 namespace vantor::test {
 namespace {
-
-struct outcome {
-    int status = -1;
-    std::string out, err;
-};
-
-outcome run_vantor(const temp_dir& tmp, const std::string& args, const std::string& cwd = ".") {
-    const std::string command = "cd '" + cwd + "' && '" VANTOR_BINARY "' " + args + " >'" +
-                                tmp.file("stdout") + "' 2>'" + tmp.file("stderr") + "' </dev/null";
-    const int raw = std::system(command.c_str());
-    outcome o;
-    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    o.out = tmp.read("stdout");
-    o.err = tmp.read("stderr");
-    return o;
-}
 
 const std::string minimal = source_path("tests/fixtures/minimal");
 
@@ -48,7 +29,7 @@ TEST(CommandLine, BadUsageSaysWhatAndEndsWithStatusTwo) {
         "--headless --script /no/such/script",
     };
     for (const std::string& args : cases) {
-        const outcome o = run_vantor(tmp, args, tmp.path());
+        const binary_run o = run_binary(args, tmp.path());
         EXPECT_EQ(o.status, 2) << args;
         EXPECT_FALSE(o.err.empty()) << args;
         EXPECT_EQ(o.out, "") << args;  // nothing started: not even the start-up lines
@@ -71,7 +52,7 @@ TEST(CommandLine, ScriptErrorsNameTheLineBeforeAnythingRuns) {
     for (auto c : cases) {
         temp_dir tmp;
         tmp.write("s.txt", c.script);
-        const outcome o = run_vantor(tmp, "--headless --script s.txt --snapshot shot.png", tmp.path());
+        const binary_run o = run_binary("--headless --script s.txt --snapshot shot.png", tmp.path());
         EXPECT_EQ(o.status, 2) << c.script;
         EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
         EXPECT_EQ(o.out, "") << c.script;
@@ -82,8 +63,8 @@ TEST(CommandLine, ScriptErrorsNameTheLineBeforeAnythingRuns) {
 TEST(CommandLine, HeadlessRunWritesAnIndexedSnapshotAndReturnsTheProgramsStatus) {
     temp_dir tmp;
     tmp.write("exit.txt", "click 0 0   # closes the welcome box\nclick 20 12\n");
-    const outcome o =
-        run_vantor(tmp, "--dir '" + minimal + "' --headless --script exit.txt --snapshot shot.png", tmp.path());
+    const binary_run o =
+        run_binary("--dir '" + minimal + "' --headless --script exit.txt --snapshot shot.png", tmp.path());
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.out, "looking for mouse\nmouse found\n");
     frame f{};
@@ -103,13 +84,13 @@ TEST(CommandLine, FatalStopStatusComesThroughTheHeadlessRun) {
     turn.copy_from("tests/fixtures/minimal");
     std::filesystem::remove(turn.file("colors.cfg"));
     tmp.write("s.txt", "click 0 0\n");
-    const outcome o = run_vantor(tmp, "--dir '" + turn.path() + "' --headless --script s.txt", tmp.path());
+    const binary_run o = run_binary("--dir '" + turn.path() + "' --headless --script s.txt", tmp.path());
     EXPECT_EQ(o.status, 1);
 }
 
 TEST(CommandLine, RenderClosesTheWelcomeBoxAndWritesTheMap) {
     temp_dir tmp;
-    const outcome o = run_vantor(tmp, "--dir '" + minimal + "' --render map.png", tmp.path());
+    const binary_run o = run_binary("--dir '" + minimal + "' --render map.png", tmp.path());
     EXPECT_EQ(o.status, 0);
     frame f{};
     ASSERT_TRUE(read_png(tmp.file("map.png"), f));
@@ -120,19 +101,19 @@ TEST(CommandLine, RenderClosesTheWelcomeBoxAndWritesTheMap) {
 
 TEST(CommandLine, UnwritableSnapshotIsReportedNotSuccess) {
     temp_dir tmp;
-    const outcome o = run_vantor(tmp, "--dir '" + minimal + "' --render /no/such/dir/map.png", tmp.path());
+    const binary_run o = run_binary("--dir '" + minimal + "' --render /no/such/dir/map.png", tmp.path());
     EXPECT_NE(o.status, 0);
     EXPECT_NE(o.err.find("/no/such/dir/map.png"), std::string::npos);
 }
 
 TEST(CommandLine, HelpAndVersion) {
     temp_dir tmp;
-    const outcome help = run_vantor(tmp, "--help");
+    const binary_run help = run_binary("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--dir", "--scale", "--fullscreen", "--headless", "--script",
                                "--snapshot", "--hold", "--render", "--export", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
-    const outcome version = run_vantor(tmp, "--version");
+    const binary_run version = run_binary("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("vantor ", 0), 0u) << version.out;
 }
@@ -144,7 +125,7 @@ TEST(CommandLine, TurnFilesAreFoundWhateverTheirCase) {
         for (char& ch : upper) ch = char(std::toupper(static_cast<unsigned char>(ch)));
         std::filesystem::copy_file(std::filesystem::path(minimal) / name, turn.file(upper));
     }
-    const outcome o = run_vantor(tmp, "--dir '" + turn.path() + "' --render map.png", tmp.path());
+    const binary_run o = run_binary("--dir '" + turn.path() + "' --render map.png", tmp.path());
     EXPECT_EQ(o.status, 0) << o.out << o.err;
 }
 

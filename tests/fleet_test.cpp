@@ -3,16 +3,12 @@
 // stop, and the CSV export.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "build_settings.h"
 #include "data/fleet.h"
 #include "data/turn_file.h"
 #include "platform/console.h"
@@ -632,41 +628,18 @@ TEST(FleetCsv, AFullTableHasFiveHundredRows) {
     EXPECT_NE(s.find("\n500,1,0,4,2,4,5,1,2,0,0,0,0,0,3,0,0,1,2,3,0\n"), std::string::npos);
 }
 
-std::string run_binary(const std::string& args, int& status) {
-    const std::string command = std::string(VANTOR_BINARY) + " " + args + " 2>/dev/null";
-    FILE* p = popen(command.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    for (std::size_t n; p && (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    status = p ? pclose(p) : -1;
-    return out;
-}
-
 TEST(FleetCsv, ExportFleetsOnTheCommandLine) {
-    int status = -1;
-    const std::string out = run_binary("--dir " + source_path("tests/fixtures/minimal") + " --export fleets", status);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(out, std::string(csv_header) + "1,1,3,4,2,4,5,1,2,0,0,0,0,0,0,0,0,3,4,0,0\n");
+    const binary_run r = run_binary("--dir " + source_path("tests/fixtures/minimal") + " --export fleets");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::string(csv_header) + "1,1,3,4,2,4,5,1,2,0,0,0,0,0,0,0,0,3,4,0,0\n");
 }
 
 TEST(FleetCsv, ExportWithoutEmpireTxtIsTheFatalError) {
     temp_dir dir;
-    int status = -1;
-    const std::string out = run_binary("--dir " + dir.path() + " --export fleets", status);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(out.find("Error in init on line 175\n\n"), 0u) << out;
-    EXPECT_EQ(out.find("number,"), std::string::npos);
-}
-
-std::string file_bytes(const std::string& path) {
-    std::string bytes;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
-    std::fclose(f);
-    return bytes;
+    const binary_run r = run_binary("--dir " + dir.path() + " --export fleets");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out.find("Error in init on line 175\n\n"), 0u) << r.out;
+    EXPECT_EQ(r.out.find("number,"), std::string::npos);
 }
 
 // Each listing against a table worked out apart from the loader (the sample
@@ -679,12 +652,11 @@ TEST(FleetCsv, ExportOfTheSampleListings) {
         {"examples/demo-box", "tests/fixtures/expected/demo-fleets.csv"},
     };
     for (auto c : cases) {
-        int status = -1;
-        const std::string out = run_binary("--dir " + source_path(c.dir) + " --export fleets", status);
-        EXPECT_EQ(status, 0) << c.dir;
-        const std::string expected = file_bytes(source_path(c.expected));
+        const binary_run r = run_binary("--dir " + source_path(c.dir) + " --export fleets");
+        EXPECT_EQ(r.status, 0) << c.dir;
+        const std::string expected = read_file(source_path(c.expected));
         ASSERT_FALSE(expected.empty()) << c.expected;
-        EXPECT_EQ(out, expected) << c.dir;
+        EXPECT_EQ(r.out, expected) << c.dir;
     }
 }
 

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -170,10 +168,7 @@ bool shows_glyph(const frame& f, unsigned char ch, int left, int top, int cx, in
 }
 
 std::string fixture_planets(const std::string& dir) {
-    std::ifstream in(source_path("tests/fixtures/" + dir + "/planet.txt"), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return read_file(source_path("tests/fixtures/" + dir + "/planet.txt"));
 }
 
 struct fixture_case {

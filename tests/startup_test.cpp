@@ -110,8 +110,7 @@ TEST(Startup, RightButtonActsLikeLeft) {
     EXPECT_EQ(r.status, 0);
 }
 
-TEST(Startup, MiddleButtonIsNeverAClick) {
-    // "both" is left and right; the middle alone is bit 2, which nothing tests.
+TEST(MainLoop, ThePointerOverExitWithoutAPressRunsNothing) {
     const run_result r = run_headless(minimal, "click 0 0\nmove 20 12\nhold 100\n");
     EXPECT_TRUE(r.script_ran_out);
 }

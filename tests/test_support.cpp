@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -86,11 +88,26 @@ void temp_dir::write(const std::string& name, const std::string& bytes) const {
     out << bytes;
 }
 
-std::string temp_dir::read(const std::string& name) const {
-    std::ifstream in(file(name), std::ios::binary);
+std::string temp_dir::read(const std::string& name) const { return read_file(file(name)); }
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+binary_run run_binary(const std::string& args, const std::string& cwd) {
+    temp_dir capture;
+    const std::string command = "cd '" + cwd + "' && '" VANTOR_BINARY "' " + args + " >'" +
+                                capture.file("stdout") + "' 2>'" + capture.file("stderr") +
+                                "' </dev/null";
+    const int raw = std::system(command.c_str());
+    binary_run r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = capture.read("stdout");
+    r.err = capture.read("stderr");
+    return r;
 }
 
 void temp_dir::copy_from(const std::string& relative_dir) const {

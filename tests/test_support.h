@@ -52,6 +52,16 @@ private:
     std::string path_;
 };
 
+// The whole content of a file, or empty when it cannot be read.
+std::string read_file(const std::string& path);
+
+// The vantor executable run as a user would, from directory cwd, no standard input.
+struct binary_run {
+    int status = -1;  // the exit status; -1 when it did not exit normally
+    std::string out, err;
+};
+binary_run run_binary(const std::string& args, const std::string& cwd = ".");
+
 // Changes the current directory for the lifetime of the object.
 class in_directory {
 public:
