@@ -78,43 +78,43 @@ std::uint16_t u16(int v) { return static_cast<std::uint16_t>(v); }
 void int33(REGS& r) {
     pointer_model& p = mouse_pointer();
     switch (r.ax) {
-        case 0x00:
+        case mouse_fn::reset:
             if (!current_backend().has_mouse()) {
                 r.ax = 0;
                 return;
             }
             p.reset();
             r.ax = 0xFFFF;
-            r.bx = 2;
+            r.bx = 2;  // two buttons
             current_backend().pointer_moved(p);
             return;
-        case 0x01: p.show(); return;
-        case 0x02: p.hide(); return;
-        case 0x03:
+        case mouse_fn::show_pointer: p.show(); return;
+        case mouse_fn::hide_pointer: p.hide(); return;
+        case mouse_fn::poll:
             current_backend().poll(p);
             r.bx = u16(p.buttons());
             r.cx = u16(p.x());
             r.dx = u16(p.y());
             return;
-        case 0x04:
+        case mouse_fn::set_position:
             p.warp(s16(r.cx), s16(r.dx));
             current_backend().pointer_moved(p);
             return;
-        case 0x07:
+        case mouse_fn::confine_x:
             p.confine_x(s16(r.cx), s16(r.dx));
             current_backend().pointer_moved(p);
             return;
-        case 0x08:
+        case mouse_fn::confine_y:
             p.confine_y(s16(r.cx), s16(r.dx));
             current_backend().pointer_moved(p);
             return;
-        case 0x1A: p.set_speed(s16(r.bx), s16(r.cx), s16(r.dx)); return;
-        case 0x1B:
+        case mouse_fn::set_speed: p.set_speed(s16(r.bx), s16(r.cx), s16(r.dx)); return;
+        case mouse_fn::read_speed:
             r.bx = u16(p.speed_x());
             r.cx = u16(p.speed_y());
             r.dx = u16(p.threshold());
             return;
-        default: return;
+        default: return;  // a function the program never calls
     }
 }
 

@@ -9,6 +9,22 @@ struct REGS {
     std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0;
 };
 
+// The driver functions, by the number that goes into ax.
+namespace mouse_fn {
+constexpr std::uint16_t reset = 0x00;           // ax 0 back: no driver or no mouse
+constexpr std::uint16_t show_pointer = 0x01;    // hide counter up, never above 0
+constexpr std::uint16_t hide_pointer = 0x02;    // hide counter down
+constexpr std::uint16_t poll = 0x03;            // bx buttons, cx x, dx y
+constexpr std::uint16_t set_position = 0x04;    // cx x, dx y
+constexpr std::uint16_t confine_x = 0x07;       // cx least x, dx greatest x
+constexpr std::uint16_t confine_y = 0x08;       // cx least y, dx greatest y
+constexpr std::uint16_t set_speed = 0x1A;       // bx horizontal, cx vertical, dx threshold
+constexpr std::uint16_t read_speed = 0x1B;      // the same three, back
+}  // namespace mouse_fn
+
+// Button bits of a poll.
+constexpr std::uint16_t left_button = 1, right_button = 2, middle_button = 4;
+
 void int33(REGS& r);
 
 // The driver's pointer: position, confinement, hide counter, speed, buttons.

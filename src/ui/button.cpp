@@ -7,12 +7,6 @@ namespace vantor {
 
 namespace {
 
-void driver_call(unsigned short function) {
-    REGS own;
-    own.ax = function;
-    int33(own);
-}
-
 short s16(int v) { return static_cast<short>(v); }
 
 // The eight segments around the rectangle, corners cut by two-pixel diagonals.
@@ -50,28 +44,39 @@ void label(short tx, short ty, const char* text, int erase_dx, int draw_dx, shor
 
 void button_up(short x1, short y1, short x2, short y2, short tx, short ty, const char* text,
                short color) {
-    driver_call(2);
+    own_driver_call(mouse_fn::hide_pointer);
     face(s16(x1 + 1), s16(y1 + 1), s16(x2 - 1), s16(y2 - 1));
     label(tx, ty, text, 1, 0, color);
     outline(x1, y1, x2, y2, WHITE, BLACK);
-    driver_call(1);
+    own_driver_call(mouse_fn::show_pointer);
     mouse_on();
 }
 
 void button_down(short x1, short y1, short x2, short y2, short tx, short ty, const char* text,
                  short color) {
     const int background = get_bk_color();
-    driver_call(2);
+    own_driver_call(mouse_fn::hide_pointer);
     face(s16(x1 + 2), s16(y1 + 2), s16(x2 - 2), s16(y2 - 2));
     label(tx, ty, text, 0, 1, color);
     outline(x1, y1, x2, y2, DARKGRAY, WHITE);
-    for (;;) {
-        REGS own;
-        own.ax = 3;
-        int33(own);
-        if (own.bx != 1 && own.bx != 2) break;
+    while (one_button_held(mouse_poll().bx)) {
     }
     set_color(background);
+}
+
+void button_up(const button& b) { button_up(b, b.color); }
+
+void button_up(const button& b, short color) {
+    button_up(b.box.x1, b.box.y1, b.box.x2, b.box.y2, b.tx, b.ty, b.label, color);
+}
+
+void button_down(const button& b, short color) {
+    button_down(b.box.x1, b.box.y1, b.box.x2, b.box.y2, b.tx, b.ty, b.label, color);
+}
+
+void press_button(const button& b, short pressed_color) {
+    button_down(b, pressed_color);
+    button_up(b);
 }
 
 }  // namespace vantor

@@ -6,26 +6,34 @@ namespace vantor {
 
 REGS regs;
 
-int mouse_box(short x1, short y1, short x2, short y2) {
-    regs.ax = 3;
+namespace {
+
+void call(std::uint16_t function) {
+    regs.ax = function;
     int33(regs);
+}
+
+void call(std::uint16_t function, short cx, short dx) {
+    regs.cx = static_cast<unsigned short>(cx);
+    regs.dx = static_cast<unsigned short>(dx);
+    call(function);
+}
+
+}  // namespace
+
+int mouse_box(short x1, short y1, short x2, short y2) {
+    call(mouse_fn::poll);
     const unsigned short x = regs.cx, y = regs.dx;
     return x >= static_cast<unsigned short>(x1) && x <= static_cast<unsigned short>(x2) &&
            y >= static_cast<unsigned short>(y1) && y <= static_cast<unsigned short>(y2);
 }
 
-void mouse_on() {
-    regs.ax = 1;
-    int33(regs);
-}
+void mouse_on() { call(mouse_fn::show_pointer); }
 
 void mouse_off() {
-    regs.ax = 2;
-    int33(regs);
-    do {
-        regs.ax = 3;
-        int33(regs);
-    } while (regs.bx == 1 || regs.bx == 2);
+    call(mouse_fn::hide_pointer);
+    do call(mouse_fn::poll);
+    while (one_button_held(regs.bx));
 }
 
 void mouse_lock(short left_x, short top_y, short right_x, short bottom_y) {
@@ -33,39 +41,28 @@ void mouse_lock(short left_x, short top_y, short right_x, short bottom_y) {
         left_x = right_x = static_cast<short>(regs.cx);
         top_y = bottom_y = static_cast<short>(regs.dx);
     }
-    regs.ax = 7;
-    regs.cx = static_cast<unsigned short>(left_x);
-    regs.dx = static_cast<unsigned short>(right_x);
-    int33(regs);
-    regs.ax = 8;
-    regs.cx = static_cast<unsigned short>(top_y);
-    regs.dx = static_cast<unsigned short>(bottom_y);
-    int33(regs);
+    call(mouse_fn::confine_x, left_x, right_x);
+    call(mouse_fn::confine_y, top_y, bottom_y);
 }
 
 void mouse_unlock() {
-    regs.ax = 7;
-    regs.cx = 0;
-    regs.dx = static_cast<unsigned short>(get_max_x());
-    int33(regs);
-    regs.ax = 8;
-    regs.cx = 0;
-    regs.dx = static_cast<unsigned short>(get_max_y());
-    int33(regs);
+    call(mouse_fn::confine_x, 0, static_cast<short>(get_max_x()));
+    call(mouse_fn::confine_y, 0, static_cast<short>(get_max_y()));
 }
 
-void mouse_position(short x_pos, short y_pos) {
-    regs.ax = 4;
-    regs.cx = static_cast<unsigned short>(x_pos);
-    regs.dx = static_cast<unsigned short>(y_pos);
-    int33(regs);
-}
+void mouse_position(short x_pos, short y_pos) { call(mouse_fn::set_position, x_pos, y_pos); }
 
-REGS mouse_poll() {
+REGS own_driver_call(std::uint16_t function) {
     REGS own;
-    own.ax = 3;
+    own.ax = function;
     int33(own);
     return own;
+}
+
+void mouse_off_own() {
+    own_driver_call(mouse_fn::hide_pointer);
+    while (one_button_held(mouse_poll().bx)) {
+    }
 }
 
 }  // namespace vantor

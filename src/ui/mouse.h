@@ -2,6 +2,7 @@
 // The mouse wrappers. They share one register block, `regs`, and leave it as the
 // driver returned it; callers read the button state and position from it.
 #include "platform/mouse_driver.h"
+#include "ui/rect.h"
 
 namespace vantor {
 
@@ -9,6 +10,7 @@ extern REGS regs;
 
 // 1 if the polled pointer lies in the inclusive rectangle; unsigned comparisons.
 int mouse_box(short x1, short y1, short x2, short y2);
+inline int mouse_box(const rect& r) { return mouse_box(r.x1, r.y1, r.x2, r.y2); }
 void mouse_on();
 // Hides the pointer, then waits while exactly the left or exactly the right button is held.
 void mouse_off();
@@ -17,9 +19,25 @@ void mouse_lock(short left_x, short top_y, short right_x, short bottom_y);
 void mouse_unlock();
 void mouse_position(short x_pos, short y_pos);
 
-// A poll with a register block of the caller's own: function 3.
-REGS mouse_poll();
+// A driver call with a register block of the caller's own; `regs` is not touched.
+REGS own_driver_call(std::uint16_t function);
+// A poll with a register block of the caller's own.
+inline REGS mouse_poll() { return own_driver_call(mouse_fn::poll); }
+// As mouse_off, with a register block of its own, so `regs` keeps what the caller
+// left there.
+void mouse_off_own();
 
-inline bool left_or_right(unsigned short buttons) { return (buttons & 3) != 0; }
+// A click, everywhere: the left or the right button down; the middle one never counts.
+inline bool left_or_right(unsigned short buttons) { return (buttons & (left_button | right_button)) != 0; }
+// What a wait for the release waits on: exactly one of left and right held. Both
+// together, or the middle button among them, does not hold a wait.
+inline bool one_button_held(unsigned short buttons) { return buttons == left_button || buttons == right_button; }
+
+// The main loop's click: the pointer in r and a button down, in the same poll (the
+// one mouse_box makes).
+inline bool main_loop_click(const rect& r) { return mouse_box(r) && left_or_right(regs.bx); }
+// A menu's click: the pointer in r by a fresh poll, and a button down in the poll the
+// menu made at the top of its pass.
+inline bool menu_click(const rect& r, const REGS& pass) { return mouse_box(r) && left_or_right(pass.bx); }
 
 }  // namespace vantor
