@@ -13,6 +13,7 @@
 #include "data/turn_file.h"
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
+#include "shell/vantor.h"
 #include "platform/program_end.h"
 #include "test_support.h"
 
@@ -572,7 +573,16 @@ TEST(FleetEnd, ACtrlZAtEveryByteIsACut) {
 
 // ---- a missing empire.txt ----
 
-TEST(FleetMissingFile, LoadArrayCallsTheFatalError) {
+TEST(FleetMissingFile, LoadArrayReportsItWithTheTableZeroed) {
+    temp_dir dir;
+    in_directory here(dir.path());
+    fleet_table fleet;
+    fill_rubbish(fleet);
+    EXPECT_FALSE(load_array(fleet));
+    expect_zero_from(fleet, 0);
+}
+
+TEST(FleetMissingFile, StartUpMakesItTheFatalErrorInit175) {
     temp_dir dir;
     in_directory here(dir.path());
     install_backend(std::make_unique<headless_backend>(script{}));  // error() closes the screen
@@ -581,8 +591,8 @@ TEST(FleetMissingFile, LoadArrayCallsTheFatalError) {
     fleet_table fleet;
     fill_rubbish(fleet);
     try {
-        load_array(fleet);
-        ADD_FAILURE() << "load_array returned";
+        load_fleet_table(fleet);
+        ADD_FAILURE() << "load_fleet_table returned";
     } catch (const program_end& end) {
         EXPECT_EQ(end.status, 1);
     }

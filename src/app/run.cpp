@@ -103,7 +103,7 @@ int export_fleets() {
     install_backend(std::make_unique<headless_backend>(script{}));
     fleet_table fleet{};
     try {
-        load_array(fleet);
+        load_fleet_table(fleet);
     } catch (const program_end& end) {
         return end.status;
     }

@@ -1,15 +1,11 @@
 // The colour table and colors.cfg.
 #include "data/colors.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <memory>
 
 #include "data/turn_file.h"
+#include "platform/atomic_file.h"
 #include "platform/console.h"
 #include "platform/program_end.h"
 
@@ -17,59 +13,48 @@ namespace vantor {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* colors_file_name = "colors.cfg";
 
 short stored(short value) { return value == 0 ? 1 : value; }
 
-// The file to write: the one a load finds (COLORS.CFG if that is the one there),
-// colors.cfg when there is none. A link is followed, so the file it names is replaced
-// and the link stays.
-fs::path save_target() {
-    std::string found = find_turn_file(colors_file_name);
-    fs::path target = found.empty() ? fs::path(colors_file_name) : fs::path(found);
-    std::error_code ec;
-    for (int hops = 0; hops < 40 && fs::is_symlink(target, ec); ++hops) {
-        const fs::path to = fs::read_symlink(target, ec);
-        if (ec) break;
-        target = to.is_absolute() ? to : target.parent_path() / to;
-    }
-    return target;
+// Entries by flat index, kept inside the part of the table they belong to.
+short entry(const color_pairs& colors, int first, int count, int k) {
+    return k >= 0 && k < count ? flat_color(colors, first + k) : flat_color(colors, first);
 }
 
-struct file_closer {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using file_ptr = std::unique_ptr<std::FILE, file_closer>;
-
-// A new file beside the target, created exclusively ("wx"), so with the usual
-// permissions of a new file; its name comes back in temp.
-file_ptr create_temporary(const fs::path& target, std::string& temp) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = target.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        if (std::FILE* f = std::fopen(temp.c_str(), "wbx")) return file_ptr(f);
-        if (errno != EEXIST) break;
-    }
-    temp.clear();
-    return nullptr;
-}
-
-bool write_and_sync(file_ptr f, const std::string& bytes) {
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
-    ok = std::fflush(f.get()) == 0 && ok;
-    ok = ok && ::fsync(::fileno(f.get())) == 0;
-    return std::fclose(f.release()) == 0 && ok;
-}
-
-void sync_directory(const fs::path& dir) {
-    if (std::FILE* d = std::fopen(dir.c_str(), "r")) {
-        ::fsync(::fileno(d));  // best effort: the rename is already done
-        std::fclose(d);
-    }
+short truncating_index(int offset, short size) {
+    return size == 0 ? 0 : static_cast<short>(static_cast<short>(offset) / size);
 }
 
 }  // namespace
+
+short mission_color(const color_pairs& colors, int mission) {
+    if (mission == 5 || mission == 11) --mission;  // guard world as guard starbase, system as sector
+    return entry(colors, first_mission_entry, mission_code_count, mission);
+}
+
+short ship_type_color(const color_pairs& colors, int type) {
+    return entry(colors, first_ship_type_entry, ship_type_count, type);
+}
+
+short band_color(const color_pairs& colors, int band) { return entry(colors, first_band_entry, band_count, band); }
+
+short map_geometry::map_x(short px) const { return truncating_index(px - xoff, cw); }
+short map_geometry::map_y(short py) const { return truncating_index(479 - yoff - py, ch); }
+
+map_geometry geometry(const color_pairs& colors) {
+    return {colors[cell_size_pair][0], colors[cell_size_pair][1], colors[map_size_pair][0],
+            colors[map_offset_pair][0], colors[map_offset_pair][1]};
+}
+
+void store_geometry(color_pairs& colors, const map_geometry& g) {
+    colors[cell_size_pair][0] = g.cw;
+    colors[cell_size_pair][1] = g.ch;
+    colors[map_size_pair][0] = g.n;
+    colors[map_size_pair][1] = 0;
+    colors[map_offset_pair][0] = g.xoff;
+    colors[map_offset_pair][1] = g.yoff;
+}
 
 void read_colors(turn_file& file, color_pairs& colors, int first, int last) {
     first = std::max(first, 0);
@@ -110,25 +95,12 @@ std::string colors_file_text(const color_pairs& colors) {
     return text;
 }
 
-// Atomic: a temporary file in the directory of the file, written, flushed to the disk,
-// then renamed over the old one. On any failure the temporary file is removed and the
-// old file is as it was.
+// Written whole or not at all: a failed save leaves the old file as it was. The file
+// replaced is the one a load finds (COLORS.CFG if that is the one there), colors.cfg
+// when there is none.
 bool save_colors(const color_pairs& colors) {
-    const std::string text = colors_file_text(colors);
-    const fs::path target = save_target();
-    std::string temp;
-    file_ptr f = create_temporary(target, temp);
-    if (!f) return false;
-    std::error_code ec;
-    const fs::file_status old = fs::status(target, ec);
-    if (!ec && fs::exists(old))  // keep the old file's permissions (best effort)
-        fs::permissions(temp, old.permissions(), ec);
-    if (!write_and_sync(std::move(f), text) || std::rename(temp.c_str(), target.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    sync_directory(target.has_parent_path() ? target.parent_path() : fs::path("."));
-    return true;
+    const std::string found = find_turn_file(colors_file_name);
+    return replace_file(found.empty() ? colors_file_name : found, colors_file_text(colors));
 }
 
 }  // namespace vantor

@@ -9,34 +9,19 @@
 //   to their closing rule line are kept, a fleet cut short is not, and nothing is said.
 #include "data/fleet.h"
 
-#include <cstring>
 #include <string>
 
+#include "data/listing.h"
+#include "data/missions.h"
 #include "data/turn_file.h"
 #include "platform/console.h"
-#include "shell/vantor.h"
 
 namespace vantor {
 
 namespace {
 
-constexpr int line_size = 81;  // the reader's whole-line buffer
-constexpr int box_rule = 0xC4;
-constexpr int box_block = 0xDB;
-
-// The first line of the FLEETS banner in box style: the top row of "FLEETS" in block letters.
-constexpr char fleets_banner[] = "\xDB\xDF\xDF\x20\xDB\x20\x20\x20\xDB\xDF\xDF\x20\xDB\xDF\xDF\x20"
-                                 "\xDF\xDF\xDB\xDF\xDF\x20\xDB\xDF\xDF";
-static_assert(sizeof fleets_banner - 1 == 25);
-constexpr char fleets_title[] = "* FLEETS *";
-
-bool is_rule(const char* line) {
-    const int c = static_cast<unsigned char>(line[0]);
-    return c == box_rule || c == '-';
-}
-
 // The reading steps; each is false when the end of the file comes first.
-struct listing {
+struct entry_reader {
     turn_file& f;
 
     bool next(int& c) {
@@ -62,22 +47,6 @@ struct listing {
         return !f.at_end();
     }
 
-    // Whole lines until one whose first character is 0xC4 or '-'.
-    bool rule_line() {
-        char line[line_size];
-        while (f.read_line(line, line_size))
-            if (is_rule(line)) return true;
-        return false;
-    }
-
-    // Whole lines until one whose first n characters are these (a shorter line never matches).
-    bool line_beginning(const char* text, std::size_t n) {
-        char line[line_size];
-        while (f.read_line(line, line_size))
-            if (std::strlen(line) >= n && std::memcmp(line, text, n) == 0) return true;
-        return false;
-    }
-
     static short* ship_field(node& n, int type) {
         switch (type) {
             case 'B': return &n.BB;
@@ -91,7 +60,7 @@ struct listing {
         }
     }
 
-    // Step 7: location, cell, speeds and ROE.
+    // The location, the cell, the speeds and the ROE.
     bool position(node& n) {
         int c;
         if (!upto('S') || !next(c)) return false;
@@ -102,7 +71,7 @@ struct listing {
         return true;
     }
 
-    // Step 8: the ship list after "Contents:".
+    // The ship list after "Contents:".
     bool ships(node& n) {
         int c, type;
         if (!upto(':') || !next(c) || !next(c) || !next(type)) return false;
@@ -116,7 +85,7 @@ struct listing {
         }
     }
 
-    // Step 9: the mission code from the first characters of the mission line.
+    // The mission code from the first characters of the mission line.
     bool mission(node& n) {
         int first, c;
         do {
@@ -124,50 +93,50 @@ struct listing {
         } while (first == ' ');
         switch (first) {
             case 'N':
-                n.mission = 0;
+                n.mission = mission_none;
                 n.xend = n.xloc;
                 n.yend = n.yloc;
                 return true;
-            case 'M': n.mission = 1; return true;
-            case 'P': n.mission = 3; return true;
-            case 'I': n.mission = 7; return true;
-            case 'V': n.mission = 9; return true;
-            case 'C': n.mission = 12; return true;
-            case 'R': n.mission = 14; return true;
+            case 'M': n.mission = mission_move; return true;
+            case 'P': n.mission = mission_patrol; return true;
+            case 'I': n.mission = mission_invade; return true;
+            case 'V': n.mission = mission_view; return true;
+            case 'C': n.mission = mission_colonize; return true;
+            case 'R': n.mission = mission_rendezvous; return true;
             case 'B':
                 if (!next(c)) return false;
-                n.mission = c == 'o' ? 6 : 8;
+                n.mission = c == 'o' ? mission_bombard : mission_blitz;
                 return true;
             case 'G':  // "Guard Starbase 5 now ..." or "Guard/blockade world ..."
                 f.skip(4);
                 if (!next(c)) return false;
                 if (c != ' ') {
-                    n.mission = 5;
+                    n.mission = mission_guard_world;
                     return true;
                 }
-                n.mission = 4;
+                n.mission = mission_guard_starbase;
                 f.skip(9);
                 return number(n.starbase);
             case 'J':  // "Join 7th Fleet now in Sector (..."
-                n.mission = 13;
+                n.mission = mission_join;
                 return upto(' ') && number(n.j_fleet);
             default:  // "Seek ...", "SALVAGE ...", "Scout Sector (" or "Scout System ("
                 if (!next(c)) return false;
                 if (c == 'e' || c == 'A') {
-                    n.mission = c == 'e' ? 2 : 15;
+                    n.mission = c == 'e' ? mission_seek_home : mission_salvage;
                     return true;
                 }
                 f.skip(5);
                 if (!next(c)) return false;
-                n.mission = c == 'e' ? 10 : 11;
+                n.mission = c == 'e' ? mission_scout_sector : mission_scout_system;
                 return true;
         }
     }
 
-    // Steps 10 and 11: the destination and the travel time.
+    // The destination and the travel time.
     bool destination(node& n) {
         int c;
-        if (n.mission != 0 &&
+        if (n.mission != mission_none &&
             (!upto('(') || !number(n.xend) || !next(c) || !number(n.yend) || !upto(':')))
             return false;
         int second;
@@ -179,8 +148,8 @@ struct listing {
         return true;
     }
 
-    // Steps 7 to 12: one fleet entry, up to and including its closing rule line.
-    bool entry(node& n) { return position(n) && ships(n) && mission(n) && destination(n) && rule_line(); }
+    // One fleet entry, up to and including its closing rule line.
+    bool entry(node& n) { return position(n) && ships(n) && mission(n) && destination(n) && skip_to_rule_line(f); }
 };
 
 }  // namespace
@@ -188,24 +157,14 @@ struct listing {
 fleet_load read_fleets(turn_file& file, fleet_table& fleet) {
     for (node& n : fleet) n = node{};
     fleet_load result;
-    listing in{file};
+    entry_reader in{file};
 
-    // Step 3: the style, by the first rule line.
-    char line[line_size];
-    bool dash_style = false;
-    for (;;) {
-        if (!file.read_line(line, line_size)) return result;
-        if (is_rule(line)) {
-            dash_style = line[0] == '-';
-            break;
-        }
-    }
-    // Steps 4 and 5: the FLEETS title or banner, then the rule under it.
-    const bool found = dash_style ? in.line_beginning(fleets_title, sizeof fleets_title - 1)
-                                  : in.line_beginning(fleets_banner, sizeof fleets_banner - 1);
-    if (!found || !in.rule_line()) return result;
+    listing_style style;
+    if (!read_style_by_rule_line(file, style) || !find_section(file, fleets_section, style) ||
+        !skip_to_rule_line(file))
+        return result;
 
-    // Step 6: the first fleet's number; without one the section has no fleets.
+    // The first fleet's number; without one the section has no fleets.
     short number = 0;
     if (!file.scan_int(number)) return result;
     for (int i = 0;; ++i) {
@@ -218,17 +177,18 @@ fleet_load read_fleets(turn_file& file, fleet_table& fleet) {
         } else {
             ++result.dropped;
         }
-        // Step 13: the next number (kept from before when none follows), then one character.
+        // The next number (kept from before when none follows), then one character: the
+        // first of the next section's banner or title ends the fleets.
         file.scan_int(number);
         const int c = file.get_char();
         if (c == end_of_file || c == box_block || c == '*') return result;
     }
 }
 
-void load_array(fleet_table& fleet) {
+bool load_array(fleet_table& fleet) {
     for (node& n : fleet) n = node{};
     turn_file file;
-    if (!file.open("empire.txt")) error("init", 175);
+    if (!file.open("empire.txt")) return false;
     const fleet_load loaded = read_fleets(file, fleet);
     file.close();
     if (loaded.dropped > 0) {
@@ -237,6 +197,7 @@ void load_array(fleet_table& fleet) {
                      (loaded.dropped == 1 ? " fleet" : " fleets") + " after the " + std::to_string(max_fleets) +
                      "th " + (loaded.dropped == 1 ? "was" : "were") + " not loaded\n");
     }
+    return true;
 }
 
 void write_fleet_csv(std::ostream& out, const fleet_table& fleet) {

@@ -15,9 +15,10 @@ struct node {
 constexpr int max_fleets = 500;
 using fleet_table = node[max_fleets];
 
-// Fills the table from empire.txt; a missing file is a fatal error ("init", 175).
-// Fleets beyond the 500th are not loaded; one line on standard error says how many.
-void load_array(fleet_table& fleet);
+// Fills the table from empire.txt; false, with the table all zeros, when the file
+// cannot be opened (start-up makes that its fatal error). Fleets beyond the 500th are
+// not loaded; one line on standard error says how many.
+bool load_array(fleet_table& fleet);
 
 // What read_fleets did: fleets stored (records 0 to loaded - 1) and complete entries
 // beyond the 500th that were dropped.

@@ -10,6 +10,9 @@ namespace vantor {
 
 constexpr int end_of_file = -1;
 
+// The readers' whole-line buffer: at most 80 characters of a line per read.
+constexpr int line_size = 81;
+
 // The path of a turn file in the current directory: the exact name if it exists,
 // otherwise a name that differs only in case (files from a board are often
 // upper case). Empty when there is none.

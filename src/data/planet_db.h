@@ -1,0 +1,47 @@
+#pragma once
+// The planet database, planet.txt: a head, the row-list marker (the first line that
+// begins with '('), then one planet row per line, "xx,yy  name  owner  production ...",
+// interrupted by page breaks (a row start whose separator is 'M', and the three lines
+// after it). These are the pieces every reader of the rows takes; each keeps its own
+// walk of the file.
+namespace vantor {
+
+class turn_file;
+
+// Lines up to and including the row-list marker, from where the file stands now.
+bool skip_to_row_list(turn_file& file);
+
+// A row start: a number, one character, a number. Where a number is missing, "%d"
+// leaves the value as it was, so x and y are kept from the row before; the separator
+// is then whatever character stood there (a page break's 'M', a '(' line, a line
+// end, the end of the file).
+struct row_start {
+    short x = 0, y = 0;
+    int separator = -1;  // end_of_file until one is read
+};
+void read_row_start(turn_file& file, row_start& row);
+
+inline bool is_page_break(const row_start& row) { return row.separator == 'M'; }
+// The rest of the page-break line and the three lines after it, then the next row start.
+void skip_page_break(turn_file& file, row_start& row);
+
+// The name block: the first non-blank character and the 21 after it. False at the
+// end of the file.
+bool skip_name_block(turn_file& file);
+
+// The owner code: characters up to the first '?', '#' or 'N' (nothing else stops
+// the scan, not even a line end), or end_of_file.
+int read_owner_code(turn_file& file);
+
+// The maximum production after the owner code (and a '#' owner's number): every
+// character up to and including the next blank, then the blanks, are skipped. A row
+// without a number shows '*' or '?' there, which comes back as mark; otherwise the
+// number is read into value and mark is 0. Where neither stands, mark is the character
+// found (end_of_file at the end of the file), and it is left unread.
+struct max_production {
+    int mark = 0;
+    short value = 0;
+};
+max_production read_max_production(turn_file& file);
+
+}  // namespace vantor

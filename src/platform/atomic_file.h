@@ -1,0 +1,14 @@
+#pragma once
+// Replacing a file so that a reader sees either the old bytes or the new ones, never
+// a half-written file, and a failure leaves the old file as it was.
+#include <string>
+
+namespace vantor {
+
+// Writes bytes to a temporary file beside `path`, flushes it to the disk and renames
+// it over `path`. A link at `path` is followed, so the file it names is replaced and
+// the link stays. The old file's permissions are kept. False on any failure, with the
+// temporary file removed.
+bool replace_file(const std::string& path, const std::string& bytes);
+
+}  // namespace vantor
