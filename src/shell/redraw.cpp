@@ -6,6 +6,7 @@
 #include <climits>
 #include <iterator>
 
+#include "data/planet_db.h"
 #include "data/turn_file.h"
 #include "platform/console.h"
 #include "platform/program_end.h"
@@ -16,25 +17,17 @@ namespace vantor {
 
 namespace {
 
-constexpr int line_size = 81;
-constexpr short empire_pairs = 25;  // empires 1-25 have a colour pair
-
 struct tier {
     short least_count;  // the smallest sizing count that chooses this tier
-    short n, cw, ch, xoff, yoff;
+    map_geometry geometry;
 };
 
 // Largest map first; the first tier whose least count is reached is chosen.
 constexpr tier tiers[] = {
-    {125, 45, 14, 10, 0, -2},
-    {80, 36, 18, 12, -5, 15},
-    {45, 27, 20, 16, 25, 0},
-    {SHRT_MIN, 18, 30, 22, 25, 30},
-};
-
-struct row_start {
-    short x = 0, y = 0;  // kept from the row before when a scan fails, as "%d" does
-    int separator = end_of_file;
+    {125, {.cw = 14, .ch = 10, .n = 45, .xoff = 0, .yoff = -2}},
+    {80, {.cw = 18, .ch = 12, .n = 36, .xoff = -5, .yoff = 15}},
+    {45, {.cw = 20, .ch = 16, .n = 27, .xoff = 25, .yoff = 0}},
+    {SHRT_MIN, {.cw = 30, .ch = 22, .n = 18, .xoff = 25, .yoff = 30}},
 };
 
 [[noreturn]] void planet_file_missing() {
@@ -79,28 +72,18 @@ const tier& tier_for(short k) {
     return tiers[std::size(tiers) - 1];
 }
 
-void store_geometry(color_pairs& colors, const tier& t) {
-    colors[45][0] = t.cw;
-    colors[45][1] = t.ch;
-    colors[46][0] = t.n;
-    colors[46][1] = 0;
-    colors[47][0] = t.xoff;
-    colors[47][1] = t.yoff;
-}
-
 int dot_color(int x, int y) { return x % 10 == 0 || y % 10 == 0 ? LIGHTGREEN : GREEN; }
 
-void draw_dot_grid(const color_pairs& colors) {
-    const int n = colors[46][0];
-    for (int x = 1; x <= n; ++x)
-        for (int y = 1; y <= n; ++y) put_pixel(grid_x(colors, x), grid_y(colors, y), dot_color(x, y));
+void draw_dot_grid(const map_geometry& g) {
+    for (short x = 1; x <= g.n; ++x)
+        for (short y = 1; y <= g.n; ++y) put_pixel(g.grid_x(x), g.grid_y(y), dot_color(x, y));
 }
 
 // The offsets around a grid point are not wrapped to 16 bits, so a figure whose
 // centre lies near the 16-bit limit stays off the screen instead of becoming a
 // line or bar across it.
-void clear_cell(const color_pairs& colors, int px, int py) {
-    const int half_w = colors[45][0] / 2, half_h = colors[45][1] / 2;
+void clear_cell(const map_geometry& g, int px, int py) {
+    const int half_w = g.cw / 2, half_h = g.ch / 2;
     bar(px - half_w, py - half_h, px + half_w, py + half_h);
 }
 
@@ -110,7 +93,7 @@ struct marker_colors {
 
 // An empire without a colour pair is drawn in white.
 marker_colors empire_colors(const color_pairs& colors, short n) {
-    if (n < 1 || n > empire_pairs) return {WHITE, WHITE};
+    if (!has_empire_pair(n)) return {WHITE, WHITE};
     return {colors[n - 1][0], colors[n - 1][1]};
 }
 
@@ -149,61 +132,23 @@ void draw_planet_symbol(turn_file& file, const color_pairs& colors, int owner, i
     }
 }
 
-bool skip_to_row_list(turn_file& file) {
-    char line[line_size];
-    file.rewind();
-    do {
-        if (!read_whole_line(file, line)) return false;
-    } while (line[0] != '(');
-    return true;
-}
-
-void read_row_start(turn_file& file, row_start& row) {
-    file.scan_int(row.x);
-    row.separator = file.get_char();
-    file.scan_int(row.y);
-}
-
-// The rest of the page-break line and the three lines after it.
-void skip_page_break(turn_file& file, row_start& row) {
-    char line[line_size];
-    for (int i = 0; i < 4; ++i) read_whole_line(file, line);
-    read_row_start(file, row);
-}
-
-// The first non-blank character and the 21 after it; false at the end of the file.
-bool skip_name_block(turn_file& file) {
-    int c;
-    do c = file.get_char();
-    while (c == ' ');
-    if (c == end_of_file) return false;
-    file.skip(21);
-    return true;
-}
-
-// Nothing but these three stops the scan, not even a line end.
-int read_owner_code(turn_file& file) {
-    for (;;) {
-        const int c = file.get_char();
-        if (c == '?' || c == '#' || c == 'N' || c == end_of_file) return c;
-    }
-}
-
 bool ends_row_list(int separator) {
     return separator == end_of_file || separator == '(' || separator == '\n';
 }
 
 void draw_planets(turn_file& file, const color_pairs& colors) {
+    const map_geometry g = geometry(colors);
+    file.rewind();
     if (!skip_to_row_list(file)) return;
     row_start row;
     read_row_start(file, row);
     do {
-        if (row.separator == 'M') skip_page_break(file, row);
+        if (is_page_break(row)) skip_page_break(file, row);
         if (!skip_name_block(file)) return;
         const int owner = read_owner_code(file);
         if (owner == end_of_file) return;
-        const int px = grid_x(colors, row.x), py = grid_y(colors, row.y);
-        clear_cell(colors, px, py);
+        const int px = g.grid_x(row.x), py = g.grid_y(row.y);
+        clear_cell(g, px, py);
         draw_planet_symbol(file, colors, owner, px, py);
         put_pixel(px, py, BLACK);
         char rest[line_size];
@@ -214,14 +159,13 @@ void draw_planets(turn_file& file, const color_pairs& colors) {
 
 // A cell whose centre is black holds a planet (or a command's drawing) and keeps
 // it; every other cell is cleared down to its dot.
-void clear_empty_cells(const color_pairs& colors) {
-    const int n = colors[46][0];
-    for (int x = 1; x <= n; ++x)
-        for (int y = 1; y <= n; ++y) {
-            const int px = grid_x(colors, x), py = grid_y(colors, y);
+void clear_empty_cells(const map_geometry& g) {
+    for (short x = 1; x <= g.n; ++x)
+        for (short y = 1; y <= g.n; ++y) {
+            const int px = g.grid_x(x), py = g.grid_y(y);
             const int dot = get_pixel(px, py);
             if (dot == BLACK) continue;
-            clear_cell(colors, px, py);
+            clear_cell(g, px, py);
             put_pixel(px, py, dot);
         }
 }
@@ -232,11 +176,12 @@ void redraw_screen(color_pairs& colors) {
     mouse_off();
     turn_file file;
     if (!file.open("planet.txt")) planet_file_missing();
-    store_geometry(colors, tier_for(sizing_count(file)));
-    draw_dot_grid(colors);
+    const map_geometry& g = tier_for(sizing_count(file)).geometry;
+    store_geometry(colors, g);
+    draw_dot_grid(g);
     set_fill_style(SOLID_FILL, BLACK);
     draw_planets(file, colors);
-    clear_empty_cells(colors);
+    clear_empty_cells(g);
     set_fill_style(EMPTY_FILL, LIGHTGRAY);
     file.close();
     mouse_on();

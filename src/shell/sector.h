@@ -2,6 +2,7 @@
 // The sector picker: a prompt in the menu bar, a click anywhere, and the grid
 // point nearest to it among those the calling command accepts.
 #include "data/colors.h"
+#include "shell/marks.h"  // the figures its instances look for and draw
 
 namespace vantor {
 
@@ -57,9 +58,5 @@ pick_result pick_at_pointer(const color_pairs& colors, const sector_pick& pick);
 
 // The scan and highlight alone, around the click position (cx, cy).
 pick_result scan_grid(const color_pairs& colors, const sector_pick& pick, short cx, short cy);
-
-// The figures the picker draws, shared with the fleet and report marks.
-void fleet_mark_shape(int x, int y, int color);
-void report_mark(int x, int y, int color);
 
 }  // namespace vantor

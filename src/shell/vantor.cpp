@@ -9,16 +9,12 @@
 #include "platform/program_end.h"
 #include "platform/surface.h"
 #include "shell/redraw.h"
-#include "ui/button.h"
+#include "ui/menu_bar.h"
 #include "ui/mouse.h"
 
 namespace vantor {
 
 namespace {
-
-bool clicked(short x1, short y1, short x2, short y2) {
-    return mouse_box(x1, y1, x2, y2) && left_or_right(regs.bx);
-}
 
 void return_to_text_mode() {
     close_graph();
@@ -27,30 +23,35 @@ void return_to_text_mode() {
     console_clear();
 }
 
+bool clicked(menu_item item) { return main_loop_click(menu_bar[item].box); }
+
 // One pass of the seven tests; false once "Exit" fires.
 bool main_loop_pass(color_pairs& colors, fleet_table&) {
-    if (clicked(50, 7, 116, 19)) {
+    if (clicked(general_item)) {
         // General: attached with its menu.
     }
-    if (clicked(117, 7, 175, 19)) {
+    if (clicked(planet_item)) {
         // Planet: attached with its menu.
     }
-    if (clicked(176, 7, 225, 19)) {
+    if (clicked(fleet_item)) {
         // Fleet: attached with its menu.
     }
-    if (clicked(226, 7, 276, 19)) {
-        button_down(226, 7, 276, 19, 232, 10, "Mouse", DARKGRAY);
-        button_up(226, 7, 276, 19, 232, 10, "Mouse", BLUE);
-    }
-    if (clicked(277, 7, 327, 19)) {
-        button_down(277, 7, 327, 19, 282, 10, "Reset", BLUE);
-        button_up(277, 7, 327, 19, 282, 10, "Reset", BLUE);
+    if (clicked(mouse_item)) press_button(menu_bar[mouse_item]);
+    if (clicked(reset_item)) {
+        press_button(menu_bar[reset_item], BLUE);
         redraw_screen(colors);
     }
-    if (clicked(328, 7, 388, 19)) {
+    if (clicked(disk_item)) {
         // Disk does nothing.
     }
-    return !clicked(7, 7, 49, 19);
+    return !clicked(exit_item);
+}
+
+// "Exit" pressed and raised with its label in capitals, unlike the bar's "Exit".
+void press_exit() {
+    button exit = menu_bar[exit_item];
+    exit.label = "EXIT";
+    press_button(exit);
 }
 
 }  // namespace
@@ -61,8 +62,7 @@ void vantor_main() {
     init(colors, 1, fleet);
     while (main_loop_pass(colors, fleet)) {
     }
-    button_down(7, 7, 49, 19, 13, 10, "EXIT", DARKGRAY);
-    button_up(7, 7, 49, 19, 13, 10, "EXIT", BLUE);
+    press_exit();
     return_to_text_mode();
 }
 

@@ -10,10 +10,10 @@ void vantor_main();
 
 void init(color_pairs& colors, int flag, fleet_table& fleet);
 
+// load_array, and the fatal error ("init", 175) when empire.txt cannot be opened.
+void load_fleet_table(fleet_table& fleet);
+
 // The fatal-error exit: back to text mode, the error text, status 1. Never returns.
 [[noreturn]] void error(const char* file_name, int line);
-
-// The screen after start-up with the welcome box closed; used by --render.
-void draw_menu_bar();
 
 }  // namespace vantor

@@ -1,0 +1,37 @@
+#include "shell/marks.h"
+
+#include "platform/surface.h"
+
+namespace vantor {
+
+void fleet_mark_shape(int x, int y, int color) {
+    set_color(color);
+    line(x - 2, y - 4, x + 2, y - 4);
+    line(x + 4, y - 2, x + 4, y + 2);
+    line(x + 2, y + 4, x - 2, y + 4);
+    line(x - 4, y + 2, x - 4, y - 2);
+}
+
+void starbase_mark(int x, int y, int color) {
+    set_color(color);
+    rectangle(x - 4, y - 4, x + 4, y + 4);
+}
+
+void report_mark(int x, int y, int color) {
+    set_color(color);
+    line(x - 4, y - 2, x - 4, y - 4);
+    line(x - 4, y - 4, x - 2, y - 4);
+    line(x + 2, y - 4, x + 4, y - 4);
+    line(x + 4, y - 4, x + 4, y - 2);
+    line(x + 4, y + 2, x + 4, y + 4);
+    line(x + 4, y + 4, x + 2, y + 4);
+    line(x - 2, y + 4, x - 4, y + 4);
+    line(x - 4, y + 4, x - 4, y + 2);
+}
+
+void planet_frame(int x, int y, int color) {
+    set_color(color);
+    rectangle(x - 5, y - 5, x + 5, y + 5);
+}
+
+}  // namespace vantor

@@ -1,0 +1,23 @@
+#pragma once
+// The figures that commands draw around a grid point (x, y) of the map, and that
+// the sector picker later finds again by their pixels.
+
+namespace vantor {
+
+// The four segments of an octagon of radius 4: a fleet mark, and in other colours
+// the fleet and starbase highlights.
+void fleet_mark_shape(int x, int y, int color);
+// The middles of those four segments, as offsets from the grid point: where the
+// picker looks for a mark.
+constexpr int fleet_mark_middles[4][2] = {{0, -4}, {-4, 0}, {4, 0}, {0, 4}};
+
+// The square (x - 4, y - 4)-(x + 4, y + 4); the fleet mark shape lies on its edges.
+void starbase_mark(int x, int y, int color);
+
+// Four corner brackets around the cell of a report.
+void report_mark(int x, int y, int color);
+
+// The square (x - 5, y - 5)-(x + 5, y + 5) around a picked planet.
+void planet_frame(int x, int y, int color);
+
+}  // namespace vantor
