@@ -652,8 +652,7 @@ TEST(FleetCsv, ExportWithoutEmpireTxtIsTheFatalError) {
     EXPECT_EQ(r.out.find("number,"), std::string::npos);
 }
 
-// Each listing against a table worked out apart from the loader (the sample
-// turns' table by tools/check_samples.py --fleets-csv).
+// Each listing against a table worked out apart from the loader.
 TEST(FleetCsv, ExportOfTheSampleListings) {
     const struct { const char* dir; const char* expected; } cases[] = {
         {"tests/fixtures/fleets_dash", "tests/fixtures/fleets_dash/fleets.csv"},
