@@ -59,7 +59,7 @@ void BM_MapRepaintLarge(benchmark::State& state) {
         redraw_screen(colors);
         benchmark::ClobberMemory();
     }
-    if (colors[46][0] != 45) state.SkipWithError("not the 45-cell tier");
+    if (geometry(colors).n != 45) state.SkipWithError("not the 45-cell tier");
 }
 BENCHMARK(BM_MapRepaintLarge)->Unit(benchmark::kMicrosecond);
 
