@@ -6,7 +6,7 @@
 
 #include "platform/font8x8.h"
 #include "platform/surface.h"
-#include "test_hand.h"
+#include "support/test_hand.h"
 #include "ui/button.h"
 #include "ui/mouse.h"
 

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "png_read.h"
-#include "test_support.h"
+#include "support/png_read.h"
+#include "support/test_support.h"
 
 namespace vantor::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "data/turn_file.h"
 #include "platform/console.h"
 #include "platform/program_end.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 namespace vantor::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/program_end.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 namespace vantor::test {
 namespace {

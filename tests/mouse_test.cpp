@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "test_hand.h"
+#include "support/test_hand.h"
 #include "ui/mouse.h"
 
 namespace vantor {

@@ -13,7 +13,7 @@
 #include "platform/surface.h"
 #include "shell/redraw.h"
 #include "shell/vantor.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 namespace vantor::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/font8x8.h"
 #include "platform/surface.h"
 #include "shell/sector.h"
-#include "test_support.h"
+#include "support/test_support.h"
 #include "ui/mouse.h"
 
 namespace vantor::test {

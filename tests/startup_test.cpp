@@ -6,10 +6,10 @@
 #include "platform/console.h"
 #include "platform/font8x8.h"
 #include "platform/program_end.h"
-#include "png_read.h"
 #include "shell/vantor.h"
-#include "test_hand.h"
-#include "test_support.h"
+#include "support/png_read.h"
+#include "support/test_hand.h"
+#include "support/test_support.h"
 
 namespace vantor::test {
 namespace {
