@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/font8x8.h"
 #include "platform/surface.h"
 #include "shell/sector.h"
+#include "support/pixels.h"
 #include "support/test_support.h"
 #include "ui/mouse.h"
 
@@ -197,14 +197,7 @@ TEST(Picker, PromptIsRedWhileWaitingAndGoneAfterwards) {
             pressed = pressed || pointer.buttons() != 0;
             if (!pressed) during = screen();
         });
-    const std::string prompt = "Select planet";
-    for (std::size_t k = 0; k < prompt.size(); ++k)
-        for (int row = 0; row < 8; ++row)
-            for (int col = 0; col < 8; ++col) {
-                if (font8x8[static_cast<unsigned char>(prompt[k])][row] & (0x80 >> col)) {
-                    ASSERT_EQ(at(during, 394 + 8 * int(k) + col, 10 + row), RED) << prompt[k];
-                }
-            }
+    expect_text(during, 394, 10, "Select planet", RED, LIGHTGRAY);
     // Afterwards the face is plain light grey again.
     for (int y = 9; y <= 17; ++y)
         for (int x = 392; x <= 631; ++x) ASSERT_EQ(at(r.screen, x, y), LIGHTGRAY) << x << "," << y;

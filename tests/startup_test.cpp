@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "build_settings.h"
 #include "platform/console.h"
-#include "platform/font8x8.h"
 #include "platform/program_end.h"
 #include "shell/vantor.h"
+#include "support/pixels.h"
 #include "support/png_read.h"
 #include "support/test_hand.h"
 #include "support/test_support.h"
@@ -16,19 +14,6 @@ namespace {
 
 const std::string minimal = source_path("tests/fixtures/minimal");
 const std::string startup_lines = "looking for mouse\nmouse found\n";
-
-// Whether the text's glyph pixels, and only they, show colour c at (x, y) on the face.
-void expect_label(const frame& f, int x, int y, const char* text, int c, int face) {
-    for (std::size_t i = 0; i < std::strlen(text); ++i)
-        for (int row = 0; row < 8; ++row)
-            for (int col = 0; col < 8; ++col) {
-                const bool on = font8x8[static_cast<unsigned char>(text[i])][row] & (0x80 >> col);
-                ASSERT_EQ(at(f, x + 8 * int(i) + col, y + row), on ? c : face)
-                    << "'" << text << "' at " << x + 8 * int(i) + col << "," << y + row;
-            }
-}
-
-bool same_frame(const frame& a, const frame& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(Startup, ExitEndsWithStatusZeroAndTheStartupLines) {
     const run_result r = run_headless(minimal, "click 0 0\nclick 20 12\n");
@@ -57,13 +42,9 @@ TEST(Startup, MenuBarIsDrawnAsDefined) {
     };
     for (auto b : buttons) {
         SCOPED_TRACE(b.label);
-        EXPECT_EQ(at(f, b.x1 + 2, 7), WHITE);       // top edge, light
-        EXPECT_EQ(at(f, b.x1, 12), WHITE);          // left edge
-        EXPECT_EQ(at(f, b.x2, 12), BLACK);          // right edge, dark
-        EXPECT_EQ(at(f, b.x1 + 2, 19), BLACK);      // where the parts meet: dark
-        EXPECT_EQ(at(f, b.x2, 9), BLACK);
+        // Every pixel: edges light and dark, the two points where the parts meet dark.
+        expect_button(f, b.x1, 7, b.x2, 19, b.tx, 10, b.label, BLUE, button_look::raised);
         EXPECT_EQ(at(f, b.x1, 7), LIGHTGRAY);       // cut corner: the bar's fill
-        expect_label(f, b.tx, 10, b.label, BLUE, LIGHTGRAY);
     }
 }
 
@@ -86,12 +67,12 @@ TEST(Startup, WelcomeBoxIsDrawnAndItsAreaRestoredWhenClosed) {
         EXPECT_EQ(at(box, o.x1, (o.y1 + o.y2) / 2), o.c);
     }
     EXPECT_EQ(at(box, 201, 151), LIGHTGRAY);
-    expect_label(box, 230, 175, VANTOR_CREDITS_1, BLUE, LIGHTGRAY);
-    expect_label(box, 245, 230, VANTOR_CREDITS_4, BLUE, LIGHTGRAY);
-    expect_label(box, 250, 245, VANTOR_CREDITS_5, BLUE, LIGHTGRAY);
+    expect_text(box, 230, 175, VANTOR_CREDITS_1, BLUE, LIGHTGRAY);
+    expect_text(box, 245, 230, VANTOR_CREDITS_4, BLUE, LIGHTGRAY);
+    expect_text(box, 250, 245, VANTOR_CREDITS_5, BLUE, LIGHTGRAY);
 
     // Closed: the screen under it is back, and the map or blackness shows through.
-    EXPECT_TRUE(same_frame(after, r.screen));
+    expect_restored(after, r.screen, 0, 0, 639, 479);
     for (int y = 147; y <= 268; ++y)
         for (int x = 197; x <= 403; ++x) ASSERT_NE(at(after, x, y), LIGHTGRAY) << x << "," << y;
 }
@@ -122,14 +103,14 @@ TEST(MainLoop, DiskAndThePromptFieldChangeNothing) {
     frame before{};
     ASSERT_TRUE(read_png(out.file("before.png"), before));
     EXPECT_TRUE(r.script_ran_out);
-    EXPECT_TRUE(same_frame(before, r.screen));
+    expect_restored(before, r.screen, 0, 0, 639, 479);
 }
 
 TEST(MainLoop, PressedLabelsShowTheirOwnColours) {
-    struct { int x, y, x1, tx; const char* label; int pressed_colour; } cases[] = {
-        {20, 12, 7, 13, "EXIT", DARKGRAY},
-        {250, 12, 226, 232, "Mouse", DARKGRAY},
-        {300, 12, 277, 282, "Reset", BLUE},
+    struct { int x, y, x1, x2, tx; const char* label; int pressed_colour; } cases[] = {
+        {20, 12, 7, 49, 13, "EXIT", DARKGRAY},
+        {250, 12, 226, 276, 232, "Mouse", DARKGRAY},
+        {300, 12, 277, 327, 282, "Reset", BLUE},
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.label);
@@ -138,15 +119,15 @@ TEST(MainLoop, PressedLabelsShowTheirOwnColours) {
                                   "\npress\nhold 10\nsnapshot " + out.file("down.png") + "\n");
         frame down{};
         ASSERT_TRUE(read_png(out.file("down.png"), down));
-        expect_label(down, c.tx + 1, 11, c.label, c.pressed_colour, LIGHTGRAY);
-        EXPECT_EQ(at(down, c.x1 + 2, 7), DARKGRAY);  // the pressed outline
+        expect_text(down, c.tx + 1, 11, c.label, c.pressed_colour, LIGHTGRAY);
+        expect_button(down, c.x1, 7, c.x2, 19, c.tx, 10, c.label, c.pressed_colour, button_look::pressed);
     }
 }
 
 TEST(MainLoop, ExitRaisesTheButtonWithItsCapitalLabelAfterTheRelease) {
     const run_result r = run_headless(minimal, "click 0 0\nclick 20 12\n");
-    expect_label(r.screen, 13, 10, "EXIT", BLUE, LIGHTGRAY);
-    EXPECT_EQ(at(r.screen, 9, 7), WHITE);
+    expect_text(r.screen, 13, 10, "EXIT", BLUE, LIGHTGRAY);
+    expect_button(r.screen, 7, 7, 49, 19, 13, 10, "EXIT", BLUE, button_look::raised);
 }
 
 TEST(Startup, MissingEmpireListingIsTheInitError175) {
