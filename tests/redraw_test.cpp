@@ -13,6 +13,7 @@
 #include "platform/surface.h"
 #include "shell/redraw.h"
 #include "shell/vantor.h"
+#include "support/map_tiers.h"
 #include "support/test_support.h"
 
 namespace vantor::test {
@@ -66,24 +67,9 @@ painted paint(const std::string& planet_txt, const std::function<void()>& before
     return p;
 }
 
-struct tier_geometry {
-    short n, cw, ch, xoff, yoff;
-    int first_x, last_x;  // centres of columns 1 and N
-    int row1_y, rowN_y;   // centres of rows 1 and N
-    int x1, y1, x2, y2;   // the union of the cell boxes
-};
-
-const tier_geometry tier18{18, 30, 22, 25, 30, 55, 565, 427, 53, 40, 42, 580, 438};
-const tier_geometry tier27{27, 20, 16, 25, 0, 45, 565, 463, 47, 35, 39, 575, 471};
-const tier_geometry tier36{36, 18, 12, -5, 15, 13, 643, 452, 32, 4, 26, 652, 458};
-const tier_geometry tier45{45, 14, 10, 0, -2, 14, 630, 471, 31, 7, 26, 637, 476};
-
-int centre_x(const tier_geometry& t, int x) { return t.first_x + (x - 1) * (t.last_x - t.first_x) / (t.n - 1); }
-int centre_y(const tier_geometry& t, int y) { return t.row1_y + (y - 1) * (t.rowN_y - t.row1_y) / (t.n - 1); }
-
 int dot_color(int x, int y) { return x % 10 == 0 || y % 10 == 0 ? LIGHTGREEN : GREEN; }
 
-void expect_geometry(const color_pairs& colors, const tier_geometry& t) {
+void expect_geometry(const color_pairs& colors, const map_tier& t) {
     EXPECT_EQ(colors[45][0], t.cw);
     EXPECT_EQ(colors[45][1], t.ch);
     EXPECT_EQ(colors[46][0], t.n);
@@ -94,7 +80,7 @@ void expect_geometry(const color_pairs& colors, const tier_geometry& t) {
 
 struct tier_case {
     int count;
-    const tier_geometry* tier;
+    const map_tier* tier;
 };
 
 void PrintTo(const tier_case& c, std::ostream* out) { *out << "count " << c.count << ", " << c.tier->n << " cells"; }
@@ -123,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, Tiers,
 class EmptyMap : public ::testing::TestWithParam<tier_case> {};
 
 TEST_P(EmptyMap, DotsAtTheTableCentresAndTheUnionCleared) {
-    const tier_geometry& t = *GetParam().tier;
+    const map_tier& t = *GetParam().tier;
     const painted p = paint(planet_file(GetParam().count, ""));
     std::vector<std::vector<int>> expected(480, std::vector<int>(640, background));
     for (int y = std::max(t.y1, 0); y <= std::min(t.y2, 479); ++y)
@@ -173,7 +159,7 @@ std::string fixture_planets(const std::string& dir) {
 
 struct fixture_case {
     const char* dir;
-    const tier_geometry* tier;
+    const map_tier* tier;
 };
 
 void PrintTo(const fixture_case& c, std::ostream* out) { *out << c.dir; }
@@ -184,7 +170,7 @@ void PrintTo(const fixture_case& c, std::ostream* out) { *out << c.dir; }
 class TierFixtures : public ::testing::TestWithParam<fixture_case> {};
 
 TEST_P(TierFixtures, CornerPlanetsAtTheTableCentres) {
-    const tier_geometry& t = *GetParam().tier;
+    const map_tier& t = *GetParam().tier;
     const painted p = paint(fixture_planets(GetParam().dir), {}, [](color_pairs& colors) {
         colors[0][0] = YELLOW;
         colors[24][0] = LIGHTRED;
@@ -445,7 +431,7 @@ TEST(RowList, CrLfLineEndsAndCtrlZEnd) {
 struct sizing_end_case {
     const char* name;
     std::string text;
-    const tier_geometry* tier;
+    const map_tier* tier;
 };
 
 std::string listed(int lines) {

@@ -8,6 +8,7 @@
 
 #include "platform/surface.h"
 #include "shell/sector.h"
+#include "support/map_tiers.h"
 #include "support/pixels.h"
 #include "support/test_support.h"
 #include "ui/mouse.h"
@@ -15,21 +16,12 @@
 namespace vantor::test {
 namespace {
 
-struct geometry {
-    short cw, ch, n, xoff, yoff;
-};
-
-constexpr geometry tier18{30, 22, 18, 25, 30};
-constexpr geometry tier27{20, 16, 27, 25, 0};
-constexpr geometry tier36{18, 12, 36, -5, 15};
-constexpr geometry tier45{14, 10, 45, 0, -2};
-
 constexpr short fleet_colour = YELLOW, starbase_colour = LIGHTMAGENTA;
 
 struct picker_screen {
     color_pairs colors{};
 
-    explicit picker_screen(const geometry& g = tier18) {
+    explicit picker_screen(const map_tier& g = tier18) {
         colors[45][0] = g.cw;
         colors[45][1] = g.ch;
         colors[46][0] = g.n;
@@ -61,7 +53,7 @@ void expect_chosen(const pick_result& r, const picker_screen& s, int i, int j) {
 
 struct scan_case {
     const char* name;
-    geometry g;
+    map_tier g;
     std::vector<std::pair<int, int>> candidates;
     int cx, cy;
     bool chosen;
@@ -102,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Scan, MapCellOfTheChosenGridPointInEveryTier) {
-    for (const geometry& g : {tier18, tier27, tier36, tier45})
+    for (const map_tier* tier : map_tiers) {
+        const map_tier& g = *tier;
         for (auto [i, j] : std::vector<std::pair<int, int>>{{0, 0}, {g.n, g.n}, {7, 3}, {1, g.n}}) {
             const picker_screen s(g);
             const sector_pick every = sector_picks[range_origin_pick];
@@ -112,6 +105,7 @@ TEST(Scan, MapCellOfTheChosenGridPointInEveryTier) {
             SCOPED_TRACE(testing::Message() << g.n << " cells, cell " << i << "," << j);
             expect_chosen(scan_grid(s.colors, every, cx, cy), s, i, j);
         }
+    }
 }
 
 // Runs the picker under a scripted hand; the prompt field starts as the menu bar has it.
