@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -14,29 +13,13 @@
 #include "shell/redraw.h"
 #include "shell/vantor.h"
 #include "support/map_tiers.h"
+#include "support/planet_file.h"
 #include "support/test_support.h"
 
 namespace vantor::test {
 namespace {
 
 constexpr int background = MAGENTA;  // what the screen held before the repaint
-
-// A head whose sizing count is k (k >= -1): the heading, k + 1 listed planets,
-// a blank line and the "Planets" line that ends the count.
-std::string head(int k) {
-    std::string text = "Total planet database\n X,Y   Planet Name           Owner\n";
-    for (int i = 0; i <= k; ++i) text += " 1, 1  Known\n";
-    return text + "\n Planets known\n";
-}
-
-// A planet row in the standard columns.
-std::string row(int x, int y, const std::string& owner, const std::string& name = "Planet") {
-    char text[96];
-    std::snprintf(text, sizeof text, "%2d,%2d  %-22s%-7s  40  1994\n", x, y, name.c_str(), owner.c_str());
-    return text;
-}
-
-std::string planet_file(int k, const std::string& rows) { return head(k) + "(Coordinates)\n" + rows; }
 
 struct painted {
     color_pairs colors{};
@@ -234,7 +217,7 @@ class Symbols : public ::testing::TestWithParam<symbol_case> {};
 
 TEST_P(Symbols, CellBoxShowsExactlyTheSymbol) {
     const symbol_case& s = GetParam();
-    const painted p = paint(planet_file(0, row(9, 9, s.owner)), {}, [](color_pairs& colors) {
+    const painted p = paint(planet_file(0, planet_row(9, 9, s.owner)), {}, [](color_pairs& colors) {
         colors[6][0] = LIGHTRED;
         colors[6][1] = YELLOW;
         colors[24][0] = BLUE;
@@ -273,7 +256,7 @@ TEST(Map, StartupPaintsTheMinimalTurn) {
 }
 
 TEST(Map, EmptyCellPassClearsCellsDownToTheirDot) {
-    const painted p = paint(planet_file(0, row(3, 3, "?")), [] {
+    const painted p = paint(planet_file(0, planet_row(3, 3, "?")), [] {
         set_color(YELLOW);
         line(40, 300, 580, 300);     // across the cells of row 7
         put_pixel(295, 251, BLACK);  // the centre of the empty cell (9, 9): the dot goes over it
@@ -288,7 +271,7 @@ TEST(Map, EmptyCellPassClearsCellsDownToTheirDot) {
 TEST(Map, CellWhoseCentreIsBlackAtTheLastPassKeepsItsDrawing) {
     // 30 * 30585 + 25 wraps to 71: this row's box (56-86) covers the centre of
     // the empty cell (2, 9) at x 85 and paints it black.
-    const painted p = paint(planet_file(0, row(30585, 9, "?")), [] {
+    const painted p = paint(planet_file(0, planet_row(30585, 9, "?")), [] {
         put_pixel(95, 245, YELLOW);   // in the box of (2, 9), outside the row's box
         put_pixel(120, 245, YELLOW);  // in the box of (3, 9)
     });
@@ -298,7 +281,7 @@ TEST(Map, CellWhoseCentreIsBlackAtTheLastPassKeepsItsDrawing) {
 }
 
 TEST(Map, DrawingsOutsideTheUnionOfCellBoxesStay) {
-    const painted p = paint(planet_file(0, row(1, 1, "N")), [] {
+    const painted p = paint(planet_file(0, planet_row(1, 1, "N")), [] {
         set_color(YELLOW);
         line(39, 30, 39, 470);   // just left of column 1's boxes
         line(581, 30, 581, 470); // just right of column 18's
@@ -313,7 +296,7 @@ TEST(Map, DrawingsOutsideTheUnionOfCellBoxesStay) {
 }
 
 TEST(Map, CoordinatesOutsideTheMapAreDrawnWhereTheyFallAndKept) {
-    const painted p = paint(planet_file(0, row(0, 5, "N") + row(19, 19, "?") + row(0, 0, "#2")));
+    const painted p = paint(planet_file(0, planet_row(0, 5, "N") + planet_row(19, 19, "?") + planet_row(0, 0, "#2")));
     EXPECT_TRUE(shows_glyph(p.screen, '*', 22, 336, 25, 339));  // (0, 5): centre (25, 339)
     EXPECT_TRUE(shows_glyph(p.screen, '?', 591, 28, 595, 31));  // (19, 19): centre (595, 31)
     EXPECT_EQ(at(p.screen, 27, 447), CYAN);                     // (0, 0): centre (25, 449)
@@ -322,7 +305,7 @@ TEST(Map, CoordinatesOutsideTheMapAreDrawnWhereTheyFallAndKept) {
 
 TEST(Map, FiguresNearTheSixteenBitLimitStayOffTheScreen) {
     // 30 * 7645 + 25 = 229375, which wraps to 32767: the centre x.
-    const painted p = paint(planet_file(0, row(7645, 9, "#3", "Edge")));
+    const painted p = paint(planet_file(0, planet_row(7645, 9, "#3", "Edge")));
     // A wrapped edge would run across the whole screen, through both strips beside the map.
     for (int y = 0; y < 480; ++y)
         for (int x : {0, 20, 39, 581, 639}) ASSERT_EQ(at(p.screen, x, y), background) << x << "," << y;
@@ -330,7 +313,7 @@ TEST(Map, FiguresNearTheSixteenBitLimitStayOffTheScreen) {
 
 TEST(Map, LastColumnOfTheThirtySixCellTierWritesNothingOutsideTheFrame) {
     std::string rows;
-    for (int y = 1; y <= 36; ++y) rows += row(36, y, y % 2 ? "#1" : "?");
+    for (int y = 1; y <= 36; ++y) rows += planet_row(36, y, y % 2 ? "#1" : "?");
     const painted p = paint(planet_file(100, rows));
     expect_geometry(p.colors, tier36);
     // A write past x = 639 of one row would land at the start of the next.
@@ -341,7 +324,7 @@ TEST(Map, LastColumnOfTheThirtySixCellTierWritesNothingOutsideTheFrame) {
 }
 
 TEST(Map, TheLaterOfTwoRowsForOneCellIsSeen) {
-    const painted p = paint(planet_file(0, row(9, 9, "?") + row(9, 9, "#1")), {}, [](color_pairs& colors) {
+    const painted p = paint(planet_file(0, planet_row(9, 9, "?") + planet_row(9, 9, "#1")), {}, [](color_pairs& colors) {
         colors[0][0] = YELLOW;
         colors[0][1] = LIGHTRED;
     });
@@ -356,8 +339,8 @@ bool planet_at(const painted& p, int x, int y) { return at(p.screen, 30 * x + 25
 
 TEST(RowList, PageBreakAndTheThreeLinesAfterItAreSkipped) {
     const painted p = paint(planet_file(
-        0, row(2, 2, "?") + " More planets on the next page\n" + row(4, 4, "?") + row(5, 5, "N") +
-               row(6, 6, "#1") + row(7, 7, "?") + row(8, 8, "N")));
+        0, planet_row(2, 2, "?") + " More planets on the next page\n" + planet_row(4, 4, "?") + planet_row(5, 5, "N") +
+               planet_row(6, 6, "#1") + planet_row(7, 7, "?") + planet_row(8, 8, "N")));
     EXPECT_TRUE(planet_at(p, 2, 2));
     EXPECT_FALSE(planet_at(p, 4, 4));
     EXPECT_FALSE(planet_at(p, 5, 5));
@@ -367,7 +350,7 @@ TEST(RowList, PageBreakAndTheThreeLinesAfterItAreSkipped) {
 }
 
 TEST(RowList, BlankLinesBetweenRowsAreSkipped) {
-    const painted p = paint(planet_file(0, row(2, 2, "?") + "\n\n   \n" + row(3, 3, "N")));
+    const painted p = paint(planet_file(0, planet_row(2, 2, "?") + "\n\n   \n" + planet_row(3, 3, "N")));
     EXPECT_TRUE(planet_at(p, 2, 2));
     EXPECT_TRUE(planet_at(p, 3, 3));
 }
@@ -382,7 +365,7 @@ void PrintTo(const list_end_case& c, std::ostream* out) { *out << c.name; }
 class RowListEnd : public ::testing::TestWithParam<list_end_case> {};
 
 TEST_P(RowListEnd, NothingAfterTheEndIsDrawn) {
-    const painted p = paint(planet_file(0, row(2, 2, "?") + GetParam().line + row(3, 3, "N")));
+    const painted p = paint(planet_file(0, planet_row(2, 2, "?") + GetParam().line + planet_row(3, 3, "N")));
     EXPECT_TRUE(planet_at(p, 2, 2));
     EXPECT_FALSE(planet_at(p, 3, 3));
 }
@@ -394,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, RowListEnd,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RowList, LastRowWithoutLineEndIsDrawn) {
-    std::string rows = row(2, 2, "?") + row(3, 3, "N");
+    std::string rows = planet_row(2, 2, "?") + planet_row(3, 3, "N");
     rows.pop_back();
     const painted p = paint(planet_file(0, rows));
     EXPECT_TRUE(planet_at(p, 3, 3));
@@ -403,14 +386,14 @@ TEST(RowList, LastRowWithoutLineEndIsDrawn) {
 TEST(RowList, OwnerScanRunsOnIntoTheNextLine) {
     // (2, 2) has no owner code on its line: it takes the 'N' of the next line,
     // which is consumed with it and not drawn as (7, 7).
-    const painted p = paint(planet_file(0, row(2, 2, "") + row(7, 7, "N", "Bbbb") + row(4, 4, "?")));
+    const painted p = paint(planet_file(0, planet_row(2, 2, "") + planet_row(7, 7, "N", "Bbbb") + planet_row(4, 4, "?")));
     EXPECT_TRUE(shows_glyph(p.screen, '*', 82, 402, 85, 405));
     EXPECT_FALSE(planet_at(p, 7, 7));
     EXPECT_TRUE(planet_at(p, 4, 4));
 }
 
 TEST(RowList, OwnerLettersInsideTheNameBlockAreSkipped) {
-    const painted p = paint(planet_file(0, row(2, 2, "#1", "N?#No Name Nebula #?N")), {}, [](color_pairs& colors) {
+    const painted p = paint(planet_file(0, planet_row(2, 2, "#1", "N?#No Name Nebula #?N")), {}, [](color_pairs& colors) {
         colors[0][0] = YELLOW;
         colors[0][1] = LIGHTRED;
     });
@@ -418,7 +401,7 @@ TEST(RowList, OwnerLettersInsideTheNameBlockAreSkipped) {
 }
 
 TEST(RowList, CrLfLineEndsAndCtrlZEnd) {
-    std::string text = planet_file(0, row(2, 2, "?") + "\x1a" + row(3, 3, "N"));
+    std::string text = planet_file(0, planet_row(2, 2, "?") + "\x1a" + planet_row(3, 3, "N"));
     std::string crlf;
     for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const painted p = paint(crlf);
@@ -459,14 +442,14 @@ INSTANTIATE_TEST_SUITE_P(
                       sizing_end_case{"FortyFourListed", listed(44), &tier18},
                       sizing_end_case{"FortyFiveListed", listed(45), &tier27},
                       sizing_end_case{"EightyListed", listed(80), &tier36},
-                      sizing_end_case{"NoStopLineRowsCounted", listed(120) + "(Coordinates)\n" + row(1, 1, "?") +
-                                                                   row(2, 2, "?") + row(3, 3, "?") + row(4, 4, "?"),
+                      sizing_end_case{"NoStopLineRowsCounted", listed(120) + "(Coordinates)\n" + planet_row(1, 1, "?") +
+                                                                   planet_row(2, 2, "?") + planet_row(3, 3, "?") + planet_row(4, 4, "?"),
                                       &tier36},
                       sizing_end_case{"SixteenBitWrap", listed(32768), &tier18}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SizingCount, RowsAreDrawnWhenTheStopLineIsMissing) {
-    const painted p = paint("Total\n X,Y\n(Coordinates)\n" + row(3, 4, "?"));
+    const painted p = paint("Total\n X,Y\n(Coordinates)\n" + planet_row(3, 4, "?"));
     expect_geometry(p.colors, tier18);
     EXPECT_TRUE(planet_at(p, 3, 4));
 }
@@ -482,9 +465,9 @@ TEST(SizingCount, LinesLongerThanEightyCountAsTwoReads) {
 }
 
 TEST(EndOfFile, CutAnywhereTheRepaintEndsAndDrawsOnlyInsideTheMap) {
-    const std::string full = planet_file(2, row(2, 2, "?") + row(3, 3, "#1") + "\n" + row(4, 4, "N") +
-                                                " More\n" + row(9, 9, "?") + row(9, 9, "?") + row(9, 9, "?") +
-                                                row(5, 5, "#12") + "  7\n");
+    const std::string full = planet_file(2, planet_row(2, 2, "?") + planet_row(3, 3, "#1") + "\n" + planet_row(4, 4, "N") +
+                                                " More\n" + planet_row(9, 9, "?") + planet_row(9, 9, "?") + planet_row(9, 9, "?") +
+                                                planet_row(5, 5, "#12") + "  7\n");
     for (std::size_t cut = 0; cut <= full.size(); ++cut) {
         const painted p = paint(full.substr(0, cut));
         ASSERT_EQ(p.status, 0) << cut;
@@ -528,7 +511,7 @@ TEST(MissingPlanetFile, AtResetTheTwoLinesAndStatusOne) {
 
 TEST(MissingPlanetFile, UpperCaseNameIsFound) {
     temp_dir dir;
-    dir.write("PLANET.TXT", planet_file(0, row(3, 3, "?")));
+    dir.write("PLANET.TXT", planet_file(0, planet_row(3, 3, "?")));
     in_directory here(dir.path());
     color_pairs colors{};
     const run_result r = run_scripted("hold 1000\n", [&] { redraw_screen(colors); });
