@@ -16,6 +16,7 @@
 #include "data/turn_file.h"
 #include "platform/console.h"
 #include "platform/program_end.h"
+#include "support/hand_script.h"
 #include "support/test_support.h"
 
 namespace vantor::test {
@@ -286,7 +287,7 @@ TEST(ColorsStartup, AMissingColorsCfgStopsStartUpWithTheMessage) {
     temp_dir dir;
     dir.copy_from("tests/fixtures/minimal");
     fs::remove(dir.file("colors.cfg"));
-    const run_result r = run_headless(dir.path(), "click 0 0\n");
+    const run_result r = run_headless(dir.path(), hand_script().close_welcome_box().text());
     EXPECT_EQ(r.status, 1);
     EXPECT_FALSE(r.script_ran_out);
     EXPECT_EQ(r.console, "looking for mouse\nmouse found\nerror reading colors.cfg");

@@ -12,6 +12,7 @@
 #include "platform/surface.h"
 #include "shell/redraw.h"
 #include "shell/vantor.h"
+#include "support/hand_script.h"
 #include "support/map_tiers.h"
 #include "support/planet_file.h"
 #include "support/test_support.h"
@@ -44,7 +45,7 @@ painted paint(const std::string& planet_txt, const std::function<void()>& before
     reset_surface();
     fill_screen(background);
     if (before) before();
-    const run_result r = run_scripted("hold 1000000\n", [&] { redraw_screen(p.colors); });
+    const run_result r = run_scripted(hand_script().hold(1000000).text(), [&] { redraw_screen(p.colors); });
     p.screen = r.screen;
     p.status = r.status;
     return p;
@@ -246,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(Map, StartupPaintsTheMinimalTurn) {
-    const run_result r = run_headless(source_path("tests/fixtures/minimal"), "click 0 0\n");
+    const run_result r = run_headless(source_path("tests/fixtures/minimal"), hand_script().close_welcome_box().text());
     EXPECT_EQ(r.status, 0);
     // (3, 4) belongs to empire 1, colours 1 and 8 in colors.cfg; (7, 9) has no owner.
     EXPECT_EQ(at(r.screen, 117, 359), BLUE);
@@ -487,7 +488,7 @@ TEST(MissingPlanetFile, AtStartupTheTwoLinesAndStatusOne) {
     temp_dir dir;
     dir.copy_from("tests/fixtures/minimal");
     std::filesystem::remove(dir.file("planet.txt"));
-    const run_result r = run_headless(dir.path(), "click 0 0\n");
+    const run_result r = run_headless(dir.path(), hand_script().close_welcome_box().text());
     EXPECT_EQ(r.status, 1);
     EXPECT_FALSE(r.script_ran_out);
     EXPECT_EQ(r.console, planet_missing_console);
@@ -498,7 +499,8 @@ TEST(MissingPlanetFile, AtResetTheTwoLinesAndStatusOne) {
     dir.copy_from("tests/fixtures/minimal");
     in_directory here(dir.path());
     const run_result r = run_scripted(
-        "click 0 0\nclick 300 12\nhold 500\n", vantor_main, 64, [&](const pointer_model& pointer) {
+        hand_script().close_welcome_box().click(300, 12).hold(500).text(), vantor_main, 64,
+        [&](const pointer_model& pointer) {
             if (pointer.x() == 300) std::filesystem::remove(dir.file("planet.txt"));
         });
     EXPECT_EQ(r.status, 1);
@@ -514,7 +516,7 @@ TEST(MissingPlanetFile, UpperCaseNameIsFound) {
     dir.write("PLANET.TXT", planet_file(0, planet_row(3, 3, "?")));
     in_directory here(dir.path());
     color_pairs colors{};
-    const run_result r = run_scripted("hold 1000\n", [&] { redraw_screen(colors); });
+    const run_result r = run_scripted(hand_script().hold(1000).text(), [&] { redraw_screen(colors); });
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(colors[46][0], 18);
 }

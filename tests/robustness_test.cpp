@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/hand_script.h"
 #include "support/test_support.h"
 
 namespace vantor::test {
@@ -43,7 +44,7 @@ TEST(Robustness, EverySampleCutShortStartsUpToADefinedEnd) {
             const std::string bytes = turn.read(name);
             for (std::size_t cut : cut_points(bytes.size())) {
                 turn.write(name, bytes.substr(0, cut));
-                const run_result r = run_headless(turn.path(), "click 0 0\nclick 20 12\n", 8);
+                const run_result r = run_headless(turn.path(), hand_script().close_welcome_box().click(20, 12).text(), 8);
                 EXPECT_TRUE(defined_ending(r))
                     << original << " cut at " << cut << ": status " << r.status << ", console:\n"
                     << r.console;

@@ -8,6 +8,7 @@
 
 #include "platform/surface.h"
 #include "shell/sector.h"
+#include "support/hand_script.h"
 #include "support/map_tiers.h"
 #include "support/pixels.h"
 #include "support/test_support.h"
@@ -114,10 +115,10 @@ struct scripted_pick {
     run_result run;
 };
 
-scripted_pick run_picker(const picker_screen& s, const sector_pick& pick, const std::string& script,
+scripted_pick run_picker(const picker_screen& s, const sector_pick& pick, hand_script steps,
                          int hold = 64, const std::function<void()>& before = {}) {
     scripted_pick p;
-    p.run = run_scripted(script + "hold 100000\n", [&] {
+    p.run = run_scripted(steps.hold(100000).text(), [&] {
         if (before) before();
         p.result = sector_picker(s.colors, pick);
     }, hold);
@@ -125,12 +126,12 @@ scripted_pick run_picker(const picker_screen& s, const sector_pick& pick, const 
 }
 
 TEST(Picker, LeftAndRightButtonsPickAlike) {
-    for (const char* button : {"left", "right", "both"}) {
+    for (mouse_button button : {mouse_button::left, mouse_button::right, mouse_button::both}) {
         const picker_screen s;
         s.candidate(3, 5);
         s.candidate(5, 5);
-        const scripted_pick p = run_picker(s, test_pick(), std::string("click 170 335 ") + button + "\n");
-        SCOPED_TRACE(button);
+        const scripted_pick p = run_picker(s, test_pick(), hand_script().click(170, 335, button));
+        SCOPED_TRACE(button_word(button));
         EXPECT_FALSE(p.run.script_ran_out);
         expect_chosen(p.result, s, 5, 5);
         EXPECT_FALSE(mouse_pointer().visible());  // hidden after a scan
@@ -140,7 +141,7 @@ TEST(Picker, LeftAndRightButtonsPickAlike) {
 TEST(Picker, TopStripCancelsBeforeAnyClick) {
     const picker_screen s;
     s.candidate(5, 5);
-    const scripted_pick p = run_picker(s, test_pick(), "move 300 200\nmove 300 5\n");
+    const scripted_pick p = run_picker(s, test_pick(), hand_script().move(300, 200).move(300, 5));
     EXPECT_EQ(p.result.status, pick_status::cancelled);
     EXPECT_TRUE(mouse_pointer().visible());  // shown after a cancel
     EXPECT_EQ(at(p.run.screen, 175, 339), WHITE);  // nothing drawn
@@ -149,21 +150,21 @@ TEST(Picker, TopStripCancelsBeforeAnyClick) {
 TEST(Picker, ClickInTheTopStripCancels) {
     const picker_screen s;
     s.candidate(5, 5);
-    const scripted_pick p = run_picker(s, sector_picks[fleet_review_pick], "click 170 0\n");
+    const scripted_pick p = run_picker(s, sector_picks[fleet_review_pick], hand_script().click(170, 0));
     EXPECT_EQ(p.result.status, pick_status::cancelled);
 }
 
 TEST(Picker, JustBelowTheStripIsNoCancel) {
     const picker_screen s;
     s.candidate(5, 5);
-    const scripted_pick p = run_picker(s, test_pick(), "move 300 6\nhold 200\nclick 175 339\n");
+    const scripted_pick p = run_picker(s, test_pick(), hand_script().move(300, 6).hold(200).click(175, 339));
     expect_chosen(p.result, s, 5, 5);
 }
 
 TEST(Picker, RangeOriginIgnoresTheStripAndWaitsForAClick) {
     const picker_screen s;
     const scripted_pick p =
-        run_picker(s, sector_picks[range_origin_pick], "move 300 3\nhold 300\nclick 300 3\n");
+        run_picker(s, sector_picks[range_origin_pick], hand_script().move(300, 3).hold(300).click(300, 3));
     EXPECT_FALSE(p.run.script_ran_out);
     // Every grid point is a candidate: the nearest to (300, 3) is (9, 18) at (295, 53).
     expect_chosen(p.result, s, 9, 18);
@@ -174,8 +175,9 @@ TEST(Picker, ButtonHeldFromTheCommandsClickDoesNotEndTheWait) {
     s.candidate(3, 5);
     s.candidate(5, 5);
     // The command was started by a press at (3, 5) that is still held.
-    const scripted_pick p = run_picker(s, test_pick(), "move 115 339\npress\nhold 300\nrelease\nhold 50\nclick 175 339\n",
-                                       64, [] { while (!left_or_right(mouse_poll().bx)) {} });
+    const scripted_pick p =
+        run_picker(s, test_pick(), hand_script().move(115, 339).press().hold(300).release().hold(50).click(175, 339), 64,
+                   [] { while (!left_or_right(mouse_poll().bx)) {} });
     expect_chosen(p.result, s, 5, 5);
 }
 
@@ -185,7 +187,7 @@ TEST(Picker, PromptIsRedWhileWaitingAndGoneAfterwards) {
     frame during{};
     bool pressed = false;
     const run_result r = run_scripted(
-        "move 175 339\nhold 100\nclick 175 339\nhold 1000\n",
+        hand_script().move(175, 339).hold(100).click(175, 339).hold(1000).text(),
         [&] { sector_picker(s.colors, sector_picks[planet_info_pick]); }, 64,
         [&](const pointer_model& pointer) {
             pressed = pressed || pointer.buttons() != 0;
@@ -207,8 +209,9 @@ TEST(Picker, ClickPositionIsReadWhereTheInstanceSays) {
     for (const auto& c : cases) {
         const picker_screen s;
         for (int i = 1; i <= 4; ++i) s.candidate(i, 5);
-        const scripted_pick p = run_picker(s, test_pick(c.when),
-                                           "move 55 339\npress\nmove 85 339\nmove 115 339\nrelease\nmove 145 339\n", 1);
+        hand_script drag;  // the points A, B, C and D are the four moves
+        drag.move(55, 339).press().move(85, 339).move(115, 339).release().move(145, 339);
+        const scripted_pick p = run_picker(s, test_pick(c.when), drag, 1);
         SCOPED_TRACE(c.i);
         expect_chosen(p.result, s, c.i, 5);
     }
@@ -227,7 +230,7 @@ TEST(Picker, PlanetInfoTakesWhereTheButtonWentDownTheOthersWhereItCameUp) {
             put_pixel(s.x(i) + 2, s.y(5) - 2, WHITE);            // and a planet
         }
         const scripted_pick p =
-            run_picker(s, sector_picks[c.instance], "move 115 339\npress\nmove 175 339\nrelease\n");
+            run_picker(s, sector_picks[c.instance], hand_script().move(115, 339).press().move(175, 339).release());
         SCOPED_TRACE(c.instance);
         expect_chosen(p.result, s, c.i, 5);
     }
@@ -235,7 +238,7 @@ TEST(Picker, PlanetInfoTakesWhereTheButtonWentDownTheOthersWhereItCameUp) {
 
 TEST(Picker, RangeOriginLeavesTheSharedRegistersAlone) {
     const picker_screen s;
-    const scripted_pick p = run_picker(s, sector_picks[range_origin_pick], "click 175 339\n", 64, [] {
+    const scripted_pick p = run_picker(s, sector_picks[range_origin_pick], hand_script().click(175, 339), 64, [] {
         mouse_unlock();  // leaves (0, 479) in regs, which the fleet list pins the pointer with
     });
     expect_chosen(p.result, s, 5, 5);
@@ -248,7 +251,7 @@ TEST(Picker, ReadAllReportsScansAroundThePointerWithoutAPrompt) {
     report_mark(s.x(3), s.y(5), WHITE);
     report_mark(s.x(5), s.y(5), WHITE);
     pick_result result;
-    const run_result r = run_scripted("move 170 330\nhold 1000\n", [&] {
+    const run_result r = run_scripted(hand_script().move(170, 330).hold(1000).text(), [&] {
         result = pick_at_pointer(s.colors, sector_picks[report_filter_pick]);
     });
     expect_chosen(result, s, 5, 5);

@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "platform/program_end.h"
 #include "shell/vantor.h"
+#include "support/hand_script.h"
 #include "support/pixels.h"
 #include "support/png_read.h"
 #include "support/test_hand.h"
@@ -16,14 +17,14 @@ const std::string minimal = source_path("tests/fixtures/minimal");
 const std::string startup_lines = "looking for mouse\nmouse found\n";
 
 TEST(Startup, ExitEndsWithStatusZeroAndTheStartupLines) {
-    const run_result r = run_headless(minimal, "click 0 0\nclick 20 12\n");
+    const run_result r = run_headless(minimal, hand_script().close_welcome_box().click(20, 12).text());
     EXPECT_EQ(r.status, 0);
     EXPECT_FALSE(r.script_ran_out);
     EXPECT_EQ(r.console, startup_lines);
 }
 
 TEST(Startup, MenuBarIsDrawnAsDefined) {
-    const run_result r = run_headless(minimal, "click 0 0\n");
+    const run_result r = run_headless(minimal, hand_script().close_welcome_box().text());
     const frame& f = r.screen;
     EXPECT_EQ(at(f, 0, 0), BLACK);
     EXPECT_EQ(at(f, 639, 1), BLACK);
@@ -50,9 +51,12 @@ TEST(Startup, MenuBarIsDrawnAsDefined) {
 
 TEST(Startup, WelcomeBoxIsDrawnAndItsAreaRestoredWhenClosed) {
     temp_dir out;
-    const run_result r = run_headless(
-        minimal, "hold 10\nsnapshot " + out.file("box.png") + "\nclick 0 0\nsnapshot " +
-                     out.file("after.png") + "\n");
+    const run_result r = run_headless(minimal, hand_script()
+                                                   .hold(10)
+                                                   .snapshot(out.file("box.png"))
+                                                   .close_welcome_box()
+                                                   .snapshot(out.file("after.png"))
+                                                   .text());
     frame box{}, after{};
     ASSERT_TRUE(read_png(out.file("box.png"), box));
     ASSERT_TRUE(read_png(out.file("after.png"), after));
@@ -79,27 +83,33 @@ TEST(Startup, WelcomeBoxIsDrawnAndItsAreaRestoredWhenClosed) {
 
 TEST(Startup, TheClickThatClosesTheWelcomeBoxRunsNoCommand) {
     // Pressed over "Exit" while the box is up: the pointer is pinned at (0, 0).
-    const run_result r = run_headless(minimal, "click 20 12\nhold 200\n");
+    const run_result r = run_headless(minimal, hand_script().click(20, 12).hold(200).text());
     EXPECT_TRUE(r.script_ran_out);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.console, startup_lines);
 }
 
 TEST(Startup, RightButtonActsLikeLeft) {
-    const run_result r = run_headless(minimal, "click 0 0 right\nclick 20 12 right\n");
+    const run_result r = run_headless(
+        minimal, hand_script().close_welcome_box(mouse_button::right).click(20, 12, mouse_button::right).text());
     EXPECT_FALSE(r.script_ran_out);
     EXPECT_EQ(r.status, 0);
 }
 
 TEST(MainLoop, ThePointerOverExitWithoutAPressRunsNothing) {
-    const run_result r = run_headless(minimal, "click 0 0\nmove 20 12\nhold 100\n");
+    const run_result r = run_headless(minimal, hand_script().close_welcome_box().move(20, 12).hold(100).text());
     EXPECT_TRUE(r.script_ran_out);
 }
 
 TEST(MainLoop, DiskAndThePromptFieldChangeNothing) {
     temp_dir out;
-    const run_result r = run_headless(minimal, "click 0 0\nsnapshot " + out.file("before.png") +
-                                                   "\nclick 350 12\nclick 500 12\nclick 634 19\n");
+    const run_result r = run_headless(minimal, hand_script()
+                                                   .close_welcome_box()
+                                                   .snapshot(out.file("before.png"))
+                                                   .click(350, 12)
+                                                   .click(500, 12)
+                                                   .click(634, 19)
+                                                   .text());
     frame before{};
     ASSERT_TRUE(read_png(out.file("before.png"), before));
     EXPECT_TRUE(r.script_ran_out);
@@ -115,8 +125,8 @@ TEST(MainLoop, PressedLabelsShowTheirOwnColours) {
     for (auto c : cases) {
         SCOPED_TRACE(c.label);
         temp_dir out;
-        run_headless(minimal, "click 0 0\nmove " + std::to_string(c.x) + " " + std::to_string(c.y) +
-                                  "\npress\nhold 10\nsnapshot " + out.file("down.png") + "\n");
+        run_headless(minimal,
+                     hand_script().close_welcome_box().move(c.x, c.y).press().hold(10).snapshot(out.file("down.png")).text());
         frame down{};
         ASSERT_TRUE(read_png(out.file("down.png"), down));
         expect_text(down, c.tx + 1, 11, c.label, c.pressed_colour, LIGHTGRAY);
@@ -125,7 +135,7 @@ TEST(MainLoop, PressedLabelsShowTheirOwnColours) {
 }
 
 TEST(MainLoop, ExitRaisesTheButtonWithItsCapitalLabelAfterTheRelease) {
-    const run_result r = run_headless(minimal, "click 0 0\nclick 20 12\n");
+    const run_result r = run_headless(minimal, hand_script().close_welcome_box().click(20, 12).text());
     expect_text(r.screen, 13, 10, "EXIT", BLUE, LIGHTGRAY);
     expect_button(r.screen, 7, 7, 49, 19, 13, 10, "EXIT", BLUE, button_look::raised);
 }
@@ -134,7 +144,7 @@ TEST(Startup, MissingEmpireListingIsTheInitError175) {
     temp_dir dir;
     dir.copy_from("tests/fixtures/minimal");
     std::filesystem::remove(dir.file("empire.txt"));
-    const run_result r = run_headless(dir.path(), "click 0 0\n");
+    const run_result r = run_headless(dir.path(), hand_script().close_welcome_box().text());
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.console, startup_lines +
                              "Error in init on line 175\n\n"
@@ -168,7 +178,7 @@ TEST(Startup, NoMouseEndsBeforeTheScreenOpensWithStatusOne) {
 
 TEST(Startup, WelcomeBoxWithoutMemoryEndsSilentlyWithStatusOne) {
     fail_allocation(1);
-    const run_result r = run_headless(minimal, "click 0 0\n");
+    const run_result r = run_headless(minimal, hand_script().close_welcome_box().text());
     fail_allocation(0);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.console, startup_lines);

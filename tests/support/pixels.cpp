@@ -18,7 +18,7 @@ using point = std::pair<int, int>;
 
 bool on_frame(int x, int y) { return x >= 0 && y >= 0 && x < screen_width && y < screen_height; }
 
-void report(const here& where, const std::string& message) {
+void report(const std::source_location& where, const std::string& message) {
     ADD_FAILURE_AT(where.file_name(), int(where.line())) << message;
 }
 
@@ -63,7 +63,7 @@ bool outside_the_cut(int x1, int y1, int x2, int y2, int x, int y) {
 }  // namespace
 
 bool expect_text(const frame& f, int x, int y, std::string_view text, int colour, int background,
-                 here where) {
+                 std::source_location where) {
     for (int py = y; py < y + 8; ++py)
         for (int px = x; px < x + 8 * int(text.size()); ++px) {
             const int want = glyph_pixel(text, x, y, px, py) ? colour : background;
@@ -83,7 +83,7 @@ bool expect_text(const frame& f, int x, int y, std::string_view text, int colour
 }
 
 bool expect_button(const frame& f, int x1, int y1, int x2, int y2, int tx, int ty, const char* label,
-                   int label_colour, button_look look, here where) {
+                   int label_colour, button_look look, std::source_location where) {
     const bool pressed = look == button_look::pressed;
     const outline_parts outline = button_outline(x1, y1, x2, y2);
     const int light = pressed ? DARKGRAY : WHITE, dark = pressed ? WHITE : BLACK;
@@ -126,7 +126,8 @@ std::vector<std::pair<int, int>> cut_corner_pixels(int x1, int y1, int x2, int y
     return corners;
 }
 
-bool expect_restored(const frame& before, const frame& after, int x1, int y1, int x2, int y2, here where) {
+bool expect_restored(const frame& before, const frame& after, int x1, int y1, int x2, int y2,
+                     std::source_location where) {
     for (int y = std::max(y1, 0); y <= std::min(y2, screen_height - 1); ++y)
         for (int x = std::max(x1, 0); x <= std::min(x2, screen_width - 1); ++x)
             if (before.pixel[y][x] != after.pixel[y][x]) {

@@ -1,7 +1,8 @@
 #pragma once
 // Checks of what a frame shows: text in the screen font, push buttons, and a
 // rectangle put back as it was. Each check reports its first wrong pixel, at the
-// line of the test that called it, and returns whether the frame passed.
+// line of the test that called it (the default last argument), and returns
+// whether the frame passed.
 #include <source_location>
 #include <string_view>
 #include <utility>
@@ -11,12 +12,10 @@
 
 namespace vantor::test {
 
-using here = std::source_location;
-
 // Each character an 8 x 8 cell from (x, y) on, eight pixels apart: exactly the
 // glyph's pixels show colour, the rest of the cell shows background.
 bool expect_text(const frame& f, int x, int y, std::string_view text, int colour, int background,
-                 here where = here::current());
+                 std::source_location where = std::source_location::current());
 
 enum class button_look { raised, pressed };
 
@@ -26,13 +25,14 @@ enum class button_look { raised, pressed };
 // ring between the outline and the pressed face is still the raised face. The three
 // pixels outside each cut corner are not checked; cut_corner_pixels names them.
 bool expect_button(const frame& f, int x1, int y1, int x2, int y2, int tx, int ty, const char* label,
-                   int label_colour, button_look look, here where = here::current());
+                   int label_colour, button_look look,
+                   std::source_location where = std::source_location::current());
 
 // The twelve pixels of the button's box that its cut corners leave alone.
 std::vector<std::pair<int, int>> cut_corner_pixels(int x1, int y1, int x2, int y2);
 
 // Every pixel of the inclusive rectangle (the part of it on the frame) the same in both.
 bool expect_restored(const frame& before, const frame& after, int x1, int y1, int x2, int y2,
-                     here where = here::current());
+                     std::source_location where = std::source_location::current());
 
 }  // namespace vantor::test
