@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/surface.h"
+#include "support/fixture.h"
 #include "support/pixels.h"
 #include "support/test_hand.h"
 #include "ui/button.h"
@@ -14,12 +15,12 @@ constexpr int backdrop = MAGENTA;
 
 using test::button_look;
 
-class Button : public ::testing::Test {
+class Button : public test::vantor_test {
 protected:
     test::test_hand* hand = nullptr;
     void SetUp() override {
+        vantor_test::SetUp();
         hand = &test::install_test_hand();
-        reset_surface();
         set_viewport(0, 0, 639, 479, false);
         set_fill_style(SOLID_FILL, backdrop);
         bar(0, 0, 100, 40);

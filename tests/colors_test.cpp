@@ -16,6 +16,7 @@
 #include "data/turn_file.h"
 #include "platform/console.h"
 #include "platform/program_end.h"
+#include "support/fixture.h"
 #include "support/hand_script.h"
 #include "support/test_support.h"
 
@@ -25,6 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr short untouched = -999;
+
+class ColorsStartup : public vantor_test {};
 
 struct table {
     color_pairs c;
@@ -233,12 +236,14 @@ TEST(ColorsUses, FirstAndLastStayInsideTheStoredPairs) {
 
 // ---- load_colors on the file ----
 
-class ColorsFile : public ::testing::Test {
+class ColorsFile : public vantor_test {
 protected:
     temp_dir dir;
     std::ostringstream console;
-    void SetUp() override { set_console_stream(&console); }
-    void TearDown() override { set_console_stream(nullptr); }
+    void SetUp() override {
+        vantor_test::SetUp();
+        set_console_stream(&console);
+    }
 };
 
 TEST_F(ColorsFile, LoadReadsColorsCfgOfTheCurrentDirectory) {
@@ -283,7 +288,7 @@ TEST_F(ColorsFile, ADirectoryNamedColorsCfgIsNoFile) {
     EXPECT_EQ(console.str(), "error reading colors.cfg");
 }
 
-TEST(ColorsStartup, AMissingColorsCfgStopsStartUpWithTheMessage) {
+TEST_F(ColorsStartup, AMissingColorsCfgStopsStartUpWithTheMessage) {
     temp_dir dir;
     dir.copy_from("tests/fixtures/minimal");
     fs::remove(dir.file("colors.cfg"));
@@ -293,7 +298,7 @@ TEST(ColorsStartup, AMissingColorsCfgStopsStartUpWithTheMessage) {
     EXPECT_EQ(r.console, "looking for mouse\nmouse found\nerror reading colors.cfg");
 }
 
-TEST(ColorsStartup, TheMinimalFixtureLoads) {
+TEST_F(ColorsStartup, TheMinimalFixtureLoads) {
     temp_dir dir;
     dir.copy_from("tests/fixtures/minimal");
     in_directory here(dir.path());

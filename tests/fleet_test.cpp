@@ -15,12 +15,15 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/program_end.h"
 #include "support/empire_listing.h"
+#include "support/fixture.h"
 #include "support/test_support.h"
 
 namespace vantor::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+class FleetMissingFile : public vantor_test {};
 
 fleet_load read_text(const std::string& text, fleet_table& fleet) {
     turn_file f;
@@ -380,12 +383,14 @@ TEST(FleetLimit, BeyondFiveHundredTheRestAreDropped) {
     }
 }
 
-class FleetLimitFile : public ::testing::Test {
+class FleetLimitFile : public vantor_test {
 protected:
     temp_dir dir;
     std::ostringstream warnings;
-    void SetUp() override { set_warning_stream(&warnings); }
-    void TearDown() override { set_warning_stream(nullptr); }
+    void SetUp() override {
+        vantor_test::SetUp();
+        set_warning_stream(&warnings);
+    }
 };
 
 TEST_F(FleetLimitFile, OneLineOnStandardErrorSaysHowManyWereDropped) {
@@ -508,7 +513,7 @@ TEST(FleetEnd, ACtrlZAtEveryByteIsACut) {
 
 // ---- a missing empire.txt ----
 
-TEST(FleetMissingFile, LoadArrayCallsTheFatalError) {
+TEST_F(FleetMissingFile, LoadArrayCallsTheFatalError) {
     temp_dir dir;
     in_directory here(dir.path());
     install_backend(std::make_unique<headless_backend>(script{}));  // error() closes the screen

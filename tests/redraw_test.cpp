@@ -12,6 +12,7 @@
 #include "platform/surface.h"
 #include "shell/redraw.h"
 #include "shell/vantor.h"
+#include "support/fixture.h"
 #include "support/hand_script.h"
 #include "support/map_tiers.h"
 #include "support/planet_file.h"
@@ -21,6 +22,12 @@ namespace vantor::test {
 namespace {
 
 constexpr int background = MAGENTA;  // what the screen held before the repaint
+
+class Map : public vantor_test {};
+class RowList : public vantor_test {};
+class SizingCount : public vantor_test {};
+class EndOfFile : public vantor_test {};
+class MissingPlanetFile : public vantor_test {};
 
 struct painted {
     color_pairs colors{};
@@ -73,7 +80,7 @@ std::string count_name(const ::testing::TestParamInfo<tier_case>& info) {
     return (k < 0 ? "Minus" : "Count") + std::to_string(k < 0 ? -k : k);
 }
 
-class Tiers : public ::testing::TestWithParam<tier_case> {};
+class Tiers : public vantor_param_test<tier_case> {};
 
 TEST_P(Tiers, CountChoosesTheTierAndItsGeometry) {
     const painted p = paint(planet_file(GetParam().count, ""));
@@ -90,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, Tiers,
 
 // With no planets every cell is cleared down to its dot: inside the union of the
 // cell boxes only dots and black remain, and the ring just outside is untouched.
-class EmptyMap : public ::testing::TestWithParam<tier_case> {};
+class EmptyMap : public vantor_param_test<tier_case> {};
 
 TEST_P(EmptyMap, DotsAtTheTableCentresAndTheUnionCleared) {
     const map_tier& t = *GetParam().tier;
@@ -151,7 +158,7 @@ void PrintTo(const fixture_case& c, std::ostream* out) { *out << c.dir; }
 // Each fixture is a listing in the sample turns' layout (an index of every planet
 // by name with page breaks, then the list by coordinates) whose count is just at
 // its tier's threshold, with planets in the four corners of the map.
-class TierFixtures : public ::testing::TestWithParam<fixture_case> {};
+class TierFixtures : public vantor_param_test<fixture_case> {};
 
 TEST_P(TierFixtures, CornerPlanetsAtTheTableCentres) {
     const map_tier& t = *GetParam().tier;
@@ -178,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTier, TierFixtures,
                                            fixture_case{"map-tier36", &tier36}, fixture_case{"map-tier45", &tier45}),
                          [](const auto& info) { return std::string(info.param.dir + 4); });
 
-TEST(Map, DotsAreLightGreenOnEveryTenthRowAndColumn) {
+TEST_F(Map, DotsAreLightGreenOnEveryTenthRowAndColumn) {
     const painted p = paint(planet_file(200, ""));
     for (auto [x, y, c] : std::vector<std::tuple<int, int, int>>{
              {1, 1, GREEN}, {9, 11, GREEN}, {10, 3, LIGHTGREEN}, {3, 20, LIGHTGREEN},
@@ -214,7 +221,7 @@ struct symbol_case {
 
 void PrintTo(const symbol_case& c, std::ostream* out) { *out << "owner " << c.owner; }
 
-class Symbols : public ::testing::TestWithParam<symbol_case> {};
+class Symbols : public vantor_param_test<symbol_case> {};
 
 TEST_P(Symbols, CellBoxShowsExactlyTheSymbol) {
     const symbol_case& s = GetParam();
@@ -246,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                       symbol_case{"#x", marker_picture(), WHITE, WHITE}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-TEST(Map, StartupPaintsTheMinimalTurn) {
+TEST_F(Map, StartupPaintsTheMinimalTurn) {
     const run_result r = run_headless(source_path("tests/fixtures/minimal"), hand_script().close_welcome_box().text());
     EXPECT_EQ(r.status, 0);
     // (3, 4) belongs to empire 1, colours 1 and 8 in colors.cfg; (7, 9) has no owner.
@@ -256,7 +263,7 @@ TEST(Map, StartupPaintsTheMinimalTurn) {
     EXPECT_TRUE(shows_glyph(r.screen, '*', 232, 248, 235, 251));
 }
 
-TEST(Map, EmptyCellPassClearsCellsDownToTheirDot) {
+TEST_F(Map, EmptyCellPassClearsCellsDownToTheirDot) {
     const painted p = paint(planet_file(0, planet_row(3, 3, "?")), [] {
         set_color(YELLOW);
         line(40, 300, 580, 300);     // across the cells of row 7
@@ -269,7 +276,7 @@ TEST(Map, EmptyCellPassClearsCellsDownToTheirDot) {
     EXPECT_TRUE(shows_glyph(p.screen, '?', 111, 380, 115, 383));  // the planet at (3, 3) stays
 }
 
-TEST(Map, CellWhoseCentreIsBlackAtTheLastPassKeepsItsDrawing) {
+TEST_F(Map, CellWhoseCentreIsBlackAtTheLastPassKeepsItsDrawing) {
     // 30 * 30585 + 25 wraps to 71: this row's box (56-86) covers the centre of
     // the empty cell (2, 9) at x 85 and paints it black.
     const painted p = paint(planet_file(0, planet_row(30585, 9, "?")), [] {
@@ -281,7 +288,7 @@ TEST(Map, CellWhoseCentreIsBlackAtTheLastPassKeepsItsDrawing) {
     EXPECT_EQ(at(p.screen, 120, 245), BLACK);
 }
 
-TEST(Map, DrawingsOutsideTheUnionOfCellBoxesStay) {
+TEST_F(Map, DrawingsOutsideTheUnionOfCellBoxesStay) {
     const painted p = paint(planet_file(0, planet_row(1, 1, "N")), [] {
         set_color(YELLOW);
         line(39, 30, 39, 470);   // just left of column 1's boxes
@@ -296,7 +303,7 @@ TEST(Map, DrawingsOutsideTheUnionOfCellBoxesStay) {
     EXPECT_EQ(at(p.screen, 40, 300), BLACK);
 }
 
-TEST(Map, CoordinatesOutsideTheMapAreDrawnWhereTheyFallAndKept) {
+TEST_F(Map, CoordinatesOutsideTheMapAreDrawnWhereTheyFallAndKept) {
     const painted p = paint(planet_file(0, planet_row(0, 5, "N") + planet_row(19, 19, "?") + planet_row(0, 0, "#2")));
     EXPECT_TRUE(shows_glyph(p.screen, '*', 22, 336, 25, 339));  // (0, 5): centre (25, 339)
     EXPECT_TRUE(shows_glyph(p.screen, '?', 591, 28, 595, 31));  // (19, 19): centre (595, 31)
@@ -304,7 +311,7 @@ TEST(Map, CoordinatesOutsideTheMapAreDrawnWhereTheyFallAndKept) {
     EXPECT_EQ(at(p.screen, 25, 449), BLACK);
 }
 
-TEST(Map, FiguresNearTheSixteenBitLimitStayOffTheScreen) {
+TEST_F(Map, FiguresNearTheSixteenBitLimitStayOffTheScreen) {
     // 30 * 7645 + 25 = 229375, which wraps to 32767: the centre x.
     const painted p = paint(planet_file(0, planet_row(7645, 9, "#3", "Edge")));
     // A wrapped edge would run across the whole screen, through both strips beside the map.
@@ -312,7 +319,7 @@ TEST(Map, FiguresNearTheSixteenBitLimitStayOffTheScreen) {
         for (int x : {0, 20, 39, 581, 639}) ASSERT_EQ(at(p.screen, x, y), background) << x << "," << y;
 }
 
-TEST(Map, LastColumnOfTheThirtySixCellTierWritesNothingOutsideTheFrame) {
+TEST_F(Map, LastColumnOfTheThirtySixCellTierWritesNothingOutsideTheFrame) {
     std::string rows;
     for (int y = 1; y <= 36; ++y) rows += planet_row(36, y, y % 2 ? "#1" : "?");
     const painted p = paint(planet_file(100, rows));
@@ -324,7 +331,7 @@ TEST(Map, LastColumnOfTheThirtySixCellTierWritesNothingOutsideTheFrame) {
     EXPECT_EQ(at(p.screen, 639, centre_y(tier36, 5)), BLACK);
 }
 
-TEST(Map, TheLaterOfTwoRowsForOneCellIsSeen) {
+TEST_F(Map, TheLaterOfTwoRowsForOneCellIsSeen) {
     const painted p = paint(planet_file(0, planet_row(9, 9, "?") + planet_row(9, 9, "#1")), {}, [](color_pairs& colors) {
         colors[0][0] = YELLOW;
         colors[0][1] = LIGHTRED;
@@ -338,7 +345,7 @@ TEST(Map, TheLaterOfTwoRowsForOneCellIsSeen) {
 // Whether the cell (x, y) of tier 18 shows a planet (its centre is black).
 bool planet_at(const painted& p, int x, int y) { return at(p.screen, 30 * x + 25, 479 - (22 * y + 30)) == BLACK; }
 
-TEST(RowList, PageBreakAndTheThreeLinesAfterItAreSkipped) {
+TEST_F(RowList, PageBreakAndTheThreeLinesAfterItAreSkipped) {
     const painted p = paint(planet_file(
         0, planet_row(2, 2, "?") + " More planets on the next page\n" + planet_row(4, 4, "?") + planet_row(5, 5, "N") +
                planet_row(6, 6, "#1") + planet_row(7, 7, "?") + planet_row(8, 8, "N")));
@@ -350,7 +357,7 @@ TEST(RowList, PageBreakAndTheThreeLinesAfterItAreSkipped) {
     EXPECT_TRUE(planet_at(p, 8, 8));
 }
 
-TEST(RowList, BlankLinesBetweenRowsAreSkipped) {
+TEST_F(RowList, BlankLinesBetweenRowsAreSkipped) {
     const painted p = paint(planet_file(0, planet_row(2, 2, "?") + "\n\n   \n" + planet_row(3, 3, "N")));
     EXPECT_TRUE(planet_at(p, 2, 2));
     EXPECT_TRUE(planet_at(p, 3, 3));
@@ -363,7 +370,7 @@ struct list_end_case {
 
 void PrintTo(const list_end_case& c, std::ostream* out) { *out << c.name; }
 
-class RowListEnd : public ::testing::TestWithParam<list_end_case> {};
+class RowListEnd : public vantor_param_test<list_end_case> {};
 
 TEST_P(RowListEnd, NothingAfterTheEndIsDrawn) {
     const painted p = paint(planet_file(0, planet_row(2, 2, "?") + GetParam().line + planet_row(3, 3, "N")));
@@ -377,14 +384,14 @@ INSTANTIATE_TEST_SUITE_P(Ends, RowListEnd,
                                            list_end_case{"Parenthesis", " (Totals)\n"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RowList, LastRowWithoutLineEndIsDrawn) {
+TEST_F(RowList, LastRowWithoutLineEndIsDrawn) {
     std::string rows = planet_row(2, 2, "?") + planet_row(3, 3, "N");
     rows.pop_back();
     const painted p = paint(planet_file(0, rows));
     EXPECT_TRUE(planet_at(p, 3, 3));
 }
 
-TEST(RowList, OwnerScanRunsOnIntoTheNextLine) {
+TEST_F(RowList, OwnerScanRunsOnIntoTheNextLine) {
     // (2, 2) has no owner code on its line: it takes the 'N' of the next line,
     // which is consumed with it and not drawn as (7, 7).
     const painted p = paint(planet_file(0, planet_row(2, 2, "") + planet_row(7, 7, "N", "Bbbb") + planet_row(4, 4, "?")));
@@ -393,7 +400,7 @@ TEST(RowList, OwnerScanRunsOnIntoTheNextLine) {
     EXPECT_TRUE(planet_at(p, 4, 4));
 }
 
-TEST(RowList, OwnerLettersInsideTheNameBlockAreSkipped) {
+TEST_F(RowList, OwnerLettersInsideTheNameBlockAreSkipped) {
     const painted p = paint(planet_file(0, planet_row(2, 2, "#1", "N?#No Name Nebula #?N")), {}, [](color_pairs& colors) {
         colors[0][0] = YELLOW;
         colors[0][1] = LIGHTRED;
@@ -401,7 +408,7 @@ TEST(RowList, OwnerLettersInsideTheNameBlockAreSkipped) {
     EXPECT_EQ(at(p.screen, 87, 403), YELLOW);  // the marker's top-right corner
 }
 
-TEST(RowList, CrLfLineEndsAndCtrlZEnd) {
+TEST_F(RowList, CrLfLineEndsAndCtrlZEnd) {
     std::string text = planet_file(0, planet_row(2, 2, "?") + "\x1a" + planet_row(3, 3, "N"));
     std::string crlf;
     for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -426,7 +433,7 @@ std::string listed(int lines) {
 
 void PrintTo(const sizing_end_case& c, std::ostream* out) { *out << c.name; }
 
-class SizingEnd : public ::testing::TestWithParam<sizing_end_case> {};
+class SizingEnd : public vantor_param_test<sizing_end_case> {};
 
 TEST_P(SizingEnd, TierOfTheCountReached) {
     const painted p = paint(GetParam().text);
@@ -449,13 +456,13 @@ INSTANTIATE_TEST_SUITE_P(
                       sizing_end_case{"SixteenBitWrap", listed(32768), &tier18}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SizingCount, RowsAreDrawnWhenTheStopLineIsMissing) {
+TEST_F(SizingCount, RowsAreDrawnWhenTheStopLineIsMissing) {
     const painted p = paint("Total\n X,Y\n(Coordinates)\n" + planet_row(3, 4, "?"));
     expect_geometry(p.colors, tier18);
     EXPECT_TRUE(planet_at(p, 3, 4));
 }
 
-TEST(SizingCount, LinesLongerThanEightyCountAsTwoReads) {
+TEST_F(SizingCount, LinesLongerThanEightyCountAsTwoReads) {
     // 45 listed planets give a count of 44; one of them is 85 characters long,
     // and its second read ("ab,cd", third character ',') counts as a line too.
     std::string text = "Total\n X,Y\n";
@@ -465,7 +472,7 @@ TEST(SizingCount, LinesLongerThanEightyCountAsTwoReads) {
     expect_geometry(p.colors, tier27);
 }
 
-TEST(EndOfFile, CutAnywhereTheRepaintEndsAndDrawsOnlyInsideTheMap) {
+TEST_F(EndOfFile, CutAnywhereTheRepaintEndsAndDrawsOnlyInsideTheMap) {
     const std::string full = planet_file(2, planet_row(2, 2, "?") + planet_row(3, 3, "#1") + "\n" + planet_row(4, 4, "N") +
                                                 " More\n" + planet_row(9, 9, "?") + planet_row(9, 9, "?") + planet_row(9, 9, "?") +
                                                 planet_row(5, 5, "#12") + "  7\n");
@@ -484,7 +491,7 @@ const std::string planet_missing_console =
     "looking for mouse\nmouse found\n"
     "Planet.txt not found\nyou need to create a total planet database list.";
 
-TEST(MissingPlanetFile, AtStartupTheTwoLinesAndStatusOne) {
+TEST_F(MissingPlanetFile, AtStartupTheTwoLinesAndStatusOne) {
     temp_dir dir;
     dir.copy_from("tests/fixtures/minimal");
     std::filesystem::remove(dir.file("planet.txt"));
@@ -494,7 +501,7 @@ TEST(MissingPlanetFile, AtStartupTheTwoLinesAndStatusOne) {
     EXPECT_EQ(r.console, planet_missing_console);
 }
 
-TEST(MissingPlanetFile, AtResetTheTwoLinesAndStatusOne) {
+TEST_F(MissingPlanetFile, AtResetTheTwoLinesAndStatusOne) {
     temp_dir dir;
     dir.copy_from("tests/fixtures/minimal");
     in_directory here(dir.path());
@@ -511,7 +518,7 @@ TEST(MissingPlanetFile, AtResetTheTwoLinesAndStatusOne) {
     EXPECT_EQ(at(r.screen, 117, 359), BLUE);
 }
 
-TEST(MissingPlanetFile, UpperCaseNameIsFound) {
+TEST_F(MissingPlanetFile, UpperCaseNameIsFound) {
     temp_dir dir;
     dir.write("PLANET.TXT", planet_file(0, planet_row(3, 3, "?")));
     in_directory here(dir.path());

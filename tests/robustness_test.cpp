@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/fixture.h"
 #include "support/hand_script.h"
 #include "support/test_support.h"
 
@@ -13,6 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const turn_files[] = {"colors.cfg", "planet.txt", "empire.txt", "report.txt"};
+
+class Robustness : public vantor_test {};
 
 bool defined_ending(const run_result& r) {
     const std::string start = "looking for mouse\nmouse found\n";
@@ -31,7 +34,7 @@ std::vector<std::size_t> cut_points(std::size_t size) {
     return cuts;
 }
 
-TEST(Robustness, EverySampleCutShortStartsUpToADefinedEnd) {
+TEST_F(Robustness, EverySampleCutShortStartsUpToADefinedEnd) {
     const fs::path examples = source_path("examples");
     if (!fs::exists(examples)) GTEST_SKIP() << "no sample turns";
     for (const auto& sample : fs::directory_iterator(examples)) {

@@ -8,6 +8,7 @@
 
 #include "platform/surface.h"
 #include "shell/sector.h"
+#include "support/fixture.h"
 #include "support/hand_script.h"
 #include "support/map_tiers.h"
 #include "support/pixels.h"
@@ -18,6 +19,9 @@ namespace vantor::test {
 namespace {
 
 constexpr short fleet_colour = YELLOW, starbase_colour = LIGHTMAGENTA;
+
+class Picker : public vantor_test {};
+class Instances : public vantor_test {};
 
 struct picker_screen {
     color_pairs colors{};
@@ -63,7 +67,7 @@ struct scan_case {
 
 void PrintTo(const scan_case& c, std::ostream* out) { *out << c.name; }
 
-class Scan : public ::testing::TestWithParam<scan_case> {};
+class Scan : public vantor_param_test<scan_case> {};
 
 TEST_P(Scan, NearestCandidateFirstMetWins) {
     const scan_case& c = GetParam();
@@ -125,7 +129,7 @@ scripted_pick run_picker(const picker_screen& s, const sector_pick& pick, hand_s
     return p;
 }
 
-TEST(Picker, LeftAndRightButtonsPickAlike) {
+TEST_F(Picker, LeftAndRightButtonsPickAlike) {
     for (mouse_button button : {mouse_button::left, mouse_button::right, mouse_button::both}) {
         const picker_screen s;
         s.candidate(3, 5);
@@ -138,7 +142,7 @@ TEST(Picker, LeftAndRightButtonsPickAlike) {
     }
 }
 
-TEST(Picker, TopStripCancelsBeforeAnyClick) {
+TEST_F(Picker, TopStripCancelsBeforeAnyClick) {
     const picker_screen s;
     s.candidate(5, 5);
     const scripted_pick p = run_picker(s, test_pick(), hand_script().move(300, 200).move(300, 5));
@@ -147,21 +151,21 @@ TEST(Picker, TopStripCancelsBeforeAnyClick) {
     EXPECT_EQ(at(p.run.screen, 175, 339), WHITE);  // nothing drawn
 }
 
-TEST(Picker, ClickInTheTopStripCancels) {
+TEST_F(Picker, ClickInTheTopStripCancels) {
     const picker_screen s;
     s.candidate(5, 5);
     const scripted_pick p = run_picker(s, sector_picks[fleet_review_pick], hand_script().click(170, 0));
     EXPECT_EQ(p.result.status, pick_status::cancelled);
 }
 
-TEST(Picker, JustBelowTheStripIsNoCancel) {
+TEST_F(Picker, JustBelowTheStripIsNoCancel) {
     const picker_screen s;
     s.candidate(5, 5);
     const scripted_pick p = run_picker(s, test_pick(), hand_script().move(300, 6).hold(200).click(175, 339));
     expect_chosen(p.result, s, 5, 5);
 }
 
-TEST(Picker, RangeOriginIgnoresTheStripAndWaitsForAClick) {
+TEST_F(Picker, RangeOriginIgnoresTheStripAndWaitsForAClick) {
     const picker_screen s;
     const scripted_pick p =
         run_picker(s, sector_picks[range_origin_pick], hand_script().move(300, 3).hold(300).click(300, 3));
@@ -170,7 +174,7 @@ TEST(Picker, RangeOriginIgnoresTheStripAndWaitsForAClick) {
     expect_chosen(p.result, s, 9, 18);
 }
 
-TEST(Picker, ButtonHeldFromTheCommandsClickDoesNotEndTheWait) {
+TEST_F(Picker, ButtonHeldFromTheCommandsClickDoesNotEndTheWait) {
     const picker_screen s;
     s.candidate(3, 5);
     s.candidate(5, 5);
@@ -181,7 +185,7 @@ TEST(Picker, ButtonHeldFromTheCommandsClickDoesNotEndTheWait) {
     expect_chosen(p.result, s, 5, 5);
 }
 
-TEST(Picker, PromptIsRedWhileWaitingAndGoneAfterwards) {
+TEST_F(Picker, PromptIsRedWhileWaitingAndGoneAfterwards) {
     const picker_screen s;
     s.candidate(5, 5);
     frame during{};
@@ -201,7 +205,7 @@ TEST(Picker, PromptIsRedWhileWaitingAndGoneAfterwards) {
 
 // Where the click is taken: with one poll per script step, the wait ends at A;
 // the cancel test sees B, the poll before hiding C, the poll after the release D.
-TEST(Picker, ClickPositionIsReadWhereTheInstanceSays) {
+TEST_F(Picker, ClickPositionIsReadWhereTheInstanceSays) {
     const struct {
         click_reading when;
         int i;
@@ -218,7 +222,7 @@ TEST(Picker, ClickPositionIsReadWhereTheInstanceSays) {
 }
 
 // As a hand does it: down at one planet, dragged, up at another.
-TEST(Picker, PlanetInfoTakesWhereTheButtonWentDownTheOthersWhereItCameUp) {
+TEST_F(Picker, PlanetInfoTakesWhereTheButtonWentDownTheOthersWhereItCameUp) {
     const struct {
         pick_instance instance;
         int i;
@@ -236,7 +240,7 @@ TEST(Picker, PlanetInfoTakesWhereTheButtonWentDownTheOthersWhereItCameUp) {
     }
 }
 
-TEST(Picker, RangeOriginLeavesTheSharedRegistersAlone) {
+TEST_F(Picker, RangeOriginLeavesTheSharedRegistersAlone) {
     const picker_screen s;
     const scripted_pick p = run_picker(s, sector_picks[range_origin_pick], hand_script().click(175, 339), 64, [] {
         mouse_unlock();  // leaves (0, 479) in regs, which the fleet list pins the pointer with
@@ -246,7 +250,7 @@ TEST(Picker, RangeOriginLeavesTheSharedRegistersAlone) {
     EXPECT_EQ(regs.dx, 479);
 }
 
-TEST(Picker, ReadAllReportsScansAroundThePointerWithoutAPrompt) {
+TEST_F(Picker, ReadAllReportsScansAroundThePointerWithoutAPrompt) {
     const picker_screen s;
     report_mark(s.x(3), s.y(5), WHITE);
     report_mark(s.x(5), s.y(5), WHITE);
@@ -276,7 +280,7 @@ void expect_mark(int x, int y, int color) {
     for (auto [px, py] : mark_pixels(x, y)) EXPECT_EQ(get_pixel(px, py), color) << px << "," << py;
 }
 
-TEST(Instances, ReviewAFleet) {
+TEST_F(Instances, ReviewAFleet) {
     const picker_screen s;
     fleet_mark_shape(s.x(3), s.y(5), LIGHTBLUE);  // the highlight of the last pick
     fleet_mark_shape(s.x(5), s.y(5), fleet_colour);
@@ -288,7 +292,7 @@ TEST(Instances, ReviewAFleet) {
     expect_mark(s.x(5), s.y(5), LIGHTBLUE);
 }
 
-TEST(Instances, ReviewAStarbase) {
+TEST_F(Instances, ReviewAStarbase) {
     const picker_screen s;
     fleet_mark_shape(s.x(3), s.y(5), RED);  // the highlight of the last pick
     fleet_mark_shape(s.x(5), s.y(5), starbase_colour);
@@ -300,7 +304,7 @@ TEST(Instances, ReviewAStarbase) {
     expect_mark(s.x(7), s.y(5), fleet_colour);
 }
 
-TEST(Instances, ReportFilterTakesWhiteOrLightBlueMarksAndHighlightsInLightBlue) {
+TEST_F(Instances, ReportFilterTakesWhiteOrLightBlueMarksAndHighlightsInLightBlue) {
     const picker_screen s;
     report_mark(s.x(3), s.y(5), LIGHTBLUE);
     report_mark(s.x(7), s.y(5), WHITE);
@@ -316,7 +320,7 @@ TEST(Instances, ReportFilterTakesWhiteOrLightBlueMarksAndHighlightsInLightBlue) 
     EXPECT_EQ(get_pixel(s.x(7), s.y(5) - 4), BLACK);
 }
 
-TEST(Instances, InfoOnAPlanetScansFromOneAndFramesTheChoice) {
+TEST_F(Instances, InfoOnAPlanetScansFromOneAndFramesTheChoice) {
     const picker_screen s;
     put_pixel(s.x(0) - 2, s.y(5) + 2, WHITE);    // a planet in column 0: never scanned
     put_pixel(s.x(1) - 2, s.y(5) + 2, CYAN);     // planets in (1, 5) and (2, 5)
@@ -334,7 +338,7 @@ TEST(Instances, InfoOnAPlanetScansFromOneAndFramesTheChoice) {
     EXPECT_EQ(get_pixel(s.x(2) + 2, s.y(5) - 2), CYAN);  // the planet itself stays
 }
 
-TEST(Instances, RangeOriginTakesEveryGridPointAndDrawsNothing) {
+TEST_F(Instances, RangeOriginTakesEveryGridPointAndDrawsNothing) {
     const picker_screen s(tier36);
     const pick_result r = scan_grid(s.colors, sector_picks[range_origin_pick], 0, 479);
     expect_chosen(r, s, 0, 0);  // (-5, 464)

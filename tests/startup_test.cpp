@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "platform/program_end.h"
 #include "shell/vantor.h"
+#include "support/fixture.h"
 #include "support/hand_script.h"
 #include "support/pixels.h"
 #include "support/png_read.h"
@@ -16,14 +17,17 @@ namespace {
 const std::string minimal = source_path("tests/fixtures/minimal");
 const std::string startup_lines = "looking for mouse\nmouse found\n";
 
-TEST(Startup, ExitEndsWithStatusZeroAndTheStartupLines) {
+class Startup : public vantor_test {};
+class MainLoop : public vantor_test {};
+
+TEST_F(Startup, ExitEndsWithStatusZeroAndTheStartupLines) {
     const run_result r = run_headless(minimal, hand_script().close_welcome_box().click(20, 12).text());
     EXPECT_EQ(r.status, 0);
     EXPECT_FALSE(r.script_ran_out);
     EXPECT_EQ(r.console, startup_lines);
 }
 
-TEST(Startup, MenuBarIsDrawnAsDefined) {
+TEST_F(Startup, MenuBarIsDrawnAsDefined) {
     const run_result r = run_headless(minimal, hand_script().close_welcome_box().text());
     const frame& f = r.screen;
     EXPECT_EQ(at(f, 0, 0), BLACK);
@@ -49,7 +53,7 @@ TEST(Startup, MenuBarIsDrawnAsDefined) {
     }
 }
 
-TEST(Startup, WelcomeBoxIsDrawnAndItsAreaRestoredWhenClosed) {
+TEST_F(Startup, WelcomeBoxIsDrawnAndItsAreaRestoredWhenClosed) {
     temp_dir out;
     const run_result r = run_headless(minimal, hand_script()
                                                    .hold(10)
@@ -81,7 +85,7 @@ TEST(Startup, WelcomeBoxIsDrawnAndItsAreaRestoredWhenClosed) {
         for (int x = 197; x <= 403; ++x) ASSERT_NE(at(after, x, y), LIGHTGRAY) << x << "," << y;
 }
 
-TEST(Startup, TheClickThatClosesTheWelcomeBoxRunsNoCommand) {
+TEST_F(Startup, TheClickThatClosesTheWelcomeBoxRunsNoCommand) {
     // Pressed over "Exit" while the box is up: the pointer is pinned at (0, 0).
     const run_result r = run_headless(minimal, hand_script().click(20, 12).hold(200).text());
     EXPECT_TRUE(r.script_ran_out);
@@ -89,19 +93,19 @@ TEST(Startup, TheClickThatClosesTheWelcomeBoxRunsNoCommand) {
     EXPECT_EQ(r.console, startup_lines);
 }
 
-TEST(Startup, RightButtonActsLikeLeft) {
+TEST_F(Startup, RightButtonActsLikeLeft) {
     const run_result r = run_headless(
         minimal, hand_script().close_welcome_box(mouse_button::right).click(20, 12, mouse_button::right).text());
     EXPECT_FALSE(r.script_ran_out);
     EXPECT_EQ(r.status, 0);
 }
 
-TEST(MainLoop, ThePointerOverExitWithoutAPressRunsNothing) {
+TEST_F(MainLoop, ThePointerOverExitWithoutAPressRunsNothing) {
     const run_result r = run_headless(minimal, hand_script().close_welcome_box().move(20, 12).hold(100).text());
     EXPECT_TRUE(r.script_ran_out);
 }
 
-TEST(MainLoop, DiskAndThePromptFieldChangeNothing) {
+TEST_F(MainLoop, DiskAndThePromptFieldChangeNothing) {
     temp_dir out;
     const run_result r = run_headless(minimal, hand_script()
                                                    .close_welcome_box()
@@ -116,7 +120,7 @@ TEST(MainLoop, DiskAndThePromptFieldChangeNothing) {
     expect_restored(before, r.screen, 0, 0, 639, 479);
 }
 
-TEST(MainLoop, PressedLabelsShowTheirOwnColours) {
+TEST_F(MainLoop, PressedLabelsShowTheirOwnColours) {
     struct { int x, y, x1, x2, tx; const char* label; int pressed_colour; } cases[] = {
         {20, 12, 7, 49, 13, "EXIT", DARKGRAY},
         {250, 12, 226, 276, 232, "Mouse", DARKGRAY},
@@ -134,13 +138,13 @@ TEST(MainLoop, PressedLabelsShowTheirOwnColours) {
     }
 }
 
-TEST(MainLoop, ExitRaisesTheButtonWithItsCapitalLabelAfterTheRelease) {
+TEST_F(MainLoop, ExitRaisesTheButtonWithItsCapitalLabelAfterTheRelease) {
     const run_result r = run_headless(minimal, hand_script().close_welcome_box().click(20, 12).text());
     expect_text(r.screen, 13, 10, "EXIT", BLUE, LIGHTGRAY);
     expect_button(r.screen, 7, 7, 49, 19, 13, 10, "EXIT", BLUE, button_look::raised);
 }
 
-TEST(Startup, MissingEmpireListingIsTheInitError175) {
+TEST_F(Startup, MissingEmpireListingIsTheInitError175) {
     temp_dir dir;
     dir.copy_from("tests/fixtures/minimal");
     std::filesystem::remove(dir.file("empire.txt"));
@@ -158,7 +162,7 @@ TEST(Startup, MissingEmpireListingIsTheInitError175) {
                              VANTOR_SUPPORT_PHONE " and report the error\n");
 }
 
-TEST(Startup, NoMouseEndsBeforeTheScreenOpensWithStatusOne) {
+TEST_F(Startup, NoMouseEndsBeforeTheScreenOpensWithStatusOne) {
     test_hand& hand = install_test_hand();
     hand.mouse = false;
     std::ostringstream console;
@@ -176,7 +180,7 @@ TEST(Startup, NoMouseEndsBeforeTheScreenOpensWithStatusOne) {
     EXPECT_EQ(hand.polls, 0);
 }
 
-TEST(Startup, WelcomeBoxWithoutMemoryEndsSilentlyWithStatusOne) {
+TEST_F(Startup, WelcomeBoxWithoutMemoryEndsSilentlyWithStatusOne) {
     fail_allocation(1);
     const run_result r = run_headless(minimal, hand_script().close_welcome_box().text());
     fail_allocation(0);
