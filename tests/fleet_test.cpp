@@ -319,7 +319,7 @@ TEST(FleetListing, ARuleLineOfEightyCharactersAndItsLineEnd) {
 }
 
 TEST(FleetListing, AnEntryWithoutANumberTakesTheNumberLastRead) {
-    // Step 13 reads a number, and step 7 stores "the number last read".
+    // The loader reads a number in one step and stores "the number last read" in another.
     std::string text = make_listing(listing_style::dash, {fleet_entry{}, fleet_entry{}}).text;
     const std::size_t second = text.find("1st Fleet", text.find("1st Fleet") + 1);
     text.replace(second, 3, "The");
