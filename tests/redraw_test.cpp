@@ -343,7 +343,7 @@ TEST_F(Map, TheLaterOfTwoRowsForOneCellIsSeen) {
 }
 
 // Whether the cell (x, y) of tier 18 shows a planet (its centre is black).
-bool planet_at(const painted& p, int x, int y) { return at(p.screen, 30 * x + 25, 479 - (22 * y + 30)) == BLACK; }
+bool planet_at(const painted& p, int x, int y) { return at(p.screen, centre_x(tier18, x), centre_y(tier18, y)) == BLACK; }
 
 TEST_F(RowList, PageBreakAndTheThreeLinesAfterItAreSkipped) {
     const painted p = paint(planet_file(
