@@ -27,8 +27,6 @@ namespace fs = std::filesystem;
 
 constexpr short untouched = -999;
 
-class ColorsStartup : public vantor_test {};
-
 struct table {
     color_pairs c;
     table() {
@@ -287,6 +285,8 @@ TEST_F(ColorsFile, ADirectoryNamedColorsCfgIsNoFile) {
     EXPECT_THROW(load_colors(t.c, 0, 44), program_end);
     EXPECT_EQ(console.str(), "error reading colors.cfg");
 }
+
+class ColorsStartup : public vantor_test {};
 
 TEST_F(ColorsStartup, AMissingColorsCfgStopsStartUpWithTheMessage) {
     temp_dir dir;

@@ -23,8 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FleetMissingFile : public vantor_test {};
-
 fleet_load read_text(const std::string& text, fleet_table& fleet) {
     turn_file f;
     f.open_bytes(text);
@@ -512,6 +510,8 @@ TEST(FleetEnd, ACtrlZAtEveryByteIsACut) {
 }
 
 // ---- a missing empire.txt ----
+
+class FleetMissingFile : public vantor_test {};
 
 TEST_F(FleetMissingFile, LoadArrayCallsTheFatalError) {
     temp_dir dir;

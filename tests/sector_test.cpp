@@ -20,9 +20,6 @@ namespace {
 
 constexpr short fleet_colour = YELLOW, starbase_colour = LIGHTMAGENTA;
 
-class Picker : public vantor_test {};
-class Instances : public vantor_test {};
-
 struct picker_screen {
     color_pairs colors{};
 
@@ -128,6 +125,8 @@ scripted_pick run_picker(const picker_screen& s, const sector_pick& pick, hand_s
     }, hold);
     return p;
 }
+
+class Picker : public vantor_test {};
 
 TEST_F(Picker, LeftAndRightButtonsPickAlike) {
     for (mouse_button button : {mouse_button::left, mouse_button::right, mouse_button::both}) {
@@ -279,6 +278,8 @@ std::vector<std::pair<int, int>> mark_pixels(int x, int y) {
 void expect_mark(int x, int y, int color) {
     for (auto [px, py] : mark_pixels(x, y)) EXPECT_EQ(get_pixel(px, py), color) << px << "," << py;
 }
+
+class Instances : public vantor_test {};
 
 TEST_F(Instances, ReviewAFleet) {
     const picker_screen s;

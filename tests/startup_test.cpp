@@ -49,7 +49,7 @@ TEST_F(Startup, MenuBarIsDrawnAsDefined) {
         SCOPED_TRACE(b.label);
         // Every pixel: edges light and dark, the two points where the parts meet dark.
         expect_button(f, b.x1, 7, b.x2, 19, b.tx, 10, b.label, BLUE, button_look::raised);
-        EXPECT_EQ(at(f, b.x1, 7), LIGHTGRAY);       // cut corner: the bar's fill
+        EXPECT_EQ(at(f, b.x1, 7), LIGHTGRAY);  // cut corner: the bar's fill
     }
 }
 
