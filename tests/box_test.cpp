@@ -1,19 +1,19 @@
 // Framed boxes and the save-under that puts back what they covered.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "platform/surface.h"
+#include "support/fixture.h"
+#include "support/pixels.h"
 #include "ui/box.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
 
 constexpr int backdrop = MAGENTA;
 
 void paint_backdrop() {
-    reset_surface();
     set_fill_style(SOLID_FILL, backdrop);
     bar(0, 0, 639, 479);
 }
@@ -44,6 +44,9 @@ void expect_only_inside(const rect& r) {
             if (x < r.x1 || x > r.x2 || y < r.y1 || y > r.y2) ASSERT_EQ(at(x, y), backdrop) << x << "," << y;
 }
 
+class Box : public vantor_test {};
+class SavedArea : public vantor_test {};
+
 struct box_case {
     const char* name;
     rect area;
@@ -51,7 +54,7 @@ struct box_case {
     std::vector<int> rings;  // outside in; inside them the light grey face
 };
 
-TEST(Box, FramesOutsideInAroundALightGreyFace) {
+TEST_F(Box, FramesOutsideInAroundALightGreyFace) {
     const box_case cases[] = {
         // the Fleet menu
         {"menu box", {154, 4, 320, 123}, draw_menu_box, {WHITE, LIGHTBLUE, BLUE}},
@@ -68,7 +71,7 @@ TEST(Box, FramesOutsideInAroundALightGreyFace) {
     }
 }
 
-TEST(Box, AFrameAloneLeavesTheInsideAsItWas) {
+TEST_F(Box, AFrameAloneLeavesTheInsideAsItWas) {
     paint_backdrop();
     const rect r{100, 100, 200, 150};
     draw_frame(r, {WHITE, BLACK});
@@ -77,7 +80,7 @@ TEST(Box, AFrameAloneLeavesTheInsideAsItWas) {
     expect_filled(inset(r, 2), backdrop);
 }
 
-TEST(Box, OffTheScreenNothingIsWrittenOutsideTheFrame) {
+TEST_F(Box, OffTheScreenNothingIsWrittenOutsideTheFrame) {
     paint_backdrop();
     draw_four_line_box({600, 460, 700, 520});
     EXPECT_EQ(at(600, 460), WHITE);
@@ -87,16 +90,13 @@ TEST(Box, OffTheScreenNothingIsWrittenOutsideTheFrame) {
 
 // A pattern where every pixel differs from its neighbours, so a shifted copy shows.
 void paint_pattern() {
-    reset_surface();
     for (int y = 0; y < screen_height; ++y)
         for (int x = 0; x < screen_width; ++x) put_pixel(x, y, (x * 7 + y * 3) % 16);
 }
 
 frame copy_of_screen() { return screen(); }
 
-bool same(const frame& a, const frame& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-TEST(SavedArea, PutsBackExactlyWhatTheBoxCovered) {
+TEST_F(SavedArea, PutsBackExactlyWhatTheBoxCovered) {
     paint_pattern();
     const frame before = copy_of_screen();
     const rect r{154, 4, 320, 123};
@@ -105,10 +105,10 @@ TEST(SavedArea, PutsBackExactlyWhatTheBoxCovered) {
     draw_menu_box(r);
     under.put_back();
     EXPECT_FALSE(under.held());
-    EXPECT_TRUE(same(before, screen()));
+    expect_restored(before, screen(), 0, 0, 639, 479);
 }
 
-TEST(SavedArea, PutsBackOnceOnly) {
+TEST_F(SavedArea, PutsBackOnceOnly) {
     paint_pattern();
     const rect r{10, 10, 50, 50};
     saved_area under(r);
@@ -120,7 +120,7 @@ TEST(SavedArea, PutsBackOnceOnly) {
     EXPECT_EQ(at(30, 30), LIGHTGRAY);
 }
 
-TEST(SavedArea, NeverDrawsWhenItGoesOutOfScope) {
+TEST_F(SavedArea, NeverDrawsWhenItGoesOutOfScope) {
     paint_pattern();
     const rect r{10, 10, 50, 50};
     {
@@ -131,7 +131,7 @@ TEST(SavedArea, NeverDrawsWhenItGoesOutOfScope) {
     EXPECT_EQ(at(30, 30), LIGHTGRAY);
 }
 
-TEST(SavedArea, WithoutMemoryItSaysSoAndPutsNothingBack) {
+TEST_F(SavedArea, WithoutMemoryItSaysSoAndPutsNothingBack) {
     paint_pattern();
     const rect r{10, 10, 50, 50};
     fail_allocation(1);
@@ -143,7 +143,7 @@ TEST(SavedArea, WithoutMemoryItSaysSoAndPutsNothingBack) {
     EXPECT_EQ(at(30, 30), LIGHTGRAY);
 }
 
-TEST(SavedArea, ACopyElsewhereKeepsTheBuffer) {
+TEST_F(SavedArea, ACopyElsewhereKeepsTheBuffer) {
     paint_pattern();
     const frame before = copy_of_screen();
     const rect knob{250, 80, 324, 100};
@@ -152,11 +152,14 @@ TEST(SavedArea, ACopyElsewhereKeepsTheBuffer) {
     EXPECT_TRUE(picture.held());
     for (int y = 0; y <= 20; ++y)
         for (int x = 0; x <= 74; ++x) ASSERT_EQ(at(250 + x, 200 + y), before.pixel[80 + y][250 + x]) << x << "," << y;
-    EXPECT_EQ(at(249, 200), before.pixel[200][249]);  // only the saved width is copied
-    EXPECT_EQ(at(325, 200), before.pixel[200][325]);
+    // Only the saved rectangle's size is copied.
+    expect_restored(before, screen(), 0, 0, 249, 479);
+    expect_restored(before, screen(), 325, 0, 639, 479);
+    expect_restored(before, screen(), 250, 0, 324, 199);
+    expect_restored(before, screen(), 250, 221, 324, 479);
     picture.release();
     EXPECT_FALSE(picture.held());
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

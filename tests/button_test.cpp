@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <set>
-#include <utility>
-
-#include "platform/font8x8.h"
 #include "platform/surface.h"
-#include "test_hand.h"
+#include "support/fixture.h"
+#include "support/pixels.h"
+#include "support/test_hand.h"
 #include "ui/button.h"
 #include "ui/mouse.h"
 
@@ -16,70 +13,24 @@ namespace {
 constexpr int x1 = 10, y1 = 10, x2 = 60, y2 = 22, tx = 16, ty = 13;
 constexpr int backdrop = MAGENTA;
 
-using point = std::pair<int, int>;
+using test::button_look;
 
-std::set<point> segment(int ax, int ay, int bx, int by) {
-    std::set<point> s;
-    const int n = std::max(std::abs(bx - ax), std::abs(by - ay));
-    for (int i = 0; i <= n; ++i)  // the outline's lines are straight or at 45 degrees
-        s.insert({ax + (bx - ax) * i / n, ay + (by - ay) * i / n});
-    return s;
-}
-
-std::set<point> light_part() {
-    std::set<point> s;
-    for (auto seg : {segment(x1 + 2, y2, x1, y2 - 2), segment(x1, y2 - 2, x1, y1 + 2),
-                     segment(x1, y1 + 2, x1 + 2, y1), segment(x1 + 2, y1, x2 - 2, y1),
-                     segment(x2 - 2, y1, x2, y1 + 2)})
-        s.insert(seg.begin(), seg.end());
-    return s;
-}
-
-std::set<point> dark_part() {
-    std::set<point> s;
-    for (auto seg : {segment(x2, y1 + 2, x2, y2 - 2), segment(x2, y2 - 2, x2 - 2, y2),
-                     segment(x2 - 2, y2, x1 + 2, y2)})
-        s.insert(seg.begin(), seg.end());
-    return s;
-}
-
-bool glyph_pixel(const char* text, int lx, int ly, int x, int y) {
-    const int col = x - lx, row = y - ly;
-    if (row < 0 || row >= 8 || col < 0 || col >= 8 * int(std::strlen(text))) return false;
-    const auto ch = static_cast<unsigned char>(text[col / 8]);
-    return font8x8[ch][row] & (0x80 >> (col % 8));
-}
-
-bool corner_outside_the_cut(int x, int y) {
-    const int dx = std::min(x - x1, x2 - x), dy = std::min(y - y1, y2 - y);
-    return dx + dy < 2;
-}
-
-// The look as the button's definition gives it, pixel by pixel.
-int expected(bool pressed, const char* label, int label_colour, int x, int y) {
-    if (corner_outside_the_cut(x, y)) return backdrop;
-    if (dark_part().count({x, y})) return pressed ? WHITE : BLACK;
-    if (light_part().count({x, y})) return pressed ? DARKGRAY : WHITE;
-    const int lx = pressed ? tx + 1 : tx, ly = pressed ? ty + 1 : ty;
-    if (label && glyph_pixel(label, lx, ly, x, y)) return label_colour;
-    return LIGHTGRAY;
-}
-
-class Button : public ::testing::Test {
+class Button : public test::vantor_test {
 protected:
     test::test_hand* hand = nullptr;
     void SetUp() override {
+        vantor_test::SetUp();
         hand = &test::install_test_hand();
-        reset_surface();
         set_viewport(0, 0, 639, 479, false);
         set_fill_style(SOLID_FILL, backdrop);
         bar(0, 0, 100, 40);
     }
-    void expect_look(bool pressed, const char* label, int colour) {
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x)
-                ASSERT_EQ(screen().pixel[y][x], expected(pressed, label, colour, x, y))
-                    << (pressed ? "pressed" : "raised") << " at " << x << "," << y;
+    // The look as the button's definition gives it, pixel by pixel; around it and
+    // outside its cut corners the backdrop stays.
+    void expect_look(button_look look, const char* label, int colour) {
+        test::expect_button(screen(), x1, y1, x2, y2, tx, ty, label, colour, look);
+        for (auto [x, y] : test::cut_corner_pixels(x1, y1, x2, y2))
+            EXPECT_EQ(screen().pixel[y][x], backdrop) << "cut corner at " << x << "," << y;
         EXPECT_EQ(screen().pixel[y1 - 1][x1], backdrop);
         EXPECT_EQ(screen().pixel[y2 + 1][x2], backdrop);
     }
@@ -87,19 +38,19 @@ protected:
 
 TEST_F(Button, RaisedLookPixelByPixel) {
     button_up(x1, y1, x2, y2, tx, ty, "Exit", BLUE);
-    expect_look(false, "Exit", BLUE);
+    expect_look(button_look::raised, "Exit", BLUE);
     EXPECT_EQ(get_color(), BLACK);
 }
 
 TEST_F(Button, NoLabelShowsOnlyFaceAndOutline) {
     button_up(x1, y1, x2, y2, tx, ty, nullptr, BLUE);
-    expect_look(false, nullptr, BLUE);
+    expect_look(button_look::raised, nullptr, BLUE);
 }
 
 TEST_F(Button, PressedOverRaisedKeepsTheRingAndLeavesNoTraceOfTheRaisedLabel) {
     button_up(x1, y1, x2, y2, tx, ty, "Reset", BLUE);
     button_down(x1, y1, x2, y2, tx, ty, "Reset", BLUE);
-    expect_look(true, "Reset", BLUE);
+    expect_look(button_look::pressed, "Reset", BLUE);
     EXPECT_EQ(get_color(), BLACK);  // the background colour
 }
 
@@ -107,7 +58,7 @@ TEST_F(Button, RaisedOverPressedLeavesNoTraceOfTheShiftedLabel) {
     button_up(x1, y1, x2, y2, tx, ty, "Mouse", BLUE);
     button_down(x1, y1, x2, y2, tx, ty, "Mouse", DARKGRAY);
     button_up(x1, y1, x2, y2, tx, ty, "Mouse", BLUE);
-    expect_look(false, "Mouse", BLUE);
+    expect_look(button_look::raised, "Mouse", BLUE);
 }
 
 TEST_F(Button, PressedLookWaitsForTheRelease) {

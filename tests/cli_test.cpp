@@ -3,8 +3,9 @@
 
 #include <filesystem>
 
-#include "png_read.h"
-#include "test_support.h"
+#include "support/hand_script.h"
+#include "support/png_read.h"
+#include "support/test_support.h"
 
 namespace vantor::test {
 namespace {
@@ -13,7 +14,7 @@ const std::string minimal = source_path("tests/fixtures/minimal");
 
 TEST(CommandLine, BadUsageSaysWhatAndEndsWithStatusTwo) {
     temp_dir tmp;
-    tmp.write("ok.txt", "click 0 0\n");
+    tmp.write("ok.txt", hand_script().close_welcome_box().text());
     const std::string script = tmp.file("ok.txt");
     const std::string cases[] = {
         "--no-such-option",
@@ -62,7 +63,7 @@ TEST(CommandLine, ScriptErrorsNameTheLineBeforeAnythingRuns) {
 
 TEST(CommandLine, HeadlessRunWritesAnIndexedSnapshotAndReturnsTheProgramsStatus) {
     temp_dir tmp;
-    tmp.write("exit.txt", "click 0 0   # closes the welcome box\nclick 20 12\n");
+    tmp.write("exit.txt", hand_script().close_welcome_box().click(20, 12).text());
     const binary_run o =
         run_binary("--dir '" + minimal + "' --headless --script exit.txt --snapshot shot.png", tmp.path());
     EXPECT_EQ(o.status, 0);
@@ -83,7 +84,7 @@ TEST(CommandLine, FatalStopStatusComesThroughTheHeadlessRun) {
     temp_dir tmp, turn;
     turn.copy_from("tests/fixtures/minimal");
     std::filesystem::remove(turn.file("colors.cfg"));
-    tmp.write("s.txt", "click 0 0\n");
+    tmp.write("s.txt", hand_script().close_welcome_box().text());
     const binary_run o = run_binary("--dir '" + turn.path() + "' --headless --script s.txt", tmp.path());
     EXPECT_EQ(o.status, 1);
 }

@@ -1,25 +1,28 @@
 // The two click rules and the wait for a release, on a scripted hand.
 #include <gtest/gtest.h>
 
-#include "test_hand.h"
+#include "support/fixture.h"
+#include "support/pixels.h"
+#include "support/test_hand.h"
 #include "ui/button.h"
 #include "ui/menu_bar.h"
 #include "ui/mouse.h"
 
-namespace vantor {
+namespace vantor::test {
 namespace {
 
-using test::install_test_hand;
-using test::test_hand;
+class ClickRules : public vantor_test {};
+class PressButton : public vantor_test {};
+class MenuBar : public vantor_test {};
 
-TEST(ClickRules, OneButtonHeldMeansExactlyLeftOrExactlyRight) {
+TEST_F(ClickRules, OneButtonHeldMeansExactlyLeftOrExactlyRight) {
     const struct { unsigned short bits; bool held; } cases[] = {
         {0, false}, {1, true}, {2, true}, {3, false}, {4, false}, {5, false}, {6, false}, {7, false},
     };
     for (auto c : cases) EXPECT_EQ(one_button_held(c.bits), c.held) << c.bits;
 }
 
-TEST(ClickRules, LeftOrRightNeverCountsTheMiddleButtonAlone) {
+TEST_F(ClickRules, LeftOrRightNeverCountsTheMiddleButtonAlone) {
     const struct { unsigned short bits; bool click; } cases[] = {
         {0, false}, {1, true}, {2, true}, {3, true}, {4, false}, {5, true}, {6, true},
     };
@@ -28,7 +31,7 @@ TEST(ClickRules, LeftOrRightNeverCountsTheMiddleButtonAlone) {
 
 constexpr rect target{100, 100, 120, 110};
 
-TEST(ClickRules, TheMainLoopTakesTheButtonsOfItsOwnPositionPoll) {
+TEST_F(ClickRules, TheMainLoopTakesTheButtonsOfItsOwnPositionPoll) {
     test_hand& hand = install_test_hand();
     hand.move = {{110, 105}};
     hand.buttons = {0, 1};
@@ -39,7 +42,7 @@ TEST(ClickRules, TheMainLoopTakesTheButtonsOfItsOwnPositionPoll) {
     EXPECT_EQ(regs.dx, 105);
 }
 
-TEST(ClickRules, AMenuTakesTheButtonsOfThePollAtTheTopOfItsPass) {
+TEST_F(ClickRules, AMenuTakesTheButtonsOfThePollAtTheTopOfItsPass) {
     test_hand& hand = install_test_hand();
     hand.move = {{110, 105}};
     hand.buttons = {2, 0};
@@ -48,7 +51,7 @@ TEST(ClickRules, AMenuTakesTheButtonsOfThePollAtTheTopOfItsPass) {
     EXPECT_FALSE(main_loop_click(target));
 }
 
-TEST(ClickRules, BothRulesNeedThePointerInsideTheRectangleCornersIncluded) {
+TEST_F(ClickRules, BothRulesNeedThePointerInsideTheRectangleCornersIncluded) {
     const struct { int x, y; bool inside; } cases[] = {
         {100, 100, true}, {120, 110, true}, {99, 105, false}, {121, 105, false}, {110, 111, false},
     };
@@ -62,7 +65,7 @@ TEST(ClickRules, BothRulesNeedThePointerInsideTheRectangleCornersIncluded) {
     }
 }
 
-TEST(ClickRules, HidingWithItsOwnBlockWaitsForTheReleaseAndKeepsRegs) {
+TEST_F(ClickRules, HidingWithItsOwnBlockWaitsForTheReleaseAndKeepsRegs) {
     test_hand& hand = install_test_hand();
     mouse_position(200, 14);  // regs: cx 200, dx 14
     hand.move = {{300, 300}};
@@ -75,30 +78,30 @@ TEST(ClickRules, HidingWithItsOwnBlockWaitsForTheReleaseAndKeepsRegs) {
     EXPECT_EQ(regs.dx, 14);
 }
 
-TEST(PressButton, PressedUntilTheReleaseThenRaisedAndThePointerAsItWas) {
+TEST_F(PressButton, PressedUntilTheReleaseThenRaisedAndThePointerAsItWas) {
     test_hand& hand = install_test_hand();
-    reset_surface();
+    draw_menu_bar();
     mouse_on();  // shown
     const button& fleet = menu_bar[fleet_item];
+    frame pressed{};
     hand.buttons = {1, 1, 1, 0};
+    hand.on_poll = [&] { pressed = screen(); };
     press_button(fleet);
     EXPECT_EQ(hand.polls, 4);  // held three polls, released on the fourth
+    expect_button(pressed, 176, 7, 225, 19, 181, 10, "Fleet", DARKGRAY, button_look::pressed);
+    expect_button(screen(), 176, 7, 225, 19, 181, 10, "Fleet", BLUE, button_look::raised);
     EXPECT_TRUE(mouse_pointer().visible());
-    EXPECT_EQ(screen().pixel[7][fleet.box.x1 + 2], WHITE);  // the raised look's top edge
-    EXPECT_EQ(screen().pixel[fleet.box.y2][fleet.box.x1 + 2], BLACK);
 }
 
-TEST(MenuBar, ThePromptFieldShowsAPromptAndTakesItAwayInTheFaceColour) {
+TEST_F(MenuBar, ThePromptFieldShowsAPromptAndTakesItAwayInTheFaceColour) {
     install_test_hand();
-    reset_surface();
     draw_menu_bar();
     const frame blank = screen();
     show_prompt("Select sector", RED);
-    EXPECT_EQ(screen().pixel[10 + 3][394 + 3], RED);  // a pixel of the 'S'
+    expect_button(screen(), 389, 7, 634, 19, 394, 10, "Select sector", RED, button_look::raised);
     show_prompt("Select sector", LIGHTGRAY);
-    for (int y = 8; y <= 18; ++y)
-        for (int x = 390; x <= 633; ++x) ASSERT_EQ(screen().pixel[y][x], blank.pixel[y][x]) << x << "," << y;
+    expect_restored(blank, screen(), 0, 0, 639, 479);
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace vantor::test

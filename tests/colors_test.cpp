@@ -16,7 +16,9 @@
 #include "data/turn_file.h"
 #include "platform/console.h"
 #include "platform/program_end.h"
-#include "test_support.h"
+#include "support/fixture.h"
+#include "support/hand_script.h"
+#include "support/test_support.h"
 
 namespace vantor::test {
 namespace {
@@ -232,12 +234,14 @@ TEST(ColorsUses, FirstAndLastStayInsideTheStoredPairs) {
 
 // ---- load_colors on the file ----
 
-class ColorsFile : public ::testing::Test {
+class ColorsFile : public vantor_test {
 protected:
     temp_dir dir;
     std::ostringstream console;
-    void SetUp() override { set_console_stream(&console); }
-    void TearDown() override { set_console_stream(nullptr); }
+    void SetUp() override {
+        vantor_test::SetUp();
+        set_console_stream(&console);
+    }
 };
 
 TEST_F(ColorsFile, LoadReadsColorsCfgOfTheCurrentDirectory) {
@@ -282,17 +286,19 @@ TEST_F(ColorsFile, ADirectoryNamedColorsCfgIsNoFile) {
     EXPECT_EQ(console.str(), "error reading colors.cfg");
 }
 
-TEST(ColorsStartup, AMissingColorsCfgStopsStartUpWithTheMessage) {
+class ColorsStartup : public vantor_test {};
+
+TEST_F(ColorsStartup, AMissingColorsCfgStopsStartUpWithTheMessage) {
     temp_dir dir;
     dir.copy_from("tests/fixtures/minimal");
     fs::remove(dir.file("colors.cfg"));
-    const run_result r = run_headless(dir.path(), "click 0 0\n");
+    const run_result r = run_headless(dir.path(), hand_script().close_welcome_box().text());
     EXPECT_EQ(r.status, 1);
     EXPECT_FALSE(r.script_ran_out);
     EXPECT_EQ(r.console, "looking for mouse\nmouse found\nerror reading colors.cfg");
 }
 
-TEST(ColorsStartup, TheMinimalFixtureLoads) {
+TEST_F(ColorsStartup, TheMinimalFixtureLoads) {
     temp_dir dir;
     dir.copy_from("tests/fixtures/minimal");
     in_directory here(dir.path());

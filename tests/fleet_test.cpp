@@ -13,80 +13,16 @@
 #include "data/turn_file.h"
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/vantor.h"
 #include "platform/program_end.h"
-#include "test_support.h"
+#include "shell/vantor.h"
+#include "support/empire_listing.h"
+#include "support/fixture.h"
+#include "support/test_support.h"
 
 namespace vantor::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// ---- a listing as the game writes it ----
-
-enum class style { dash, box };
-
-const std::string crlf = "\r\n";
-
-std::string rule(style s) { return std::string(40, s == style::dash ? '-' : '\xC4') + crlf; }
-
-// The three rows of a banner in block letters; only the first row of FLEETS is fixed.
-std::string banner(style s, const std::string& name) {
-    if (s == style::dash) return "* " + name + " *" + crlf;
-    if (name == "FLEETS")
-        return "\xDB\xDF\xDF\x20\xDB\x20\x20\x20\xDB\xDF\xDF\x20\xDB\xDF\xDF\x20\xDF\xDF\xDB\xDF\xDF\x20\xDB\xDF\xDF" + crlf +
-               "\xDB\xDF\x20\x20\xDB\x20\x20\x20\xDB\xDF\x20\x20\xDB\xDF\x20\x20\x20\x20\xDB\x20\x20\x20\xDF\xDF\xDB" + crlf +
-               "\xDF\x20\x20\x20\xDF\xDF\xDF\x20\xDF\xDF\xDF\x20\xDF\xDF\xDF\x20\x20\x20\xDF\x20\x20\x20\xDF\xDF\xDF" + crlf;
-    // Any other section: a row of blocks of its own (STARBASES, PROFILE, ...).
-    std::string rows;
-    for (int r = 0; r < 3; ++r) {
-        std::string row = "\xDB";
-        for (char c : name) row += (c + r) % 2 ? "\xDF\xDF\x20" : "\xDB\xDC\x20";
-        rows += row + crlf;
-    }
-    return rows;
-}
-
-std::string ordinal(int n) {
-    const int tens = n % 100, ones = n % 10;
-    const char* suffix = (tens >= 11 && tens <= 13) ? "th" : ones == 1 ? "st" : ones == 2 ? "nd" : ones == 3 ? "rd" : "th";
-    return std::to_string(n) + suffix;
-}
-
-struct entry {
-    int number = 1;
-    bool at_system = true;
-    int x = 3, y = 4, speed = 2, max_speed = 4, roe = 5;
-    std::string ships = "BB=1  CA=2";
-    std::string mission = "No standing orders;  Travel Time: None";
-};
-
-std::string entry_text(const entry& e) {
-    return ordinal(e.number) + " Fleet  " + (e.at_system ? "Solar System at (" : "Sector (") + std::to_string(e.x) + "," +
-           std::to_string(e.y) + ")  Speed: " + std::to_string(e.speed) + "  Max Speed: " + std::to_string(e.max_speed) +
-           "  ROE: " + std::to_string(e.roe) + crlf + "  Contents:  " + e.ships + crlf + "  " + e.mission + crlf;
-}
-
-struct listing {
-    std::string text;
-    std::vector<std::size_t> closing_rules;  // offset of the first byte of each entry's closing rule
-};
-
-// A whole empire.txt: profile, FLEETS with the entries, STARBASES, and (if asked) more.
-listing make_listing(style s, const std::vector<entry>& entries, bool fleets_last = false) {
-    listing l;
-    l.text = banner(s, "PROFILE") + rule(s) + "Empire: Zorgons   Number: 7" + crlf + "Tech level: 12" + crlf + rule(s) +
-             crlf + banner(s, "FLEETS") + rule(s);
-    for (const entry& e : entries) {
-        l.text += entry_text(e);
-        l.closing_rules.push_back(l.text.size());
-        l.text += rule(s);
-    }
-    if (!fleets_last)
-        l.text += crlf + banner(s, "STARBASES") + rule(s) + "1st Starbase  Solar System at (3,4)" + crlf + rule(s) +
-                  banner(s, "OTHER EMPIRES") + rule(s) + " 2  Vorlons   3 planets" + crlf;
-    return l;
-}
 
 fleet_load read_text(const std::string& text, fleet_table& fleet) {
     turn_file f;
@@ -134,7 +70,7 @@ TEST(FleetLoad, TheMinimalFixture) {
 
 TEST(FleetLoad, AnUpperCaseFileNameIsFound) {
     temp_dir dir;
-    dir.write("EMPIRE.TXT", make_listing(style::dash, {entry{}}).text);
+    dir.write("EMPIRE.TXT", make_listing(listing_style::dash, {fleet_entry{}}).text);
     in_directory here(dir.path());
     fleet_table fleet;
     load_array(fleet);
@@ -149,15 +85,15 @@ struct mission_case {
     short mission, j_fleet, starbase, xend, yend, time;
 };
 
-class FleetMission : public ::testing::TestWithParam<std::tuple<mission_case, style>> {};
+class FleetMission : public ::testing::TestWithParam<std::tuple<mission_case, listing_style>> {};
 
 TEST_P(FleetMission, FromTheMissionLine) {
     const auto& [c, s] = GetParam();
-    entry e;
+    fleet_entry e;
     e.x = 3;
     e.y = 4;
     e.mission = c.line;
-    entry after;  // the fleet after it is not disturbed
+    fleet_entry after;  // the fleet after it is not disturbed
     after.number = 2;
     after.ships = "SC=3";
     after.mission = "Move to System (1,2);  Travel Time: 6";
@@ -204,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
             mission_case{"SALVAGE Fleet at System (31,32);  Travel Time: 12", 15, 0, 0, 31, 32, 12},
             mission_case{"Move to System (0,0);  Travel Time: None", 1, 0, 0, 0, 0, 0},
             mission_case{"Patrol Sector (40000,-2);  Travel Time: 70000", 3, 0, 0, -25536, -2, 4464}),
-        ::testing::Values(style::dash, style::box)));
+        ::testing::Values(listing_style::dash, listing_style::box)));
 
 TEST(FleetMissionScouting, TheEighthCharacterTellsSectorFromSystem) {
     // 'S', the second character, five skipped, the eighth read: 'e' is Sector, else System.
@@ -212,19 +148,19 @@ TEST(FleetMissionScouting, TheEighthCharacterTellsSectorFromSystem) {
                               {"Scout System (1,1);  Travel Time: 1", 11},
                               {"Scout Sxctor (1,1);  Travel Time: 1", 11},
                               {"Scout Sextor (1,1);  Travel Time: 1", 10}}) {
-        entry e;
+        fleet_entry e;
         e.mission = line;
         fleet_table fleet;
-        ASSERT_EQ(read_text(make_listing(style::dash, {e}).text, fleet).loaded, 1);
+        ASSERT_EQ(read_text(make_listing(listing_style::dash, {e}).text, fleet).loaded, 1);
         EXPECT_EQ(fleet[0].mission, code) << line;
     }
 }
 
 TEST(FleetMissionBlanks, BlanksBeforeTheMissionTextAreSkipped) {
-    entry e;
+    fleet_entry e;
     e.mission = "        Invade world in System (2,3);  Travel Time: 1";
     fleet_table fleet;
-    ASSERT_EQ(read_text(make_listing(style::box, {e}).text, fleet).loaded, 1);
+    ASSERT_EQ(read_text(make_listing(listing_style::box, {e}).text, fleet).loaded, 1);
     EXPECT_EQ(fleet[0].mission, 7);
     EXPECT_EQ(fleet[0].xend, 2);
 }
@@ -240,11 +176,11 @@ class FleetShips : public ::testing::TestWithParam<ships_case> {};
 
 TEST_P(FleetShips, AnySubsetInAnyOrder) {
     const ships_case& c = GetParam();
-    entry e;
+    fleet_entry e;
     e.ships = c.list;
     e.mission = "Move to System (5,6);  Travel Time: 3";
     fleet_table fleet;
-    ASSERT_EQ(read_text(make_listing(style::dash, {e}).text, fleet).loaded, 1) << c.list;
+    ASSERT_EQ(read_text(make_listing(listing_style::dash, {e}).text, fleet).loaded, 1) << c.list;
     const node& n = fleet[0];
     EXPECT_EQ(n.BB, c.BB) << c.list;
     EXPECT_EQ(n.CA, c.CA) << c.list;
@@ -268,13 +204,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ships_case{"XX=5  CA=1", 0, 1, 0, 0, 0, 0, 0}));  // an unknown type: nothing read for it
 
 TEST(FleetLocation, SolarSystemIsOneSectorIsZero) {
-    entry at_system, in_space;
+    fleet_entry at_system, in_space;
     in_space.number = 2;
     in_space.at_system = false;
     in_space.x = 10;
     in_space.y = 12;
     fleet_table fleet;
-    ASSERT_EQ(read_text(make_listing(style::dash, {at_system, in_space}).text, fleet).loaded, 2);
+    ASSERT_EQ(read_text(make_listing(listing_style::dash, {at_system, in_space}).text, fleet).loaded, 2);
     EXPECT_EQ(fleet[0].loc, 1);
     EXPECT_EQ(fleet[1].loc, 0);
     EXPECT_EQ(fleet[1].xloc, 10);
@@ -285,7 +221,7 @@ TEST(FleetLocation, SolarSystemIsOneSectorIsZero) {
 
 // ---- a whole listing: both styles, order, numbers ----
 
-std::vector<entry> varied_fleets() {
+std::vector<fleet_entry> varied_fleets() {
     const char* missions[] = {
         "No standing orders;  Travel Time: None",
         "Guard Starbase 5 now in System (12,34);  Travel Time: None",
@@ -299,9 +235,9 @@ std::vector<entry> varied_fleets() {
         "Guard/blockade world in System (13,14);  Travel Time: None",
     };
     const char* ships[] = {"BB=1  CA=2", "ET=1", "SC=2  TT=3  AR=4", "DD=10", "CA=1  BB=1  ET=2  SC=3"};
-    std::vector<entry> v;
+    std::vector<fleet_entry> v;
     for (int i = 0; i < 12; ++i) {
-        entry e;
+        fleet_entry e;
         e.number = i + 1;
         e.at_system = i % 3 != 1;
         e.x = 2 * i + 1;
@@ -319,8 +255,8 @@ std::vector<entry> varied_fleets() {
 TEST(FleetListing, DashAndBoxStyleLoadTheSameTable) {
     fleet_table dash, box;
     fill_rubbish(box);
-    const fleet_load a = read_text(make_listing(style::dash, varied_fleets()).text, dash);
-    const fleet_load b = read_text(make_listing(style::box, varied_fleets()).text, box);
+    const fleet_load a = read_text(make_listing(listing_style::dash, varied_fleets()).text, dash);
+    const fleet_load b = read_text(make_listing(listing_style::box, varied_fleets()).text, box);
     EXPECT_EQ(a.loaded, 12);
     EXPECT_EQ(b.loaded, 12);
     EXPECT_EQ(std::memcmp(dash, box, sizeof(fleet_table)), 0);
@@ -341,13 +277,13 @@ TEST(FleetListing, DashAndBoxStyleLoadTheSameTable) {
 
 TEST(FleetListing, FleetsLastInTheFileAreAllKept) {
     fleet_table fleet;
-    EXPECT_EQ(read_text(make_listing(style::dash, varied_fleets(), true).text, fleet).loaded, 12);
-    EXPECT_EQ(read_text(make_listing(style::box, varied_fleets(), true).text, fleet).loaded, 12);
+    EXPECT_EQ(read_text(make_listing(listing_style::dash, varied_fleets(), true).text, fleet).loaded, 12);
+    EXPECT_EQ(read_text(make_listing(listing_style::box, varied_fleets(), true).text, fleet).loaded, 12);
     expect_zero_from(fleet, 12);
 }
 
 TEST(FleetListing, LfLineEndsLoadTheSameTable) {
-    std::string text = make_listing(style::dash, varied_fleets()).text, lf;
+    std::string text = make_listing(listing_style::dash, varied_fleets()).text, lf;
     for (char c : text)
         if (c != '\r') lf += c;
     fleet_table a, b;
@@ -357,33 +293,33 @@ TEST(FleetListing, LfLineEndsLoadTheSameTable) {
 }
 
 TEST(FleetListing, ACtrlZAfterTheListingEndsIt) {
-    const std::string text = make_listing(style::box, varied_fleets(), true).text + "\x1a" "13th Fleet garbage";
+    const std::string text = make_listing(listing_style::box, varied_fleets(), true).text + "\x1a" "13th Fleet garbage";
     fleet_table fleet;
     EXPECT_EQ(read_text(text, fleet).loaded, 12);
 }
 
 TEST(FleetListing, AFleetNumberWithItsSuffix) {
-    entry e;
+    fleet_entry e;
     e.number = 123;
     fleet_table fleet;
-    read_text(make_listing(style::dash, {e}).text, fleet);
+    read_text(make_listing(listing_style::dash, {e}).text, fleet);
     EXPECT_EQ(fleet[0].number, 123);
 }
 
 TEST(FleetListing, ARuleLineOfEightyCharactersAndItsLineEnd) {
-    std::string text = make_listing(style::dash, varied_fleets()).text;
+    std::string text = make_listing(listing_style::dash, varied_fleets()).text;
     const std::string short_rule = std::string(40, '-') + crlf, long_rule = std::string(80, '-') + crlf;
     for (std::size_t at = 0; (at = text.find(short_rule, at)) != std::string::npos; at += long_rule.size())
         text.replace(at, short_rule.size(), long_rule);
     fleet_table fleet, expected;
-    read_text(make_listing(style::dash, varied_fleets()).text, expected);
+    read_text(make_listing(listing_style::dash, varied_fleets()).text, expected);
     EXPECT_EQ(read_text(text, fleet).loaded, 12);
     EXPECT_EQ(std::memcmp(fleet, expected, sizeof(fleet_table)), 0);
 }
 
 TEST(FleetListing, AnEntryWithoutANumberTakesTheNumberLastRead) {
-    // Step 13 reads a number, and step 7 stores "the number last read".
-    std::string text = make_listing(style::dash, {entry{}, entry{}}).text;
+    // The loader reads a number in one step and stores "the number last read" in another.
+    std::string text = make_listing(listing_style::dash, {fleet_entry{}, fleet_entry{}}).text;
     const std::size_t second = text.find("1st Fleet", text.find("1st Fleet") + 1);
     text.replace(second, 3, "The");
     fleet_table fleet;
@@ -394,8 +330,9 @@ TEST(FleetListing, AnEntryWithoutANumberTakesTheNumberLastRead) {
 
 TEST(FleetListing, OtherSectionsBeforeFleetsDoNotCount) {
     // A STARBASES section before FLEETS, with fleet-like lines: only FLEETS is read.
-    listing l = make_listing(style::dash, {entry{}});
-    const std::string decoy = "* STARBASES *\r\n" + rule(style::dash) + "9th Fleet  Solar System at (9,9)  Speed: 9" + crlf;
+    empire_listing l = make_listing(listing_style::dash, {fleet_entry{}});
+    const std::string decoy =
+        "* STARBASES *\r\n" + listing_rule(listing_style::dash) + "9th Fleet  Solar System at (9,9)  Speed: 9" + crlf;
     l.text.insert(l.text.find("* FLEETS *"), decoy);
     fleet_table fleet;
     EXPECT_EQ(read_text(l.text, fleet).loaded, 1);
@@ -403,21 +340,21 @@ TEST(FleetListing, OtherSectionsBeforeFleetsDoNotCount) {
 }
 
 TEST(FleetListing, AShortTitleLineNeverMatches) {
-    std::string text = make_listing(style::dash, {entry{}}).text;
+    std::string text = make_listing(listing_style::dash, {fleet_entry{}}).text;
     text.replace(text.find("* FLEETS *"), 10, "* FLEETS");
     fleet_table fleet;
     EXPECT_EQ(read_text(text, fleet).loaded, 0);
-    std::string box = make_listing(style::box, {entry{}}).text;
+    std::string box = make_listing(listing_style::box, {fleet_entry{}}).text;
     box.erase(box.find("\xDB\xDF\xDF\x20\xDB\x20\x20\x20") + 24, 1);  // 24 of the 25 banner bytes
     EXPECT_EQ(read_text(box, fleet).loaded, 0);
 }
 
 // ---- the 500-record limit ----
 
-std::vector<entry> many(int n) {
-    std::vector<entry> v;
+std::vector<fleet_entry> many(int n) {
+    std::vector<fleet_entry> v;
     for (int i = 1; i <= n; ++i) {
-        entry e;
+        fleet_entry e;
         e.number = i;
         e.x = i % 100;
         e.mission = "Patrol Sector (1,2);  Travel Time: 3";
@@ -428,7 +365,7 @@ std::vector<entry> many(int n) {
 
 TEST(FleetLimit, ExactlyFiveHundredFillTheTable) {
     fleet_table fleet;
-    const fleet_load r = read_text(make_listing(style::dash, many(500)).text, fleet);
+    const fleet_load r = read_text(make_listing(listing_style::dash, many(500)).text, fleet);
     EXPECT_EQ(r.loaded, 500);
     EXPECT_EQ(r.dropped, 0);
     EXPECT_EQ(fleet[499].number, 500);
@@ -437,7 +374,7 @@ TEST(FleetLimit, ExactlyFiveHundredFillTheTable) {
 TEST(FleetLimit, BeyondFiveHundredTheRestAreDropped) {
     for (int n : {501, 502, 640}) {
         fleet_table fleet;
-        const fleet_load r = read_text(make_listing(style::box, many(n)).text, fleet);
+        const fleet_load r = read_text(make_listing(listing_style::box, many(n)).text, fleet);
         EXPECT_EQ(r.loaded, 500);
         EXPECT_EQ(r.dropped, n - 500);
         for (int i = 0; i < 500; ++i) ASSERT_EQ(fleet[i].number, i + 1);
@@ -445,16 +382,18 @@ TEST(FleetLimit, BeyondFiveHundredTheRestAreDropped) {
     }
 }
 
-class FleetLimitFile : public ::testing::Test {
+class FleetLimitFile : public vantor_test {
 protected:
     temp_dir dir;
     std::ostringstream warnings;
-    void SetUp() override { set_warning_stream(&warnings); }
-    void TearDown() override { set_warning_stream(nullptr); }
+    void SetUp() override {
+        vantor_test::SetUp();
+        set_warning_stream(&warnings);
+    }
 };
 
 TEST_F(FleetLimitFile, OneLineOnStandardErrorSaysHowManyWereDropped) {
-    dir.write("empire.txt", make_listing(style::dash, many(503)).text);
+    dir.write("empire.txt", make_listing(listing_style::dash, many(503)).text);
     in_directory here(dir.path());
     fleet_table fleet;
     load_array(fleet);
@@ -463,7 +402,7 @@ TEST_F(FleetLimitFile, OneLineOnStandardErrorSaysHowManyWereDropped) {
 }
 
 TEST_F(FleetLimitFile, OneDroppedFleetInTheSingular) {
-    dir.write("empire.txt", make_listing(style::dash, many(501)).text);
+    dir.write("empire.txt", make_listing(listing_style::dash, many(501)).text);
     in_directory here(dir.path());
     fleet_table fleet;
     load_array(fleet);
@@ -471,7 +410,7 @@ TEST_F(FleetLimitFile, OneDroppedFleetInTheSingular) {
 }
 
 TEST_F(FleetLimitFile, NothingIsSaidUpToFiveHundred) {
-    dir.write("empire.txt", make_listing(style::dash, many(500)).text);
+    dir.write("empire.txt", make_listing(listing_style::dash, many(500)).text);
     in_directory here(dir.path());
     fleet_table fleet;
     load_array(fleet);
@@ -514,24 +453,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FleetEndCase,
     ::testing::Values(
         end_case{"empty", ""}, end_case{"only_line_ends", "\r\n\r\n\n"},
-        end_case{"no_rule_line", without_rules(make_listing(style::dash, varied_fleets()).text)},
-        end_case{"no_rule_line_box", without_rules(make_listing(style::box, varied_fleets()).text)},
+        end_case{"no_rule_line", without_rules(make_listing(listing_style::dash, varied_fleets()).text)},
+        end_case{"no_rule_line_box", without_rules(make_listing(listing_style::box, varied_fleets()).text)},
         end_case{"no_title", [] {
-                     std::string t = make_listing(style::dash, varied_fleets()).text;
+                     std::string t = make_listing(listing_style::dash, varied_fleets()).text;
                      return t.replace(t.find("* FLEETS *"), 10, "* FLEET5 *");
                  }()},
         end_case{"no_banner", [] {
-                     std::string t = make_listing(style::box, varied_fleets()).text;
+                     std::string t = make_listing(listing_style::box, varied_fleets()).text;
                      return t.replace(t.find("\xDB\xDF\xDF\x20\xDB\x20\x20\x20"), 1, "\xDC");
                  }()},
         end_case{"dash_title_in_a_box_listing", [] {
-                     std::string t = make_listing(style::box, varied_fleets()).text;
+                     std::string t = make_listing(listing_style::box, varied_fleets()).text;
                      return t.replace(t.find("\xDB\xDF\xDF\x20\xDB\x20\x20\x20"), 25, "* FLEETS *               ");
                  }()},
-        end_case{"empty_section", make_listing(style::dash, {}).text},
-        end_case{"empty_section_box", make_listing(style::box, {}).text},
-        end_case{"empty_section_last", make_listing(style::dash, {}, true).text},
-        end_case{"empty_section_last_box", make_listing(style::box, {}, true).text},
+        end_case{"empty_section", make_listing(listing_style::dash, {}).text},
+        end_case{"empty_section_box", make_listing(listing_style::box, {}).text},
+        end_case{"empty_section_last", make_listing(listing_style::dash, {}, true).text},
+        end_case{"empty_section_last_box", make_listing(listing_style::box, {}, true).text},
         end_case{"title_last", "----\r\n* FLEETS *\r\n"}, end_case{"title_last_no_line_end", "----\r\n* FLEETS *"},
         end_case{"rule_last", "----\r\n* FLEETS *\r\n----\r\n"}, end_case{"rule_then_blanks", "----\r\n* FLEETS *\r\n----\r\n  \r\n\t"},
         end_case{"number_only", "----\r\n* FLEETS *\r\n----\r\n1st"}),
@@ -539,8 +478,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Cut a listing at every byte: no crash, and exactly the fleets whose closing rule line
 // begins before the cut are kept, as the whole listing loads them.
-void cut_everywhere(style s, bool fleets_last) {
-    const listing l = make_listing(s, varied_fleets(), fleets_last);
+void cut_everywhere(listing_style s, bool fleets_last) {
+    const empire_listing l = make_listing(s, varied_fleets(), fleets_last);
     fleet_table full;
     ASSERT_EQ(read_text(l.text, full).loaded, 12);
     for (std::size_t cut = 0; cut <= l.text.size(); ++cut) {
@@ -555,12 +494,12 @@ void cut_everywhere(style s, bool fleets_last) {
     }
 }
 
-TEST(FleetEnd, CutAtEveryByteDashStyle) { cut_everywhere(style::dash, false); }
-TEST(FleetEnd, CutAtEveryByteBoxStyle) { cut_everywhere(style::box, false); }
-TEST(FleetEnd, CutAtEveryByteFleetsLast) { cut_everywhere(style::box, true); }
+TEST(FleetEnd, CutAtEveryByteDashStyle) { cut_everywhere(listing_style::dash, false); }
+TEST(FleetEnd, CutAtEveryByteBoxStyle) { cut_everywhere(listing_style::box, false); }
+TEST(FleetEnd, CutAtEveryByteFleetsLast) { cut_everywhere(listing_style::box, true); }
 
 TEST(FleetEnd, ACtrlZAtEveryByteIsACut) {
-    const listing l = make_listing(style::dash, varied_fleets());
+    const empire_listing l = make_listing(listing_style::dash, varied_fleets());
     for (std::size_t cut = 0; cut < l.text.size(); cut += 7) {
         std::string text = l.text;
         text.insert(cut, "\x1a");
@@ -573,7 +512,9 @@ TEST(FleetEnd, ACtrlZAtEveryByteIsACut) {
 
 // ---- a missing empire.txt ----
 
-TEST(FleetMissingFile, LoadArrayReportsItWithTheTableZeroed) {
+class FleetMissingFile : public vantor_test {};
+
+TEST_F(FleetMissingFile, LoadArrayReportsItWithTheTableZeroed) {
     temp_dir dir;
     in_directory here(dir.path());
     fleet_table fleet;
@@ -582,7 +523,7 @@ TEST(FleetMissingFile, LoadArrayReportsItWithTheTableZeroed) {
     expect_zero_from(fleet, 0);
 }
 
-TEST(FleetMissingFile, StartUpMakesItTheFatalErrorInit175) {
+TEST_F(FleetMissingFile, StartUpMakesItTheFatalErrorInit175) {
     temp_dir dir;
     in_directory here(dir.path());
     install_backend(std::make_unique<headless_backend>(script{}));  // error() closes the screen
@@ -630,7 +571,7 @@ TEST(FleetCsv, AnEmptyTableIsTheHeaderOnly) {
 
 TEST(FleetCsv, AFullTableHasFiveHundredRows) {
     fleet_table fleet;
-    read_text(make_listing(style::dash, many(520)).text, fleet);
+    read_text(make_listing(listing_style::dash, many(520)).text, fleet);
     std::ostringstream out;
     write_fleet_csv(out, fleet);
     const std::string s = out.str();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "test_hand.h"
+#include "support/fixture.h"
+#include "support/test_hand.h"
 #include "ui/mouse.h"
 
 namespace vantor {
@@ -8,6 +9,9 @@ namespace {
 
 using test::install_test_hand;
 using test::test_hand;
+
+class MouseDriver : public test::vantor_test {};
+class MouseWrappers : public test::vantor_test {};
 
 REGS call(unsigned short ax, unsigned short bx = 0, unsigned short cx = 0, unsigned short dx = 0) {
     REGS r;
@@ -19,7 +23,7 @@ REGS call(unsigned short ax, unsigned short bx = 0, unsigned short cx = 0, unsig
     return r;
 }
 
-TEST(MouseDriver, ResetAnswersWhetherThereIsAMouseAndHidesThePointer) {
+TEST_F(MouseDriver, ResetAnswersWhetherThereIsAMouseAndHidesThePointer) {
     test_hand& hand = install_test_hand();
     EXPECT_EQ(call(0).ax, 0xFFFF);
     EXPECT_EQ(mouse_pointer().hide_counter(), -1);
@@ -27,7 +31,7 @@ TEST(MouseDriver, ResetAnswersWhetherThereIsAMouseAndHidesThePointer) {
     EXPECT_EQ(call(0).ax, 0);
 }
 
-TEST(MouseDriver, ShowNeverRaisesTheCounterAboveZero) {
+TEST_F(MouseDriver, ShowNeverRaisesTheCounterAboveZero) {
     install_test_hand();
     call(1);
     call(1);
@@ -42,7 +46,7 @@ TEST(MouseDriver, ShowNeverRaisesTheCounterAboveZero) {
     EXPECT_TRUE(mouse_pointer().visible());
 }
 
-TEST(MouseDriver, PollReportsButtonsAndPosition) {
+TEST_F(MouseDriver, PollReportsButtonsAndPosition) {
     test_hand& hand = install_test_hand();
     hand.buttons = {5};
     hand.move = {{123, 456}};
@@ -52,7 +56,7 @@ TEST(MouseDriver, PollReportsButtonsAndPosition) {
     EXPECT_EQ(r.dx, 456);
 }
 
-TEST(MouseDriver, ConfinementIsInclusiveAndMovesThePointerInside) {
+TEST_F(MouseDriver, ConfinementIsInclusiveAndMovesThePointerInside) {
     install_test_hand();
     call(4, 0, 600, 400);
     call(7, 0, 100, 200);
@@ -74,7 +78,7 @@ TEST(MouseDriver, ConfinementIsInclusiveAndMovesThePointerInside) {
     EXPECT_EQ(call(3).cx, 250);
 }
 
-TEST(MouseDriver, SpeedReadsBackAsSet) {
+TEST_F(MouseDriver, SpeedReadsBackAsSet) {
     install_test_hand();
     call(0x1A, 17, 23, 50);
     const REGS r = call(0x1B);
@@ -84,7 +88,7 @@ TEST(MouseDriver, SpeedReadsBackAsSet) {
 }
 
 // What each wrapper leaves in the shared register block.
-TEST(MouseWrappers, LeaveTheRegistersTheirCallersRelyOn) {
+TEST_F(MouseWrappers, LeaveTheRegistersTheirCallersRelyOn) {
     test_hand& hand = install_test_hand();
     hand.buttons = {2, 0};
     hand.move = {{30, 40}};
@@ -120,7 +124,7 @@ TEST(MouseWrappers, LeaveTheRegistersTheirCallersRelyOn) {
     EXPECT_EQ(regs.dx, 479);
 }
 
-TEST(MouseWrappers, MouseBoxIsInclusiveAndUnsigned) {
+TEST_F(MouseWrappers, MouseBoxIsInclusiveAndUnsigned) {
     test_hand& hand = install_test_hand();
     struct { int x, y; short x1, y1, x2, y2; int inside; } cases[] = {
         {49, 19, 7, 7, 49, 19, 1},    // right and bottom edges are inside
@@ -137,7 +141,7 @@ TEST(MouseWrappers, MouseBoxIsInclusiveAndUnsigned) {
     }
 }
 
-TEST(MouseWrappers, MouseOffWaitsOnlyWhileExactlyLeftOrRightIsHeld) {
+TEST_F(MouseWrappers, MouseOffWaitsOnlyWhileExactlyLeftOrRightIsHeld) {
     struct { int held; bool waits; } cases[] = {{0, false}, {1, true}, {2, true}, {3, false},
                                                 {4, false}, {5, false}, {6, false}, {7, false}};
     for (auto c : cases) {
@@ -148,7 +152,7 @@ TEST(MouseWrappers, MouseOffWaitsOnlyWhileExactlyLeftOrRightIsHeld) {
     }
 }
 
-TEST(MouseWrappers, AllZeroLockPinsWhereTheLastWrapperLeftThePointer) {
+TEST_F(MouseWrappers, AllZeroLockPinsWhereTheLastWrapperLeftThePointer) {
     install_test_hand();
     mouse_unlock();
     mouse_lock(0, 0, 0, 0);
@@ -165,7 +169,7 @@ TEST(MouseWrappers, AllZeroLockPinsWhereTheLastWrapperLeftThePointer) {
     EXPECT_EQ(regs.dx, 14);
 }
 
-TEST(MouseWrappers, TwoShowsAfterOneHideShowAndOneHideHidesAgain) {
+TEST_F(MouseWrappers, TwoShowsAfterOneHideShowAndOneHideHidesAgain) {
     install_test_hand();
     mouse_on();  // after the reset the pointer is hidden once
     mouse_off();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -13,29 +12,22 @@
 #include "platform/surface.h"
 #include "shell/redraw.h"
 #include "shell/vantor.h"
-#include "test_support.h"
+#include "support/fixture.h"
+#include "support/hand_script.h"
+#include "support/map_tiers.h"
+#include "support/planet_file.h"
+#include "support/test_support.h"
 
 namespace vantor::test {
 namespace {
 
 constexpr int background = MAGENTA;  // what the screen held before the repaint
 
-// A head whose sizing count is k (k >= -1): the heading, k + 1 listed planets,
-// a blank line and the "Planets" line that ends the count.
-std::string head(int k) {
-    std::string text = "Total planet database\n X,Y   Planet Name           Owner\n";
-    for (int i = 0; i <= k; ++i) text += " 1, 1  Known\n";
-    return text + "\n Planets known\n";
-}
-
-// A planet row in the standard columns.
-std::string row(int x, int y, const std::string& owner, const std::string& name = "Planet") {
-    char text[96];
-    std::snprintf(text, sizeof text, "%2d,%2d  %-22s%-7s  40  1994\n", x, y, name.c_str(), owner.c_str());
-    return text;
-}
-
-std::string planet_file(int k, const std::string& rows) { return head(k) + "(Coordinates)\n" + rows; }
+class Map : public vantor_test {};
+class RowList : public vantor_test {};
+class SizingCount : public vantor_test {};
+class EndOfFile : public vantor_test {};
+class MissingPlanetFile : public vantor_test {};
 
 struct painted {
     color_pairs colors{};
@@ -60,30 +52,15 @@ painted paint(const std::string& planet_txt, const std::function<void()>& before
     reset_surface();
     fill_screen(background);
     if (before) before();
-    const run_result r = run_scripted("hold 1000000\n", [&] { redraw_screen(p.colors); });
+    const run_result r = run_scripted(hand_script().hold(1000000).text(), [&] { redraw_screen(p.colors); });
     p.screen = r.screen;
     p.status = r.status;
     return p;
 }
 
-struct tier_geometry {
-    short n, cw, ch, xoff, yoff;
-    int first_x, last_x;  // centres of columns 1 and N
-    int row1_y, rowN_y;   // centres of rows 1 and N
-    int x1, y1, x2, y2;   // the union of the cell boxes
-};
-
-const tier_geometry tier18{18, 30, 22, 25, 30, 55, 565, 427, 53, 40, 42, 580, 438};
-const tier_geometry tier27{27, 20, 16, 25, 0, 45, 565, 463, 47, 35, 39, 575, 471};
-const tier_geometry tier36{36, 18, 12, -5, 15, 13, 643, 452, 32, 4, 26, 652, 458};
-const tier_geometry tier45{45, 14, 10, 0, -2, 14, 630, 471, 31, 7, 26, 637, 476};
-
-int centre_x(const tier_geometry& t, int x) { return t.first_x + (x - 1) * (t.last_x - t.first_x) / (t.n - 1); }
-int centre_y(const tier_geometry& t, int y) { return t.row1_y + (y - 1) * (t.rowN_y - t.row1_y) / (t.n - 1); }
-
 int dot_color(int x, int y) { return x % 10 == 0 || y % 10 == 0 ? LIGHTGREEN : GREEN; }
 
-void expect_geometry(const color_pairs& colors, const tier_geometry& t) {
+void expect_geometry(const color_pairs& colors, const map_tier& t) {
     EXPECT_EQ(colors[45][0], t.cw);
     EXPECT_EQ(colors[45][1], t.ch);
     EXPECT_EQ(colors[46][0], t.n);
@@ -94,7 +71,7 @@ void expect_geometry(const color_pairs& colors, const tier_geometry& t) {
 
 struct tier_case {
     int count;
-    const tier_geometry* tier;
+    const map_tier* tier;
 };
 
 void PrintTo(const tier_case& c, std::ostream* out) { *out << "count " << c.count << ", " << c.tier->n << " cells"; }
@@ -103,7 +80,7 @@ std::string count_name(const ::testing::TestParamInfo<tier_case>& info) {
     return (k < 0 ? "Minus" : "Count") + std::to_string(k < 0 ? -k : k);
 }
 
-class Tiers : public ::testing::TestWithParam<tier_case> {};
+class Tiers : public vantor_param_test<tier_case> {};
 
 TEST_P(Tiers, CountChoosesTheTierAndItsGeometry) {
     const painted p = paint(planet_file(GetParam().count, ""));
@@ -120,10 +97,10 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, Tiers,
 
 // With no planets every cell is cleared down to its dot: inside the union of the
 // cell boxes only dots and black remain, and the ring just outside is untouched.
-class EmptyMap : public ::testing::TestWithParam<tier_case> {};
+class EmptyMap : public vantor_param_test<tier_case> {};
 
 TEST_P(EmptyMap, DotsAtTheTableCentresAndTheUnionCleared) {
-    const tier_geometry& t = *GetParam().tier;
+    const map_tier& t = *GetParam().tier;
     const painted p = paint(planet_file(GetParam().count, ""));
     std::vector<std::vector<int>> expected(480, std::vector<int>(640, background));
     for (int y = std::max(t.y1, 0); y <= std::min(t.y2, 479); ++y)
@@ -173,7 +150,7 @@ std::string fixture_planets(const std::string& dir) {
 
 struct fixture_case {
     const char* dir;
-    const tier_geometry* tier;
+    const map_tier* tier;
 };
 
 void PrintTo(const fixture_case& c, std::ostream* out) { *out << c.dir; }
@@ -181,10 +158,10 @@ void PrintTo(const fixture_case& c, std::ostream* out) { *out << c.dir; }
 // Each fixture is a listing in the sample turns' layout (an index of every planet
 // by name with page breaks, then the list by coordinates) whose count is just at
 // its tier's threshold, with planets in the four corners of the map.
-class TierFixtures : public ::testing::TestWithParam<fixture_case> {};
+class TierFixtures : public vantor_param_test<fixture_case> {};
 
 TEST_P(TierFixtures, CornerPlanetsAtTheTableCentres) {
-    const tier_geometry& t = *GetParam().tier;
+    const map_tier& t = *GetParam().tier;
     const painted p = paint(fixture_planets(GetParam().dir), {}, [](color_pairs& colors) {
         colors[0][0] = YELLOW;
         colors[24][0] = LIGHTRED;
@@ -208,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTier, TierFixtures,
                                            fixture_case{"map-tier36", &tier36}, fixture_case{"map-tier45", &tier45}),
                          [](const auto& info) { return std::string(info.param.dir + 4); });
 
-TEST(Map, DotsAreLightGreenOnEveryTenthRowAndColumn) {
+TEST_F(Map, DotsAreLightGreenOnEveryTenthRowAndColumn) {
     const painted p = paint(planet_file(200, ""));
     for (auto [x, y, c] : std::vector<std::tuple<int, int, int>>{
              {1, 1, GREEN}, {9, 11, GREEN}, {10, 3, LIGHTGREEN}, {3, 20, LIGHTGREEN},
@@ -244,11 +221,11 @@ struct symbol_case {
 
 void PrintTo(const symbol_case& c, std::ostream* out) { *out << "owner " << c.owner; }
 
-class Symbols : public ::testing::TestWithParam<symbol_case> {};
+class Symbols : public vantor_param_test<symbol_case> {};
 
 TEST_P(Symbols, CellBoxShowsExactlyTheSymbol) {
     const symbol_case& s = GetParam();
-    const painted p = paint(planet_file(0, row(9, 9, s.owner)), {}, [](color_pairs& colors) {
+    const painted p = paint(planet_file(0, planet_row(9, 9, s.owner)), {}, [](color_pairs& colors) {
         colors[6][0] = LIGHTRED;
         colors[6][1] = YELLOW;
         colors[24][0] = BLUE;
@@ -276,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                       symbol_case{"#x", marker_picture(), WHITE, WHITE}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
-TEST(Map, StartupPaintsTheMinimalTurn) {
-    const run_result r = run_headless(source_path("tests/fixtures/minimal"), "click 0 0\n");
+TEST_F(Map, StartupPaintsTheMinimalTurn) {
+    const run_result r = run_headless(source_path("tests/fixtures/minimal"), hand_script().close_welcome_box().text());
     EXPECT_EQ(r.status, 0);
     // (3, 4) belongs to empire 1, colours 1 and 8 in colors.cfg; (7, 9) has no owner.
     EXPECT_EQ(at(r.screen, 117, 359), BLUE);
@@ -286,8 +263,8 @@ TEST(Map, StartupPaintsTheMinimalTurn) {
     EXPECT_TRUE(shows_glyph(r.screen, '*', 232, 248, 235, 251));
 }
 
-TEST(Map, EmptyCellPassClearsCellsDownToTheirDot) {
-    const painted p = paint(planet_file(0, row(3, 3, "?")), [] {
+TEST_F(Map, EmptyCellPassClearsCellsDownToTheirDot) {
+    const painted p = paint(planet_file(0, planet_row(3, 3, "?")), [] {
         set_color(YELLOW);
         line(40, 300, 580, 300);     // across the cells of row 7
         put_pixel(295, 251, BLACK);  // the centre of the empty cell (9, 9): the dot goes over it
@@ -299,10 +276,10 @@ TEST(Map, EmptyCellPassClearsCellsDownToTheirDot) {
     EXPECT_TRUE(shows_glyph(p.screen, '?', 111, 380, 115, 383));  // the planet at (3, 3) stays
 }
 
-TEST(Map, CellWhoseCentreIsBlackAtTheLastPassKeepsItsDrawing) {
+TEST_F(Map, CellWhoseCentreIsBlackAtTheLastPassKeepsItsDrawing) {
     // 30 * 30585 + 25 wraps to 71: this row's box (56-86) covers the centre of
     // the empty cell (2, 9) at x 85 and paints it black.
-    const painted p = paint(planet_file(0, row(30585, 9, "?")), [] {
+    const painted p = paint(planet_file(0, planet_row(30585, 9, "?")), [] {
         put_pixel(95, 245, YELLOW);   // in the box of (2, 9), outside the row's box
         put_pixel(120, 245, YELLOW);  // in the box of (3, 9)
     });
@@ -311,8 +288,8 @@ TEST(Map, CellWhoseCentreIsBlackAtTheLastPassKeepsItsDrawing) {
     EXPECT_EQ(at(p.screen, 120, 245), BLACK);
 }
 
-TEST(Map, DrawingsOutsideTheUnionOfCellBoxesStay) {
-    const painted p = paint(planet_file(0, row(1, 1, "N")), [] {
+TEST_F(Map, DrawingsOutsideTheUnionOfCellBoxesStay) {
+    const painted p = paint(planet_file(0, planet_row(1, 1, "N")), [] {
         set_color(YELLOW);
         line(39, 30, 39, 470);   // just left of column 1's boxes
         line(581, 30, 581, 470); // just right of column 18's
@@ -326,25 +303,25 @@ TEST(Map, DrawingsOutsideTheUnionOfCellBoxesStay) {
     EXPECT_EQ(at(p.screen, 40, 300), BLACK);
 }
 
-TEST(Map, CoordinatesOutsideTheMapAreDrawnWhereTheyFallAndKept) {
-    const painted p = paint(planet_file(0, row(0, 5, "N") + row(19, 19, "?") + row(0, 0, "#2")));
+TEST_F(Map, CoordinatesOutsideTheMapAreDrawnWhereTheyFallAndKept) {
+    const painted p = paint(planet_file(0, planet_row(0, 5, "N") + planet_row(19, 19, "?") + planet_row(0, 0, "#2")));
     EXPECT_TRUE(shows_glyph(p.screen, '*', 22, 336, 25, 339));  // (0, 5): centre (25, 339)
     EXPECT_TRUE(shows_glyph(p.screen, '?', 591, 28, 595, 31));  // (19, 19): centre (595, 31)
     EXPECT_EQ(at(p.screen, 27, 447), CYAN);                     // (0, 0): centre (25, 449)
     EXPECT_EQ(at(p.screen, 25, 449), BLACK);
 }
 
-TEST(Map, FiguresNearTheSixteenBitLimitStayOffTheScreen) {
+TEST_F(Map, FiguresNearTheSixteenBitLimitStayOffTheScreen) {
     // 30 * 7645 + 25 = 229375, which wraps to 32767: the centre x.
-    const painted p = paint(planet_file(0, row(7645, 9, "#3", "Edge")));
+    const painted p = paint(planet_file(0, planet_row(7645, 9, "#3", "Edge")));
     // A wrapped edge would run across the whole screen, through both strips beside the map.
     for (int y = 0; y < 480; ++y)
         for (int x : {0, 20, 39, 581, 639}) ASSERT_EQ(at(p.screen, x, y), background) << x << "," << y;
 }
 
-TEST(Map, LastColumnOfTheThirtySixCellTierWritesNothingOutsideTheFrame) {
+TEST_F(Map, LastColumnOfTheThirtySixCellTierWritesNothingOutsideTheFrame) {
     std::string rows;
-    for (int y = 1; y <= 36; ++y) rows += row(36, y, y % 2 ? "#1" : "?");
+    for (int y = 1; y <= 36; ++y) rows += planet_row(36, y, y % 2 ? "#1" : "?");
     const painted p = paint(planet_file(100, rows));
     expect_geometry(p.colors, tier36);
     // A write past x = 639 of one row would land at the start of the next.
@@ -354,8 +331,8 @@ TEST(Map, LastColumnOfTheThirtySixCellTierWritesNothingOutsideTheFrame) {
     EXPECT_EQ(at(p.screen, 639, centre_y(tier36, 5)), BLACK);
 }
 
-TEST(Map, TheLaterOfTwoRowsForOneCellIsSeen) {
-    const painted p = paint(planet_file(0, row(9, 9, "?") + row(9, 9, "#1")), {}, [](color_pairs& colors) {
+TEST_F(Map, TheLaterOfTwoRowsForOneCellIsSeen) {
+    const painted p = paint(planet_file(0, planet_row(9, 9, "?") + planet_row(9, 9, "#1")), {}, [](color_pairs& colors) {
         colors[0][0] = YELLOW;
         colors[0][1] = LIGHTRED;
     });
@@ -366,12 +343,12 @@ TEST(Map, TheLaterOfTwoRowsForOneCellIsSeen) {
 }
 
 // Whether the cell (x, y) of tier 18 shows a planet (its centre is black).
-bool planet_at(const painted& p, int x, int y) { return at(p.screen, 30 * x + 25, 479 - (22 * y + 30)) == BLACK; }
+bool planet_at(const painted& p, int x, int y) { return at(p.screen, centre_x(tier18, x), centre_y(tier18, y)) == BLACK; }
 
-TEST(RowList, PageBreakAndTheThreeLinesAfterItAreSkipped) {
+TEST_F(RowList, PageBreakAndTheThreeLinesAfterItAreSkipped) {
     const painted p = paint(planet_file(
-        0, row(2, 2, "?") + " More planets on the next page\n" + row(4, 4, "?") + row(5, 5, "N") +
-               row(6, 6, "#1") + row(7, 7, "?") + row(8, 8, "N")));
+        0, planet_row(2, 2, "?") + " More planets on the next page\n" + planet_row(4, 4, "?") + planet_row(5, 5, "N") +
+               planet_row(6, 6, "#1") + planet_row(7, 7, "?") + planet_row(8, 8, "N")));
     EXPECT_TRUE(planet_at(p, 2, 2));
     EXPECT_FALSE(planet_at(p, 4, 4));
     EXPECT_FALSE(planet_at(p, 5, 5));
@@ -380,8 +357,8 @@ TEST(RowList, PageBreakAndTheThreeLinesAfterItAreSkipped) {
     EXPECT_TRUE(planet_at(p, 8, 8));
 }
 
-TEST(RowList, BlankLinesBetweenRowsAreSkipped) {
-    const painted p = paint(planet_file(0, row(2, 2, "?") + "\n\n   \n" + row(3, 3, "N")));
+TEST_F(RowList, BlankLinesBetweenRowsAreSkipped) {
+    const painted p = paint(planet_file(0, planet_row(2, 2, "?") + "\n\n   \n" + planet_row(3, 3, "N")));
     EXPECT_TRUE(planet_at(p, 2, 2));
     EXPECT_TRUE(planet_at(p, 3, 3));
 }
@@ -393,10 +370,10 @@ struct list_end_case {
 
 void PrintTo(const list_end_case& c, std::ostream* out) { *out << c.name; }
 
-class RowListEnd : public ::testing::TestWithParam<list_end_case> {};
+class RowListEnd : public vantor_param_test<list_end_case> {};
 
 TEST_P(RowListEnd, NothingAfterTheEndIsDrawn) {
-    const painted p = paint(planet_file(0, row(2, 2, "?") + GetParam().line + row(3, 3, "N")));
+    const painted p = paint(planet_file(0, planet_row(2, 2, "?") + GetParam().line + planet_row(3, 3, "N")));
     EXPECT_TRUE(planet_at(p, 2, 2));
     EXPECT_FALSE(planet_at(p, 3, 3));
 }
@@ -407,32 +384,32 @@ INSTANTIATE_TEST_SUITE_P(Ends, RowListEnd,
                                            list_end_case{"Parenthesis", " (Totals)\n"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RowList, LastRowWithoutLineEndIsDrawn) {
-    std::string rows = row(2, 2, "?") + row(3, 3, "N");
+TEST_F(RowList, LastRowWithoutLineEndIsDrawn) {
+    std::string rows = planet_row(2, 2, "?") + planet_row(3, 3, "N");
     rows.pop_back();
     const painted p = paint(planet_file(0, rows));
     EXPECT_TRUE(planet_at(p, 3, 3));
 }
 
-TEST(RowList, OwnerScanRunsOnIntoTheNextLine) {
+TEST_F(RowList, OwnerScanRunsOnIntoTheNextLine) {
     // (2, 2) has no owner code on its line: it takes the 'N' of the next line,
     // which is consumed with it and not drawn as (7, 7).
-    const painted p = paint(planet_file(0, row(2, 2, "") + row(7, 7, "N", "Bbbb") + row(4, 4, "?")));
+    const painted p = paint(planet_file(0, planet_row(2, 2, "") + planet_row(7, 7, "N", "Bbbb") + planet_row(4, 4, "?")));
     EXPECT_TRUE(shows_glyph(p.screen, '*', 82, 402, 85, 405));
     EXPECT_FALSE(planet_at(p, 7, 7));
     EXPECT_TRUE(planet_at(p, 4, 4));
 }
 
-TEST(RowList, OwnerLettersInsideTheNameBlockAreSkipped) {
-    const painted p = paint(planet_file(0, row(2, 2, "#1", "N?#No Name Nebula #?N")), {}, [](color_pairs& colors) {
+TEST_F(RowList, OwnerLettersInsideTheNameBlockAreSkipped) {
+    const painted p = paint(planet_file(0, planet_row(2, 2, "#1", "N?#No Name Nebula #?N")), {}, [](color_pairs& colors) {
         colors[0][0] = YELLOW;
         colors[0][1] = LIGHTRED;
     });
     EXPECT_EQ(at(p.screen, 87, 403), YELLOW);  // the marker's top-right corner
 }
 
-TEST(RowList, CrLfLineEndsAndCtrlZEnd) {
-    std::string text = planet_file(0, row(2, 2, "?") + "\x1a" + row(3, 3, "N"));
+TEST_F(RowList, CrLfLineEndsAndCtrlZEnd) {
+    std::string text = planet_file(0, planet_row(2, 2, "?") + "\x1a" + planet_row(3, 3, "N"));
     std::string crlf;
     for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const painted p = paint(crlf);
@@ -445,7 +422,7 @@ TEST(RowList, CrLfLineEndsAndCtrlZEnd) {
 struct sizing_end_case {
     const char* name;
     std::string text;
-    const tier_geometry* tier;
+    const map_tier* tier;
 };
 
 std::string listed(int lines) {
@@ -456,7 +433,7 @@ std::string listed(int lines) {
 
 void PrintTo(const sizing_end_case& c, std::ostream* out) { *out << c.name; }
 
-class SizingEnd : public ::testing::TestWithParam<sizing_end_case> {};
+class SizingEnd : public vantor_param_test<sizing_end_case> {};
 
 TEST_P(SizingEnd, TierOfTheCountReached) {
     const painted p = paint(GetParam().text);
@@ -473,19 +450,19 @@ INSTANTIATE_TEST_SUITE_P(
                       sizing_end_case{"FortyFourListed", listed(44), &tier18},
                       sizing_end_case{"FortyFiveListed", listed(45), &tier27},
                       sizing_end_case{"EightyListed", listed(80), &tier36},
-                      sizing_end_case{"NoStopLineRowsCounted", listed(120) + "(Coordinates)\n" + row(1, 1, "?") +
-                                                                   row(2, 2, "?") + row(3, 3, "?") + row(4, 4, "?"),
+                      sizing_end_case{"NoStopLineRowsCounted", listed(120) + "(Coordinates)\n" + planet_row(1, 1, "?") +
+                                                                   planet_row(2, 2, "?") + planet_row(3, 3, "?") + planet_row(4, 4, "?"),
                                       &tier36},
                       sizing_end_case{"SixteenBitWrap", listed(32768), &tier18}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SizingCount, RowsAreDrawnWhenTheStopLineIsMissing) {
-    const painted p = paint("Total\n X,Y\n(Coordinates)\n" + row(3, 4, "?"));
+TEST_F(SizingCount, RowsAreDrawnWhenTheStopLineIsMissing) {
+    const painted p = paint("Total\n X,Y\n(Coordinates)\n" + planet_row(3, 4, "?"));
     expect_geometry(p.colors, tier18);
     EXPECT_TRUE(planet_at(p, 3, 4));
 }
 
-TEST(SizingCount, LinesLongerThanEightyCountAsTwoReads) {
+TEST_F(SizingCount, LinesLongerThanEightyCountAsTwoReads) {
     // 45 listed planets give a count of 44; one of them is 85 characters long,
     // and its second read ("ab,cd", third character ',') counts as a line too.
     std::string text = "Total\n X,Y\n";
@@ -495,10 +472,10 @@ TEST(SizingCount, LinesLongerThanEightyCountAsTwoReads) {
     expect_geometry(p.colors, tier27);
 }
 
-TEST(EndOfFile, CutAnywhereTheRepaintEndsAndDrawsOnlyInsideTheMap) {
-    const std::string full = planet_file(2, row(2, 2, "?") + row(3, 3, "#1") + "\n" + row(4, 4, "N") +
-                                                " More\n" + row(9, 9, "?") + row(9, 9, "?") + row(9, 9, "?") +
-                                                row(5, 5, "#12") + "  7\n");
+TEST_F(EndOfFile, CutAnywhereTheRepaintEndsAndDrawsOnlyInsideTheMap) {
+    const std::string full = planet_file(2, planet_row(2, 2, "?") + planet_row(3, 3, "#1") + "\n" + planet_row(4, 4, "N") +
+                                                " More\n" + planet_row(9, 9, "?") + planet_row(9, 9, "?") + planet_row(9, 9, "?") +
+                                                planet_row(5, 5, "#12") + "  7\n");
     for (std::size_t cut = 0; cut <= full.size(); ++cut) {
         const painted p = paint(full.substr(0, cut));
         ASSERT_EQ(p.status, 0) << cut;
@@ -514,22 +491,23 @@ const std::string planet_missing_console =
     "looking for mouse\nmouse found\n"
     "Planet.txt not found\nyou need to create a total planet database list.";
 
-TEST(MissingPlanetFile, AtStartupTheTwoLinesAndStatusOne) {
+TEST_F(MissingPlanetFile, AtStartupTheTwoLinesAndStatusOne) {
     temp_dir dir;
     dir.copy_from("tests/fixtures/minimal");
     std::filesystem::remove(dir.file("planet.txt"));
-    const run_result r = run_headless(dir.path(), "click 0 0\n");
+    const run_result r = run_headless(dir.path(), hand_script().close_welcome_box().text());
     EXPECT_EQ(r.status, 1);
     EXPECT_FALSE(r.script_ran_out);
     EXPECT_EQ(r.console, planet_missing_console);
 }
 
-TEST(MissingPlanetFile, AtResetTheTwoLinesAndStatusOne) {
+TEST_F(MissingPlanetFile, AtResetTheTwoLinesAndStatusOne) {
     temp_dir dir;
     dir.copy_from("tests/fixtures/minimal");
     in_directory here(dir.path());
     const run_result r = run_scripted(
-        "click 0 0\nclick 300 12\nhold 500\n", vantor_main, 64, [&](const pointer_model& pointer) {
+        hand_script().close_welcome_box().click(300, 12).hold(500).text(), vantor_main, 64,
+        [&](const pointer_model& pointer) {
             if (pointer.x() == 300) std::filesystem::remove(dir.file("planet.txt"));
         });
     EXPECT_EQ(r.status, 1);
@@ -540,12 +518,12 @@ TEST(MissingPlanetFile, AtResetTheTwoLinesAndStatusOne) {
     EXPECT_EQ(at(r.screen, 117, 359), BLUE);
 }
 
-TEST(MissingPlanetFile, UpperCaseNameIsFound) {
+TEST_F(MissingPlanetFile, UpperCaseNameIsFound) {
     temp_dir dir;
-    dir.write("PLANET.TXT", planet_file(0, row(3, 3, "?")));
+    dir.write("PLANET.TXT", planet_file(0, planet_row(3, 3, "?")));
     in_directory here(dir.path());
     color_pairs colors{};
-    const run_result r = run_scripted("hold 1000\n", [&] { redraw_screen(colors); });
+    const run_result r = run_scripted(hand_script().hold(1000).text(), [&] { redraw_screen(colors); });
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(colors[46][0], 18);
 }

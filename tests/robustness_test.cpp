@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
-#include "test_support.h"
+#include "support/fixture.h"
+#include "support/hand_script.h"
+#include "support/test_support.h"
 
 namespace vantor::test {
 namespace {
@@ -12,6 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const turn_files[] = {"colors.cfg", "planet.txt", "empire.txt", "report.txt"};
+
+class Robustness : public vantor_test {};
 
 bool defined_ending(const run_result& r) {
     const std::string start = "looking for mouse\nmouse found\n";
@@ -30,7 +34,7 @@ std::vector<std::size_t> cut_points(std::size_t size) {
     return cuts;
 }
 
-TEST(Robustness, EverySampleCutShortStartsUpToADefinedEnd) {
+TEST_F(Robustness, EverySampleCutShortStartsUpToADefinedEnd) {
     const fs::path examples = source_path("examples");
     if (!fs::exists(examples)) GTEST_SKIP() << "no sample turns";
     for (const auto& sample : fs::directory_iterator(examples)) {
@@ -43,7 +47,7 @@ TEST(Robustness, EverySampleCutShortStartsUpToADefinedEnd) {
             const std::string bytes = turn.read(name);
             for (std::size_t cut : cut_points(bytes.size())) {
                 turn.write(name, bytes.substr(0, cut));
-                const run_result r = run_headless(turn.path(), "click 0 0\nclick 20 12\n", 8);
+                const run_result r = run_headless(turn.path(), hand_script().close_welcome_box().click(20, 12).text(), 8);
                 EXPECT_TRUE(defined_ending(r))
                     << original << " cut at " << cut << ": status " << r.status << ", console:\n"
                     << r.console;

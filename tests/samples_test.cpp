@@ -12,9 +12,9 @@
 #include "data/fleet.h"
 #include "data/turn_file.h"
 #include "platform/surface.h"
-#include "png_read.h"
+#include "support/png_read.h"
 #include "shell/redraw.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 namespace vantor::test {
 namespace {

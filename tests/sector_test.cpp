@@ -6,35 +6,25 @@
 #include <string>
 #include <vector>
 
-#include "platform/font8x8.h"
 #include "platform/surface.h"
 #include "shell/sector.h"
-#include "test_support.h"
+#include "support/fixture.h"
+#include "support/hand_script.h"
+#include "support/map_tiers.h"
+#include "support/pixels.h"
+#include "support/test_support.h"
 #include "ui/mouse.h"
 
 namespace vantor::test {
 namespace {
-
-struct geometry {
-    short cw, ch, n, xoff, yoff;
-};
-
-constexpr geometry tier18{30, 22, 18, 25, 30};
-constexpr geometry tier27{20, 16, 27, 25, 0};
-constexpr geometry tier36{18, 12, 36, -5, 15};
-constexpr geometry tier45{14, 10, 45, 0, -2};
 
 constexpr short fleet_colour = YELLOW, starbase_colour = LIGHTMAGENTA;
 
 struct picker_screen {
     color_pairs colors{};
 
-    explicit picker_screen(const geometry& g = tier18) {
-        colors[45][0] = g.cw;
-        colors[45][1] = g.ch;
-        colors[46][0] = g.n;
-        colors[47][0] = g.xoff;
-        colors[47][1] = g.yoff;
+    explicit picker_screen(const map_tier& g = tier18) {
+        store_geometry(colors, geometry_of(g));
         colors[33][0] = fleet_colour;
         colors[33][1] = starbase_colour;
         reset_surface();
@@ -61,7 +51,7 @@ void expect_chosen(const pick_result& r, const picker_screen& s, int i, int j) {
 
 struct scan_case {
     const char* name;
-    geometry g;
+    map_tier g;
     std::vector<std::pair<int, int>> candidates;
     int cx, cy;
     bool chosen;
@@ -70,7 +60,7 @@ struct scan_case {
 
 void PrintTo(const scan_case& c, std::ostream* out) { *out << c.name; }
 
-class Scan : public ::testing::TestWithParam<scan_case> {};
+class Scan : public vantor_param_test<scan_case> {};
 
 TEST_P(Scan, NearestCandidateFirstMetWins) {
     const scan_case& c = GetParam();
@@ -102,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Scan, MapCellOfTheChosenGridPointInEveryTier) {
-    for (const geometry& g : {tier18, tier27, tier36, tier45})
+    for (const map_tier* tier : map_tiers) {
+        const map_tier& g = *tier;
         for (auto [i, j] : std::vector<std::pair<int, int>>{{0, 0}, {g.n, g.n}, {7, 3}, {1, g.n}}) {
             const picker_screen s(g);
             const sector_pick every = sector_picks[range_origin_pick];
@@ -112,6 +103,7 @@ TEST(Scan, MapCellOfTheChosenGridPointInEveryTier) {
             SCOPED_TRACE(testing::Message() << g.n << " cells, cell " << i << "," << j);
             expect_chosen(scan_grid(s.colors, every, cx, cy), s, i, j);
         }
+    }
 }
 
 // Runs the picker under a scripted hand; the prompt field starts as the menu bar has it.
@@ -120,91 +112,87 @@ struct scripted_pick {
     run_result run;
 };
 
-scripted_pick run_picker(const picker_screen& s, const sector_pick& pick, const std::string& script,
+scripted_pick run_picker(const picker_screen& s, const sector_pick& pick, hand_script steps,
                          int hold = 64, const std::function<void()>& before = {}) {
     scripted_pick p;
-    p.run = run_scripted(script + "hold 100000\n", [&] {
+    p.run = run_scripted(steps.hold(100000).text(), [&] {
         if (before) before();
         p.result = sector_picker(s.colors, pick);
     }, hold);
     return p;
 }
 
-TEST(Picker, LeftAndRightButtonsPickAlike) {
-    for (const char* button : {"left", "right", "both"}) {
+class Picker : public vantor_test {};
+
+TEST_F(Picker, LeftAndRightButtonsPickAlike) {
+    for (mouse_button button : {mouse_button::left, mouse_button::right, mouse_button::both}) {
         const picker_screen s;
         s.candidate(3, 5);
         s.candidate(5, 5);
-        const scripted_pick p = run_picker(s, test_pick(), std::string("click 170 335 ") + button + "\n");
-        SCOPED_TRACE(button);
+        const scripted_pick p = run_picker(s, test_pick(), hand_script().click(170, 335, button));
+        SCOPED_TRACE(button_word(button));
         EXPECT_FALSE(p.run.script_ran_out);
         expect_chosen(p.result, s, 5, 5);
         EXPECT_FALSE(mouse_pointer().visible());  // hidden after a scan
     }
 }
 
-TEST(Picker, TopStripCancelsBeforeAnyClick) {
+TEST_F(Picker, TopStripCancelsBeforeAnyClick) {
     const picker_screen s;
     s.candidate(5, 5);
-    const scripted_pick p = run_picker(s, test_pick(), "move 300 200\nmove 300 5\n");
+    const scripted_pick p = run_picker(s, test_pick(), hand_script().move(300, 200).move(300, 5));
     EXPECT_EQ(p.result.status, pick_status::cancelled);
     EXPECT_TRUE(mouse_pointer().visible());  // shown after a cancel
     EXPECT_EQ(at(p.run.screen, 175, 339), WHITE);  // nothing drawn
 }
 
-TEST(Picker, ClickInTheTopStripCancels) {
+TEST_F(Picker, ClickInTheTopStripCancels) {
     const picker_screen s;
     s.candidate(5, 5);
-    const scripted_pick p = run_picker(s, sector_picks[fleet_review_pick], "click 170 0\n");
+    const scripted_pick p = run_picker(s, sector_picks[fleet_review_pick], hand_script().click(170, 0));
     EXPECT_EQ(p.result.status, pick_status::cancelled);
 }
 
-TEST(Picker, JustBelowTheStripIsNoCancel) {
+TEST_F(Picker, JustBelowTheStripIsNoCancel) {
     const picker_screen s;
     s.candidate(5, 5);
-    const scripted_pick p = run_picker(s, test_pick(), "move 300 6\nhold 200\nclick 175 339\n");
+    const scripted_pick p = run_picker(s, test_pick(), hand_script().move(300, 6).hold(200).click(175, 339));
     expect_chosen(p.result, s, 5, 5);
 }
 
-TEST(Picker, RangeOriginIgnoresTheStripAndWaitsForAClick) {
+TEST_F(Picker, RangeOriginIgnoresTheStripAndWaitsForAClick) {
     const picker_screen s;
     const scripted_pick p =
-        run_picker(s, sector_picks[range_origin_pick], "move 300 3\nhold 300\nclick 300 3\n");
+        run_picker(s, sector_picks[range_origin_pick], hand_script().move(300, 3).hold(300).click(300, 3));
     EXPECT_FALSE(p.run.script_ran_out);
     // Every grid point is a candidate: the nearest to (300, 3) is (9, 18) at (295, 53).
     expect_chosen(p.result, s, 9, 18);
 }
 
-TEST(Picker, ButtonHeldFromTheCommandsClickDoesNotEndTheWait) {
+TEST_F(Picker, ButtonHeldFromTheCommandsClickDoesNotEndTheWait) {
     const picker_screen s;
     s.candidate(3, 5);
     s.candidate(5, 5);
     // The command was started by a press at (3, 5) that is still held.
-    const scripted_pick p = run_picker(s, test_pick(), "move 115 339\npress\nhold 300\nrelease\nhold 50\nclick 175 339\n",
-                                       64, [] { while (!left_or_right(mouse_poll().bx)) {} });
+    const scripted_pick p =
+        run_picker(s, test_pick(), hand_script().move(115, 339).press().hold(300).release().hold(50).click(175, 339), 64,
+                   [] { while (!left_or_right(mouse_poll().bx)) {} });
     expect_chosen(p.result, s, 5, 5);
 }
 
-TEST(Picker, PromptIsRedWhileWaitingAndGoneAfterwards) {
+TEST_F(Picker, PromptIsRedWhileWaitingAndGoneAfterwards) {
     const picker_screen s;
     s.candidate(5, 5);
     frame during{};
     bool pressed = false;
     const run_result r = run_scripted(
-        "move 175 339\nhold 100\nclick 175 339\nhold 1000\n",
+        hand_script().move(175, 339).hold(100).click(175, 339).hold(1000).text(),
         [&] { sector_picker(s.colors, sector_picks[planet_info_pick]); }, 64,
         [&](const pointer_model& pointer) {
             pressed = pressed || pointer.buttons() != 0;
             if (!pressed) during = screen();
         });
-    const std::string prompt = "Select planet";
-    for (std::size_t k = 0; k < prompt.size(); ++k)
-        for (int row = 0; row < 8; ++row)
-            for (int col = 0; col < 8; ++col) {
-                if (font8x8[static_cast<unsigned char>(prompt[k])][row] & (0x80 >> col)) {
-                    ASSERT_EQ(at(during, 394 + 8 * int(k) + col, 10 + row), RED) << prompt[k];
-                }
-            }
+    expect_text(during, 394, 10, "Select planet", RED, LIGHTGRAY);
     // Afterwards the face is plain light grey again.
     for (int y = 9; y <= 17; ++y)
         for (int x = 392; x <= 631; ++x) ASSERT_EQ(at(r.screen, x, y), LIGHTGRAY) << x << "," << y;
@@ -212,7 +200,7 @@ TEST(Picker, PromptIsRedWhileWaitingAndGoneAfterwards) {
 
 // Where the click is taken: with one poll per script step, the wait ends at A;
 // the cancel test sees B, the poll before hiding C, the poll after the release D.
-TEST(Picker, ClickPositionIsReadWhereTheInstanceSays) {
+TEST_F(Picker, ClickPositionIsReadWhereTheInstanceSays) {
     const struct {
         click_reading when;
         int i;
@@ -220,15 +208,16 @@ TEST(Picker, ClickPositionIsReadWhereTheInstanceSays) {
     for (const auto& c : cases) {
         const picker_screen s;
         for (int i = 1; i <= 4; ++i) s.candidate(i, 5);
-        const scripted_pick p = run_picker(s, test_pick(c.when),
-                                           "move 55 339\npress\nmove 85 339\nmove 115 339\nrelease\nmove 145 339\n", 1);
+        hand_script drag;  // the points A, B, C and D are the four moves
+        drag.move(55, 339).press().move(85, 339).move(115, 339).release().move(145, 339);
+        const scripted_pick p = run_picker(s, test_pick(c.when), drag, 1);
         SCOPED_TRACE(c.i);
         expect_chosen(p.result, s, c.i, 5);
     }
 }
 
 // As a hand does it: down at one planet, dragged, up at another.
-TEST(Picker, PlanetInfoTakesWhereTheButtonWentDownTheOthersWhereItCameUp) {
+TEST_F(Picker, PlanetInfoTakesWhereTheButtonWentDownTheOthersWhereItCameUp) {
     const struct {
         pick_instance instance;
         int i;
@@ -240,15 +229,15 @@ TEST(Picker, PlanetInfoTakesWhereTheButtonWentDownTheOthersWhereItCameUp) {
             put_pixel(s.x(i) + 2, s.y(5) - 2, WHITE);            // and a planet
         }
         const scripted_pick p =
-            run_picker(s, sector_picks[c.instance], "move 115 339\npress\nmove 175 339\nrelease\n");
+            run_picker(s, sector_picks[c.instance], hand_script().move(115, 339).press().move(175, 339).release());
         SCOPED_TRACE(c.instance);
         expect_chosen(p.result, s, c.i, 5);
     }
 }
 
-TEST(Picker, RangeOriginLeavesTheSharedRegistersAlone) {
+TEST_F(Picker, RangeOriginLeavesTheSharedRegistersAlone) {
     const picker_screen s;
-    const scripted_pick p = run_picker(s, sector_picks[range_origin_pick], "click 175 339\n", 64, [] {
+    const scripted_pick p = run_picker(s, sector_picks[range_origin_pick], hand_script().click(175, 339), 64, [] {
         mouse_unlock();  // leaves (0, 479) in regs, which the fleet list pins the pointer with
     });
     expect_chosen(p.result, s, 5, 5);
@@ -256,12 +245,12 @@ TEST(Picker, RangeOriginLeavesTheSharedRegistersAlone) {
     EXPECT_EQ(regs.dx, 479);
 }
 
-TEST(Picker, ReadAllReportsScansAroundThePointerWithoutAPrompt) {
+TEST_F(Picker, ReadAllReportsScansAroundThePointerWithoutAPrompt) {
     const picker_screen s;
     report_mark(s.x(3), s.y(5), WHITE);
     report_mark(s.x(5), s.y(5), WHITE);
     pick_result result;
-    const run_result r = run_scripted("move 170 330\nhold 1000\n", [&] {
+    const run_result r = run_scripted(hand_script().move(170, 330).hold(1000).text(), [&] {
         result = pick_at_pointer(s.colors, sector_picks[report_filter_pick]);
     });
     expect_chosen(result, s, 5, 5);
@@ -286,7 +275,9 @@ void expect_mark(int x, int y, int color) {
     for (auto [px, py] : mark_pixels(x, y)) EXPECT_EQ(get_pixel(px, py), color) << px << "," << py;
 }
 
-TEST(Instances, ReviewAFleet) {
+class Instances : public vantor_test {};
+
+TEST_F(Instances, ReviewAFleet) {
     const picker_screen s;
     fleet_mark_shape(s.x(3), s.y(5), LIGHTBLUE);  // the highlight of the last pick
     fleet_mark_shape(s.x(5), s.y(5), fleet_colour);
@@ -298,7 +289,7 @@ TEST(Instances, ReviewAFleet) {
     expect_mark(s.x(5), s.y(5), LIGHTBLUE);
 }
 
-TEST(Instances, ReviewAStarbase) {
+TEST_F(Instances, ReviewAStarbase) {
     const picker_screen s;
     fleet_mark_shape(s.x(3), s.y(5), RED);  // the highlight of the last pick
     fleet_mark_shape(s.x(5), s.y(5), starbase_colour);
@@ -310,7 +301,7 @@ TEST(Instances, ReviewAStarbase) {
     expect_mark(s.x(7), s.y(5), fleet_colour);
 }
 
-TEST(Instances, ReportFilterTakesWhiteOrLightBlueMarksAndHighlightsInLightBlue) {
+TEST_F(Instances, ReportFilterTakesWhiteOrLightBlueMarksAndHighlightsInLightBlue) {
     const picker_screen s;
     report_mark(s.x(3), s.y(5), LIGHTBLUE);
     report_mark(s.x(7), s.y(5), WHITE);
@@ -326,7 +317,7 @@ TEST(Instances, ReportFilterTakesWhiteOrLightBlueMarksAndHighlightsInLightBlue) 
     EXPECT_EQ(get_pixel(s.x(7), s.y(5) - 4), BLACK);
 }
 
-TEST(Instances, InfoOnAPlanetScansFromOneAndFramesTheChoice) {
+TEST_F(Instances, InfoOnAPlanetScansFromOneAndFramesTheChoice) {
     const picker_screen s;
     put_pixel(s.x(0) - 2, s.y(5) + 2, WHITE);    // a planet in column 0: never scanned
     put_pixel(s.x(1) - 2, s.y(5) + 2, CYAN);     // planets in (1, 5) and (2, 5)
@@ -344,7 +335,7 @@ TEST(Instances, InfoOnAPlanetScansFromOneAndFramesTheChoice) {
     EXPECT_EQ(get_pixel(s.x(2) + 2, s.y(5) - 2), CYAN);  // the planet itself stays
 }
 
-TEST(Instances, RangeOriginTakesEveryGridPointAndDrawsNothing) {
+TEST_F(Instances, RangeOriginTakesEveryGridPointAndDrawsNothing) {
     const picker_screen s(tier36);
     const pick_result r = scan_grid(s.colors, sector_picks[range_origin_pick], 0, 479);
     expect_chosen(r, s, 0, 0);  // (-5, 464)

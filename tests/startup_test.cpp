@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "build_settings.h"
 #include "platform/console.h"
-#include "platform/font8x8.h"
 #include "platform/program_end.h"
-#include "png_read.h"
 #include "shell/vantor.h"
-#include "test_hand.h"
-#include "test_support.h"
+#include "support/fixture.h"
+#include "support/hand_script.h"
+#include "support/pixels.h"
+#include "support/png_read.h"
+#include "support/test_hand.h"
+#include "support/test_support.h"
 
 namespace vantor::test {
 namespace {
@@ -17,28 +17,18 @@ namespace {
 const std::string minimal = source_path("tests/fixtures/minimal");
 const std::string startup_lines = "looking for mouse\nmouse found\n";
 
-// Whether the text's glyph pixels, and only they, show colour c at (x, y) on the face.
-void expect_label(const frame& f, int x, int y, const char* text, int c, int face) {
-    for (std::size_t i = 0; i < std::strlen(text); ++i)
-        for (int row = 0; row < 8; ++row)
-            for (int col = 0; col < 8; ++col) {
-                const bool on = font8x8[static_cast<unsigned char>(text[i])][row] & (0x80 >> col);
-                ASSERT_EQ(at(f, x + 8 * int(i) + col, y + row), on ? c : face)
-                    << "'" << text << "' at " << x + 8 * int(i) + col << "," << y + row;
-            }
-}
+class Startup : public vantor_test {};
+class MainLoop : public vantor_test {};
 
-bool same_frame(const frame& a, const frame& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-TEST(Startup, ExitEndsWithStatusZeroAndTheStartupLines) {
-    const run_result r = run_headless(minimal, "click 0 0\nclick 20 12\n");
+TEST_F(Startup, ExitEndsWithStatusZeroAndTheStartupLines) {
+    const run_result r = run_headless(minimal, hand_script().close_welcome_box().click(20, 12).text());
     EXPECT_EQ(r.status, 0);
     EXPECT_FALSE(r.script_ran_out);
     EXPECT_EQ(r.console, startup_lines);
 }
 
-TEST(Startup, MenuBarIsDrawnAsDefined) {
-    const run_result r = run_headless(minimal, "click 0 0\n");
+TEST_F(Startup, MenuBarIsDrawnAsDefined) {
+    const run_result r = run_headless(minimal, hand_script().close_welcome_box().text());
     const frame& f = r.screen;
     EXPECT_EQ(at(f, 0, 0), BLACK);
     EXPECT_EQ(at(f, 639, 1), BLACK);
@@ -57,21 +47,20 @@ TEST(Startup, MenuBarIsDrawnAsDefined) {
     };
     for (auto b : buttons) {
         SCOPED_TRACE(b.label);
-        EXPECT_EQ(at(f, b.x1 + 2, 7), WHITE);       // top edge, light
-        EXPECT_EQ(at(f, b.x1, 12), WHITE);          // left edge
-        EXPECT_EQ(at(f, b.x2, 12), BLACK);          // right edge, dark
-        EXPECT_EQ(at(f, b.x1 + 2, 19), BLACK);      // where the parts meet: dark
-        EXPECT_EQ(at(f, b.x2, 9), BLACK);
-        EXPECT_EQ(at(f, b.x1, 7), LIGHTGRAY);       // cut corner: the bar's fill
-        expect_label(f, b.tx, 10, b.label, BLUE, LIGHTGRAY);
+        // Every pixel: edges light and dark, the two points where the parts meet dark.
+        expect_button(f, b.x1, 7, b.x2, 19, b.tx, 10, b.label, BLUE, button_look::raised);
+        EXPECT_EQ(at(f, b.x1, 7), LIGHTGRAY);  // cut corner: the bar's fill
     }
 }
 
-TEST(Startup, WelcomeBoxIsDrawnAndItsAreaRestoredWhenClosed) {
+TEST_F(Startup, WelcomeBoxIsDrawnAndItsAreaRestoredWhenClosed) {
     temp_dir out;
-    const run_result r = run_headless(
-        minimal, "hold 10\nsnapshot " + out.file("box.png") + "\nclick 0 0\nsnapshot " +
-                     out.file("after.png") + "\n");
+    const run_result r = run_headless(minimal, hand_script()
+                                                   .hold(10)
+                                                   .snapshot(out.file("box.png"))
+                                                   .close_welcome_box()
+                                                   .snapshot(out.file("after.png"))
+                                                   .text());
     frame box{}, after{};
     ASSERT_TRUE(read_png(out.file("box.png"), box));
     ASSERT_TRUE(read_png(out.file("after.png"), after));
@@ -86,74 +75,80 @@ TEST(Startup, WelcomeBoxIsDrawnAndItsAreaRestoredWhenClosed) {
         EXPECT_EQ(at(box, o.x1, (o.y1 + o.y2) / 2), o.c);
     }
     EXPECT_EQ(at(box, 201, 151), LIGHTGRAY);
-    expect_label(box, 230, 175, VANTOR_CREDITS_1, BLUE, LIGHTGRAY);
-    expect_label(box, 245, 230, VANTOR_CREDITS_4, BLUE, LIGHTGRAY);
-    expect_label(box, 250, 245, VANTOR_CREDITS_5, BLUE, LIGHTGRAY);
+    expect_text(box, 230, 175, VANTOR_CREDITS_1, BLUE, LIGHTGRAY);
+    expect_text(box, 245, 230, VANTOR_CREDITS_4, BLUE, LIGHTGRAY);
+    expect_text(box, 250, 245, VANTOR_CREDITS_5, BLUE, LIGHTGRAY);
 
     // Closed: the screen under it is back, and the map or blackness shows through.
-    EXPECT_TRUE(same_frame(after, r.screen));
+    expect_restored(after, r.screen, 0, 0, 639, 479);
     for (int y = 147; y <= 268; ++y)
         for (int x = 197; x <= 403; ++x) ASSERT_NE(at(after, x, y), LIGHTGRAY) << x << "," << y;
 }
 
-TEST(Startup, TheClickThatClosesTheWelcomeBoxRunsNoCommand) {
+TEST_F(Startup, TheClickThatClosesTheWelcomeBoxRunsNoCommand) {
     // Pressed over "Exit" while the box is up: the pointer is pinned at (0, 0).
-    const run_result r = run_headless(minimal, "click 20 12\nhold 200\n");
+    const run_result r = run_headless(minimal, hand_script().click(20, 12).hold(200).text());
     EXPECT_TRUE(r.script_ran_out);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.console, startup_lines);
 }
 
-TEST(Startup, RightButtonActsLikeLeft) {
-    const run_result r = run_headless(minimal, "click 0 0 right\nclick 20 12 right\n");
+TEST_F(Startup, RightButtonActsLikeLeft) {
+    const run_result r = run_headless(
+        minimal, hand_script().close_welcome_box(mouse_button::right).click(20, 12, mouse_button::right).text());
     EXPECT_FALSE(r.script_ran_out);
     EXPECT_EQ(r.status, 0);
 }
 
-TEST(MainLoop, ThePointerOverExitWithoutAPressRunsNothing) {
-    const run_result r = run_headless(minimal, "click 0 0\nmove 20 12\nhold 100\n");
+TEST_F(MainLoop, ThePointerOverExitWithoutAPressRunsNothing) {
+    const run_result r = run_headless(minimal, hand_script().close_welcome_box().move(20, 12).hold(100).text());
     EXPECT_TRUE(r.script_ran_out);
 }
 
-TEST(MainLoop, DiskAndThePromptFieldChangeNothing) {
+TEST_F(MainLoop, DiskAndThePromptFieldChangeNothing) {
     temp_dir out;
-    const run_result r = run_headless(minimal, "click 0 0\nsnapshot " + out.file("before.png") +
-                                                   "\nclick 350 12\nclick 500 12\nclick 634 19\n");
+    const run_result r = run_headless(minimal, hand_script()
+                                                   .close_welcome_box()
+                                                   .snapshot(out.file("before.png"))
+                                                   .click(350, 12)
+                                                   .click(500, 12)
+                                                   .click(634, 19)
+                                                   .text());
     frame before{};
     ASSERT_TRUE(read_png(out.file("before.png"), before));
     EXPECT_TRUE(r.script_ran_out);
-    EXPECT_TRUE(same_frame(before, r.screen));
+    expect_restored(before, r.screen, 0, 0, 639, 479);
 }
 
-TEST(MainLoop, PressedLabelsShowTheirOwnColours) {
-    struct { int x, y, x1, tx; const char* label; int pressed_colour; } cases[] = {
-        {20, 12, 7, 13, "EXIT", DARKGRAY},
-        {250, 12, 226, 232, "Mouse", DARKGRAY},
-        {300, 12, 277, 282, "Reset", BLUE},
+TEST_F(MainLoop, PressedLabelsShowTheirOwnColours) {
+    struct { int x, y, x1, x2, tx; const char* label; int pressed_colour; } cases[] = {
+        {20, 12, 7, 49, 13, "EXIT", DARKGRAY},
+        {250, 12, 226, 276, 232, "Mouse", DARKGRAY},
+        {300, 12, 277, 327, 282, "Reset", BLUE},
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.label);
         temp_dir out;
-        run_headless(minimal, "click 0 0\nmove " + std::to_string(c.x) + " " + std::to_string(c.y) +
-                                  "\npress\nhold 10\nsnapshot " + out.file("down.png") + "\n");
+        run_headless(minimal,
+                     hand_script().close_welcome_box().move(c.x, c.y).press().hold(10).snapshot(out.file("down.png")).text());
         frame down{};
         ASSERT_TRUE(read_png(out.file("down.png"), down));
-        expect_label(down, c.tx + 1, 11, c.label, c.pressed_colour, LIGHTGRAY);
-        EXPECT_EQ(at(down, c.x1 + 2, 7), DARKGRAY);  // the pressed outline
+        expect_text(down, c.tx + 1, 11, c.label, c.pressed_colour, LIGHTGRAY);
+        expect_button(down, c.x1, 7, c.x2, 19, c.tx, 10, c.label, c.pressed_colour, button_look::pressed);
     }
 }
 
-TEST(MainLoop, ExitRaisesTheButtonWithItsCapitalLabelAfterTheRelease) {
-    const run_result r = run_headless(minimal, "click 0 0\nclick 20 12\n");
-    expect_label(r.screen, 13, 10, "EXIT", BLUE, LIGHTGRAY);
-    EXPECT_EQ(at(r.screen, 9, 7), WHITE);
+TEST_F(MainLoop, ExitRaisesTheButtonWithItsCapitalLabelAfterTheRelease) {
+    const run_result r = run_headless(minimal, hand_script().close_welcome_box().click(20, 12).text());
+    expect_text(r.screen, 13, 10, "EXIT", BLUE, LIGHTGRAY);
+    expect_button(r.screen, 7, 7, 49, 19, 13, 10, "EXIT", BLUE, button_look::raised);
 }
 
-TEST(Startup, MissingEmpireListingIsTheInitError175) {
+TEST_F(Startup, MissingEmpireListingIsTheInitError175) {
     temp_dir dir;
     dir.copy_from("tests/fixtures/minimal");
     std::filesystem::remove(dir.file("empire.txt"));
-    const run_result r = run_headless(dir.path(), "click 0 0\n");
+    const run_result r = run_headless(dir.path(), hand_script().close_welcome_box().text());
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.console, startup_lines +
                              "Error in init on line 175\n\n"
@@ -167,7 +162,7 @@ TEST(Startup, MissingEmpireListingIsTheInitError175) {
                              VANTOR_SUPPORT_PHONE " and report the error\n");
 }
 
-TEST(Startup, NoMouseEndsBeforeTheScreenOpensWithStatusOne) {
+TEST_F(Startup, NoMouseEndsBeforeTheScreenOpensWithStatusOne) {
     test_hand& hand = install_test_hand();
     hand.mouse = false;
     std::ostringstream console;
@@ -185,9 +180,9 @@ TEST(Startup, NoMouseEndsBeforeTheScreenOpensWithStatusOne) {
     EXPECT_EQ(hand.polls, 0);
 }
 
-TEST(Startup, WelcomeBoxWithoutMemoryEndsSilentlyWithStatusOne) {
+TEST_F(Startup, WelcomeBoxWithoutMemoryEndsSilentlyWithStatusOne) {
     fail_allocation(1);
-    const run_result r = run_headless(minimal, "click 0 0\n");
+    const run_result r = run_headless(minimal, hand_script().close_welcome_box().text());
     fail_allocation(0);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.console, startup_lines);

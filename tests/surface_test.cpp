@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "platform/surface.h"
+#include "support/fixture.h"
 
 namespace vantor {
 namespace {
 
-class Surface : public ::testing::Test {
+class Surface : public test::vantor_test {
 protected:
     void SetUp() override {
-        reset_surface();
+        vantor_test::SetUp();
         set_viewport(0, 0, 639, 479, false);
     }
     static int px(int x, int y) { return screen().pixel[y][x]; }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/turn_file.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 namespace vantor::test {
 namespace {

@@ -2,6 +2,7 @@
 // A backend for unit tests: the button state of each poll comes from a list (the
 // last one stays), and the hand can put the pointer somewhere before a poll.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -17,6 +18,7 @@ public:
     int polls = 0;
     std::deque<int> buttons{0};
     std::optional<std::pair<int, int>> move;
+    std::function<void()> on_poll;  // sees the screen as every poll finds it
 
     bool has_mouse() override { return mouse; }
     void open_screen() override {}
@@ -27,6 +29,7 @@ public:
         if (buttons.size() > 1) buttons.pop_front();
         if (move) p.move_absolute(move->first, move->second);
         move.reset();
+        if (on_poll) on_poll();
     }
 };
 

@@ -1,0 +1,38 @@
+#pragma once
+// Checks of what a frame shows: text in the screen font, push buttons, and a
+// rectangle put back as it was. Each check reports its first wrong pixel, at the
+// line of the test that called it (the default last argument), and returns
+// whether the frame passed.
+#include <source_location>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace vantor::test {
+
+// Each character an 8 x 8 cell from (x, y) on, eight pixels apart: exactly the
+// glyph's pixels show colour, the rest of the cell shows background.
+bool expect_text(const frame& f, int x, int y, std::string_view text, int colour, int background,
+                 std::source_location where = std::source_location::current());
+
+enum class button_look { raised, pressed };
+
+// The push button (x1, y1)-(x2, y2) with its label at (tx, ty), pixel by pixel: the
+// light grey face, the outline with its corners cut by 2-pixel diagonals, the label
+// (none when label is null). The pressed look is drawn over the raised one, so the
+// ring between the outline and the pressed face is still the raised face. The three
+// pixels outside each cut corner are not checked; cut_corner_pixels names them.
+bool expect_button(const frame& f, int x1, int y1, int x2, int y2, int tx, int ty, const char* label,
+                   int label_colour, button_look look,
+                   std::source_location where = std::source_location::current());
+
+// The twelve pixels of the button's box that its cut corners leave alone.
+std::vector<std::pair<int, int>> cut_corner_pixels(int x1, int y1, int x2, int y2);
+
+// Every pixel of the inclusive rectangle (the part of it on the frame) the same in both.
+bool expect_restored(const frame& before, const frame& after, int x1, int y1, int x2, int y2,
+                     std::source_location where = std::source_location::current());
+
+}  // namespace vantor::test
