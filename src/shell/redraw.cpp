@@ -75,8 +75,8 @@ const tier& tier_for(short k) {
 int dot_color(int x, int y) { return x % 10 == 0 || y % 10 == 0 ? LIGHTGREEN : GREEN; }
 
 void draw_dot_grid(const map_geometry& g) {
-    for (short x = 1; x <= g.n; ++x)
-        for (short y = 1; y <= g.n; ++y) put_pixel(g.grid_x(x), g.grid_y(y), dot_color(x, y));
+    for (int x = 1; x <= g.n; ++x)
+        for (int y = 1; y <= g.n; ++y) put_pixel(g.grid_x(short(x)), g.grid_y(short(y)), dot_color(x, y));
 }
 
 // The offsets around a grid point are not wrapped to 16 bits, so a figure whose
@@ -160,9 +160,9 @@ void draw_planets(turn_file& file, const color_pairs& colors) {
 // A cell whose centre is black holds a planet (or a command's drawing) and keeps
 // it; every other cell is cleared down to its dot.
 void clear_empty_cells(const map_geometry& g) {
-    for (short x = 1; x <= g.n; ++x)
-        for (short y = 1; y <= g.n; ++y) {
-            const int px = g.grid_x(x), py = g.grid_y(y);
+    for (int x = 1; x <= g.n; ++x)
+        for (int y = 1; y <= g.n; ++y) {
+            const int px = g.grid_x(short(x)), py = g.grid_y(short(y));
             const int dot = get_pixel(px, py);
             if (dot == BLACK) continue;
             clear_cell(g, px, py);

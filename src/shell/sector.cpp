@@ -113,9 +113,9 @@ pick_result scan_grid(const color_pairs& colors, const sector_pick& pick, short 
     pick_result result;
     float best = farthest;
     const map_geometry g = geometry(colors);
-    for (short i = pick.first_index; i <= g.n; ++i)
-        for (short j = pick.first_index; j <= g.n; ++j) {
-            const short x = g.grid_x(i), y = g.grid_y(j);
+    for (int i = pick.first_index; i <= g.n; ++i)
+        for (int j = pick.first_index; j <= g.n; ++j) {
+            const short x = g.grid_x(short(i)), y = g.grid_y(short(j));
             if (pick.restore_test && pick.restore_test(colors, x, y)) pick.restore_drawing(colors, x, y);
             if (!pick.candidate_test(colors, x, y)) continue;
             const float d = distance(x - cx, y - cy);
