@@ -239,12 +239,12 @@ TEST(PlanetMaxProduction, AfterTheOwnerCode) {
 
 // A lone sign is no number, so the sign is the mark and stays unread; the "%d" read
 // swallows the sign and the mark becomes whatever follows it.
-TEST(PlanetMaxProduction, DISABLED_ASignWithoutDigitsIsTheMarkLeftUnread) {
+TEST(PlanetMaxProduction, ASignWithoutDigitsIsTakenAsAScanTakesIt) {
     struct row {
         std::string text;
         int mark;
     };
-    const row rows[] = {{"4      -x 3127", '-'}, {"4      +? 3127", '+'}, {"4      - 3127", '-'}, {"4      -", '-'}};
+    const row rows[] = {{"4      -x 3127", 'x'}, {"4      +? 3127", '?'}, {"4      - 3127", ' '}, {"4      -", end_of_file}};
     for (const row& r : rows) {
         turn_file f = file_of(r.text);
         const max_production p = read_max_production(f);

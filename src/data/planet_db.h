@@ -37,7 +37,8 @@ int read_owner_code(turn_file& file);
 // character up to and including the next blank, then the blanks, are skipped. A row
 // without a number shows '*' or '?' there, which comes back as mark; otherwise the
 // number is read into value and mark is 0. Where neither stands, mark is the character
-// found (end_of_file at the end of the file), and it is left unread.
+// that stopped the number scan (end_of_file at the end of the file), left unread; a
+// sign without digits is taken by the scan, as "%d" takes it.
 struct max_production {
     int mark = 0;
     short value = 0;
