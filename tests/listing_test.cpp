@@ -10,9 +10,13 @@
 
 #include "data/listing.h"
 #include "data/turn_file.h"
+#include "support/file_bytes.h"
 
 namespace vantor {
 namespace {
+
+using test::file_of;
+using test::next_line;
 
 std::string bytes(const std::vector<int>& v) {
     std::string s;
@@ -56,17 +60,6 @@ const char* style_name(listing_style style) { return style == listing_style::das
 
 std::string rule(listing_style style) {
     return std::string(40, style == listing_style::dash ? '-' : static_cast<char>(0xC4)) + "\n";
-}
-
-turn_file file_of(const std::string& text) {
-    turn_file f;
-    f.open_bytes(text);
-    return f;
-}
-
-std::string next_line(turn_file& f) {
-    char line[line_size];
-    return f.read_line(line, line_size) ? line : "(end of file)";
 }
 
 // ---- the headings ----

@@ -6,20 +6,13 @@
 
 #include "data/planet_db.h"
 #include "data/turn_file.h"
+#include "support/file_bytes.h"
 
 namespace vantor {
 namespace {
 
-turn_file file_of(const std::string& text) {
-    turn_file f;
-    f.open_bytes(text);
-    return f;
-}
-
-std::string next_line(turn_file& f) {
-    char line[line_size];
-    return f.read_line(line, line_size) ? line : "(end of file)";
-}
+using test::file_of;
+using test::next_line;
 
 // A row as the database lays it out: the name block starts in column 7 and is 22 wide.
 std::string row_text(const std::string& coords, const std::string& name, const std::string& rest) {
