@@ -260,14 +260,31 @@ TEST(ListingFind, SkipToRuleLine) {
 
 // ---- the style ----
 
+struct style_row {
+    std::string text;
+    bool found;
+    listing_style style;
+    std::string after;
+};
+
+// Whatever style the caller held before, the line that decides gives it, and the
+// reading goes on after that line.
+template <std::size_t N>
+void expect_styles(bool (*read_style)(turn_file&, listing_style&), const style_row (&rows)[N]) {
+    for (const style_row& r : rows)
+        for (listing_style before : {listing_style::dash, listing_style::box}) {
+            turn_file f = file_of(r.text);
+            listing_style style = before;
+            EXPECT_EQ(read_style(f, style), r.found) << '"' << r.text << '"';
+            if (r.found) {
+                EXPECT_EQ(style, r.style) << '"' << r.text << '"';
+            }
+            EXPECT_EQ(next_line(f), r.after) << '"' << r.text << '"';
+        }
+}
+
 TEST(ListingStyle, ByTheFirstRuleLine) {
-    struct row {
-        std::string text;
-        bool found;
-        listing_style style;
-        std::string after;
-    };
-    const row rows[] = {
+    const style_row rows[] = {
         {"title\n-----\nnext\n", true, listing_style::dash, "next\n"},
         {"title\n\xC4\xC4\xC4\nnext\n", true, listing_style::box, "next\n"},
         {"---\n\xC4\xC4\nnext\n", true, listing_style::dash, "\xC4\xC4\n"},
@@ -276,26 +293,11 @@ TEST(ListingStyle, ByTheFirstRuleLine) {
         {"title\n ----\n=====\n", false, listing_style::dash, "(end of file)"},
         {"", false, listing_style::dash, "(end of file)"},
     };
-    for (const row& r : rows)
-        for (listing_style before : {listing_style::dash, listing_style::box}) {
-            turn_file f = file_of(r.text);
-            listing_style style = before;
-            EXPECT_EQ(read_style_by_rule_line(f, style), r.found) << '"' << r.text << '"';
-            if (r.found) {
-                EXPECT_EQ(style, r.style) << '"' << r.text << '"';
-            }
-            EXPECT_EQ(next_line(f), r.after) << '"' << r.text << '"';
-        }
+    expect_styles(read_style_by_rule_line, rows);
 }
 
 TEST(ListingStyle, ByTheFirstHeadingLine) {
-    struct row {
-        std::string text;
-        bool found;
-        listing_style style;
-        std::string after;
-    };
-    const row rows[] = {
+    const style_row rows[] = {
         {"title\n*****\nnext\n", true, listing_style::dash, "next\n"},
         {"title\n\xDB\xDF\xDF\nnext\n", true, listing_style::box, "next\n"},
         {"----\n\xC4\xC4\n*\nnext\n", true, listing_style::dash, "next\n"},
@@ -304,16 +306,7 @@ TEST(ListingStyle, ByTheFirstHeadingLine) {
         {"title\n **\n\xDF\xDB\n", false, listing_style::dash, "(end of file)"},
         {"", false, listing_style::dash, "(end of file)"},
     };
-    for (const row& r : rows)
-        for (listing_style before : {listing_style::dash, listing_style::box}) {
-            turn_file f = file_of(r.text);
-            listing_style style = before;
-            EXPECT_EQ(read_style_by_heading_line(f, style), r.found) << '"' << r.text << '"';
-            if (r.found) {
-                EXPECT_EQ(style, r.style) << '"' << r.text << '"';
-            }
-            EXPECT_EQ(next_line(f), r.after) << '"' << r.text << '"';
-        }
+    expect_styles(read_style_by_heading_line, rows);
 }
 
 TEST(ListingStyle, TheHeadingLineThatDecidesIsNotASectionHeading) {
