@@ -40,8 +40,10 @@ void expect_filled(const rect& r, int c) {
 // Nothing outside r was touched.
 void expect_only_inside(const rect& r) {
     for (int y = 0; y < screen_height; ++y)
-        for (int x = 0; x < screen_width; ++x)
-            if (x < r.x1 || x > r.x2 || y < r.y1 || y > r.y2) ASSERT_EQ(at(x, y), backdrop) << x << "," << y;
+        for (int x = 0; x < screen_width; ++x) {
+            if (x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2) continue;
+            ASSERT_EQ(at(x, y), backdrop) << x << "," << y;
+        }
 }
 
 class Box : public vantor_test {};

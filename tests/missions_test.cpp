@@ -9,7 +9,7 @@
 namespace vantor {
 namespace {
 
-TEST(OrdinalSuffix, OnlyElevenTwelveAndThirteenAreExcepted) {
+TEST(OrdinalSuffix, EnglishElevenToThirteenInTheLastTwoDigitsTakeTh) {
     struct row {
         int n;
         const char* suffix;
@@ -18,7 +18,8 @@ TEST(OrdinalSuffix, OnlyElevenTwelveAndThirteenAreExcepted) {
         {0, "th"},   {1, "st"},   {2, "nd"},   {3, "rd"},   {4, "th"},   {5, "th"},   {9, "th"},
         {10, "th"},  {11, "th"},  {12, "th"},  {13, "th"},  {14, "th"},  {20, "th"},  {21, "st"},
         {22, "nd"},  {23, "rd"},  {24, "th"},  {31, "st"},  {100, "th"}, {101, "st"}, {102, "nd"},
-        {103, "rd"}, {111, "st"}, {112, "nd"}, {113, "rd"}, {211, "st"}, {1000, "th"},
+        {103, "rd"}, {111, "th"}, {112, "th"}, {113, "th"}, {121, "st"}, {211, "th"}, {1000, "th"},
+        {1012, "th"}, {-1, "st"}, {-12, "th"},
     };
     for (const row& r : rows) EXPECT_STREQ(ordinal_suffix(r.n), r.suffix) << r.n;
 }
@@ -76,8 +77,8 @@ TEST(MissionWords, TheNumberOfGuardStarbaseAndJoin) {
         {13, 22, "Join 22nd Fleet now in Sector (", "Join Fleet 22"},
         {13, 23, "Join 23rd Fleet now in Sector (", "Join Fleet 23"},
         {13, 101, "Join 101st Fleet now in Sector (", "Join Fleet 101"},
-        {13, 111, "Join 111st Fleet now in Sector (", "Join Fleet 111"},
-        {13, 112, "Join 112nd Fleet now in Sector (", "Join Fleet 112"},
+        {13, 111, "Join 111th Fleet now in Sector (", "Join Fleet 111"},
+        {13, 112, "Join 112th Fleet now in Sector (", "Join Fleet 112"},
     };
     for (const row& r : rows) {
         EXPECT_EQ(mission_review_text(r.mission, r.number), r.review) << r.mission << " " << r.number;

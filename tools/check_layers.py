@@ -26,6 +26,10 @@ RANK = {
 FORBIDDEN = {"data": {"ui"}}
 # Generated at configure time; every folder may include it.
 ANYWHERE = {"build_settings.h"}
+# The main loop sits at the top although its module is in shell/: it calls the
+# three command menus, and only their entry points.
+MAIN_LOOP = "shell/vantor.cpp"
+MENU_ENTRY_POINTS = {"fleet/fleet_menu.h", "general/general_menu.h", "planet/planet_menu.h"}
 
 OS_HEADERS = {"sdl.h", "png.h", "unistd.h", "windows.h", "fcntl.h",
               "dirent.h", "pthread.h", "dlfcn.h", "termios.h"}
@@ -82,7 +86,11 @@ def check_file(src, rel):
             if is_os_header(name):
                 if own != "platform":
                     why = "%s is an OS header, only platform/ may include it" % name
-            elif name not in ANYWHERE:
+            elif name in ANYWHERE:
+                pass
+            elif rel.replace(os.sep, "/") == MAIN_LOOP and name in MENU_ENTRY_POINTS:
+                pass
+            else:
                 target = included_folder(os.path.dirname(rel), quote, name)
                 if target is not None:
                     why = why_not(own, target)

@@ -200,11 +200,16 @@ bool load_array(fleet_table& fleet) {
     return true;
 }
 
+int fleet_count(const fleet_table& fleet) {
+    int n = 0;
+    while (n < max_fleets && fleet[n].number != 0) ++n;
+    return n;
+}
+
 void write_fleet_csv(std::ostream& out, const fleet_table& fleet) {
     out << "number,loc,xloc,yloc,speed,max_speed,ROE,BB,CA,DD,AR,TT,SC,ET,mission,j_fleet,starbase,"
            "xend,yend,time,range\n";
-    for (const node& n : fleet) {
-        if (n.number == 0) break;
+    for (const node& n : used_fleets(fleet)) {
         const short fields[] = {n.number, n.loc,  n.xloc,    n.yloc,     n.speed,    n.max_speed, n.ROE,
                                 n.BB,     n.CA,   n.DD,      n.AR,       n.TT,       n.SC,        n.ET,
                                 n.mission, n.j_fleet, n.starbase, n.xend, n.yend, n.time, n.range};

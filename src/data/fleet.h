@@ -1,6 +1,7 @@
 #pragma once
 // The fleet record and the fleet table loaded from the FLEETS section of empire.txt.
 #include <ostream>
+#include <span>
 
 namespace vantor {
 
@@ -14,6 +15,15 @@ struct node {
 
 constexpr int max_fleets = 500;
 using fleet_table = node[max_fleets];
+
+// The used records: from record 0 up to the first whose number is 0, at most 500.
+// Every loop over the fleets takes these; an all-zero record is never a fleet, even
+// the first.
+int fleet_count(const fleet_table& fleet);
+inline std::span<node> used_fleets(fleet_table& fleet) { return {fleet, std::size_t(fleet_count(fleet))}; }
+inline std::span<const node> used_fleets(const fleet_table& fleet) {
+    return {fleet, std::size_t(fleet_count(fleet))};
+}
 
 // Fills the table from empire.txt; false, with the table all zeros, when the file
 // cannot be opened (start-up makes that its fatal error). Fleets beyond the 500th are

@@ -40,8 +40,9 @@ const mission_words& words_for(int mission) {
 }  // namespace
 
 const char* ordinal_suffix(int n) {
-    if (n == 11 || n == 12 || n == 13) return "th";
-    switch (std::abs(n) % 10) {
+    const int last_two = std::abs(n) % 100;
+    if (last_two >= 11 && last_two <= 13) return "th";
+    switch (last_two % 10) {
         case 1: return "st";
         case 2: return "nd";
         case 3: return "rd";

@@ -24,7 +24,8 @@ enum mission_code : short {
     mission_salvage = 15,
 };
 
-// "st", "nd", "rd" or "th": only 11, 12 and 13 are excepted, so 111 is "111st".
+// "st", "nd", "rd" or "th" in English: 11 to 13 in the last two digits take "th",
+// so 111 is "111th" and 121 is "121st".
 const char* ordinal_suffix(int n);
 
 // The fleet review's mission text up to the destination, e.g. "Patrol Sector (",

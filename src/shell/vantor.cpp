@@ -5,6 +5,7 @@
 #include <string>
 
 #include "build_settings.h"
+#include "fleet/fleet_menu.h"
 #include "platform/console.h"
 #include "platform/program_end.h"
 #include "platform/surface.h"
@@ -26,16 +27,14 @@ void return_to_text_mode() {
 bool clicked(menu_item item) { return main_loop_click(menu_bar[item].box); }
 
 // One pass of the seven tests; false once "Exit" fires.
-bool main_loop_pass(color_pairs& colors, fleet_table&) {
+bool main_loop_pass(color_pairs& colors, fleet_table& fleet) {
     if (clicked(general_item)) {
         // General: attached with its menu.
     }
     if (clicked(planet_item)) {
         // Planet: attached with its menu.
     }
-    if (clicked(fleet_item)) {
-        // Fleet: attached with its menu.
-    }
+    if (clicked(fleet_item)) Fleet(colors, fleet);
     if (clicked(mouse_item)) press_button(menu_bar[mouse_item]);
     if (clicked(reset_item)) {
         press_button(menu_bar[reset_item], BLUE);

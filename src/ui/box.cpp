@@ -11,7 +11,7 @@ void draw_frame(const rect& outer, std::initializer_list<int> colors_outside_in)
     }
 }
 
-void draw_box(const rect& r, std::initializer_list<int> colors_outside_in) {
+void draw_framed_box(const rect& r, std::initializer_list<int> colors_outside_in) {
     set_fill_style(SOLID_FILL, LIGHTGRAY);
     bar(r.x1, r.y1, r.x2, r.y2);
     draw_frame(r, colors_outside_in);

@@ -13,12 +13,12 @@ namespace vantor {
 void draw_frame(const rect& outer, std::initializer_list<int> colors_outside_in);
 
 // A solid light grey fill of r, then the given frame on its edge.
-void draw_box(const rect& r, std::initializer_list<int> colors_outside_in);
+void draw_framed_box(const rect& r, std::initializer_list<int> colors_outside_in);
 
 // The command menus and the menu bar: white, light blue, blue, outside in.
-inline void draw_menu_box(const rect& r) { draw_box(r, {WHITE, LIGHTBLUE, BLUE}); }
+inline void draw_menu_box(const rect& r) { draw_framed_box(r, {WHITE, LIGHTBLUE, BLUE}); }
 // The panels and large boxes: white, blue, light blue, black, outside in.
-inline void draw_four_line_box(const rect& r) { draw_box(r, {WHITE, BLUE, LIGHTBLUE, BLACK}); }
+inline void draw_four_line_box(const rect& r) { draw_framed_box(r, {WHITE, BLUE, LIGHTBLUE, BLACK}); }
 
 // The screen under a rectangle, saved when a box opens. Whether the buffer could be
 // had is for the caller to act on (a fatal error, a silent stop, ...). It never draws

@@ -19,6 +19,8 @@ printf '#include "ui/button.h"\n#include "platform/surface.h"\n'          > "$sr
 printf '#include "data/colors.h"\n#include "platform/console.h"\n'        > "$src/data/colors.cpp"
 printf '#include "data/turn_file.h"\n'                                     > "$src/data/turn_file.cpp"
 printf '#include "data/colors.h"\n#include "ui/button.h"\n'               > "$src/shell/vantor.h"
+printf '#include "shell/vantor.h"\n#include "fleet/fleet_menu.h"\n'        > "$src/shell/vantor.cpp"  # the main loop calls the menus
+printf '#include "shell/vantor.h"\n'                                      > "$src/shell/redraw.cpp"
 printf '#include "build_settings.h"\n#include "shell/vantor.h"\n#include "platform/headless/headless_backend.h"\n' > "$src/app/run.cpp"
 
 failed=0
@@ -30,13 +32,16 @@ out=$(python3 "$checker" "$src"); rc=$?
 echo '#include "shell/vantor.h"' >> "$src/data/colors.cpp"
 echo '#include <SDL.h>'          >> "$src/ui/button.cpp"
 echo '#include "ui/button.h"'    >> "$src/data/turn_file.cpp"
+echo '#include "fleet/fleet_menu.h"' >> "$src/shell/redraw.cpp"   # only the main loop may
+echo '#include "fleet/fleet_list.h"' >> "$src/shell/vantor.cpp"   # only the menus' entry points
 
 out=$(python3 "$checker" "$src"); rc=$?
 echo "$out"
 [ "$rc" -eq 1 ] || fail "planted tree: exit $rc, expected 1"
-for where in "data/colors.cpp:3:" "ui/button.cpp:3:" "data/turn_file.cpp:2:"; do
+for where in "data/colors.cpp:3:" "ui/button.cpp:3:" "data/turn_file.cpp:2:" "shell/redraw.cpp:2:" \
+             "shell/vantor.cpp:3:"; do
     grep -qF "$where" <<<"$out" || fail "planted tree: $where not reported"
 done
-[ "$(grep -c . <<<"$out")" -eq 3 ] || fail "planted tree: expected exactly 3 violations"
+[ "$(grep -c . <<<"$out")" -eq 5 ] || fail "planted tree: expected exactly 5 violations"
 
 exit $failed
