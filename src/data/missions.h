@@ -24,6 +24,8 @@ enum mission_code : short {
     mission_salvage = 15,
 };
 
+inline bool is_mission_code(int m) { return m >= mission_none && m <= mission_salvage; }
+
 // "st", "nd", "rd" or "th" in English: 11 to 13 in the last two digits take "th",
 // so 111 is "111th" and 121 is "121st".
 const char* ordinal_suffix(int n);
