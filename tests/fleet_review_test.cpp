@@ -387,7 +387,8 @@ TEST_F(ReviewPanel, PressesInThePanelButNotOnNextDoNotAdvance) {
     expect_fleet_lines(*t.frame_of("next"), ninth_lines);
 }
 
-TEST_F(ReviewPanel, ScreenUnderThePanelIsPutBackAndTheHighlightStays) {
+// The picked cell's own mark is left out: the menu's next pass repaints the marks.
+TEST_F(ReviewPanel, ScreenUnderThePanelIsPutBack) {
     const review_turn t;
     hand_script s = start_review();
     s.click(grid_x(10), grid_y(12)).move(300, 200).move(300, 3);  // the 7th, alone in its cell
@@ -396,23 +397,8 @@ TEST_F(ReviewPanel, ScreenUnderThePanelIsPutBackAndTheHighlightStays) {
     // The menu bar and the 11th fleet's mark at (9,18), under the panel, are back.
     expect_restored(*r.before, r.run.screen, 0, 0, 639, 75);
     EXPECT_EQ(at(r.run.screen, grid_x(9), grid_y(18) - 4), mark_colour);
-    // The picked cell keeps its light blue mark; the rest of the map is as it was.
-    for (const auto& m : fleet_mark_middles)
-        EXPECT_EQ(at(r.run.screen, grid_x(10) + m[0], grid_y(12) + m[1]), LIGHTBLUE);
     expect_restored(*r.before, r.run.screen, 0, 76, 639, grid_y(12) - 5);
     expect_restored(*r.before, r.run.screen, 0, grid_y(12) + 5, 639, 479);
-}
-
-TEST_F(ReviewPanel, TheNextPickPutsTheLastHighlightBack) {
-    const review_turn t;
-    hand_script s = start_review();
-    s.click(grid_x(10), grid_y(12)).move(300, 200).click(grid_x(5), grid_y(5)).move(300, 200).move(300, 3);
-    const review_run r = review_through_menu(t, s);
-    EXPECT_FALSE(r.run.script_ran_out);
-    for (const auto& m : fleet_mark_middles) {
-        EXPECT_EQ(at(r.run.screen, grid_x(10) + m[0], grid_y(12) + m[1]), mark_colour);
-        EXPECT_EQ(at(r.run.screen, grid_x(5) + m[0], grid_y(5) + m[1]), LIGHTBLUE);
-    }
 }
 
 TEST_F(ReviewPanel, CancelAtThePromptDrawsNoPanel) {
@@ -435,16 +421,22 @@ struct lone_pass {
     int result = 0;
     std::unique_ptr<frame> last_panel = std::make_unique<frame>();  // as the last poll with the panel up saw it
     bool panel_seen = false;
+    std::vector<std::unique_ptr<frame>> after_pass;  // the screen as each find_fleets left it
 };
 
-lone_pass pass_over(const fleet_table& fleet, const std::vector<std::pair<int, int>>& marks, const hand_script& steps) {
+// find_fleets `passes` times on a black screen with the 18-cell geometry and the marks given.
+lone_pass pass_over(const fleet_table& fleet, const std::vector<std::pair<int, int>>& marks, const hand_script& steps,
+                    int passes = 1) {
     lone_pass p;
     color_pairs colors{};
     store_geometry(colors, geometry_of(tier));
     colors[33][0] = mark_colour;
     p.run = run_scripted(steps.text(), [&] {
         for (auto [i, j] : marks) fleet_mark_shape(grid_x(i), grid_y(j), mark_colour);
-        p.result = find_fleets(colors, fleet);
+        for (int n = 0; n < passes; ++n) {
+            p.result = find_fleets(colors, fleet);
+            p.after_pass.push_back(std::make_unique<frame>(screen()));
+        }
     }, 64, [&](const pointer_model&) {
         if (at(screen(), 0, 0) != WHITE) return;
         p.panel_seen = true;
@@ -491,6 +483,25 @@ TEST_F(ReviewWithoutAMatch, AMarkLikeDrawingWithoutAFleetOpensTheLegendOnly) {
     const lone_pass p = pass_over(fleet, {{5, 5}, {6, 6}}, hand_script().click(grid_x(6), grid_y(6)).hold(100000));
     EXPECT_FALSE(p.run.script_ran_out);
     expect_legend_only(p);
+}
+
+class ReviewHighlight : public vantor_test {};
+
+TEST_F(ReviewHighlight, StaysAfterThePassAndTheNextPickPutsTheMarkBack) {
+    static fleet_table fleet{};
+    fleet[0] = {.number = 4, .xloc = 10, .yloc = 12};
+    fleet[1] = {.number = 6, .xloc = 5, .yloc = 5};
+    const lone_pass p = pass_over(fleet, {{10, 12}, {5, 5}},
+                                  hand_script().click(grid_x(10), grid_y(12)).move(300, 200)
+                                      .click(grid_x(5), grid_y(5)).move(300, 200).hold(100000), 2);
+    EXPECT_FALSE(p.run.script_ran_out);
+    ASSERT_EQ(p.after_pass.size(), 2u);
+    for (const auto& m : fleet_mark_middles) {
+        EXPECT_EQ(at(*p.after_pass[0], grid_x(10) + m[0], grid_y(12) + m[1]), LIGHTBLUE);
+        EXPECT_EQ(at(*p.after_pass[0], grid_x(5) + m[0], grid_y(5) + m[1]), mark_colour);
+        EXPECT_EQ(at(*p.after_pass[1], grid_x(10) + m[0], grid_y(12) + m[1]), mark_colour);
+        EXPECT_EQ(at(*p.after_pass[1], grid_x(5) + m[0], grid_y(5) + m[1]), LIGHTBLUE);
+    }
 }
 
 TEST_F(ReviewWithoutAMatch, CancelReturnsOneAndDrawsNothing) {

@@ -87,7 +87,7 @@ void show_fleet(const node& f) {
     mouse_on();
 }
 
-// Nothing picked matches no fleet at all, whatever cell an earlier pick left.
+// When nothing was picked no fleet matches, whatever cell an earlier pick left.
 bool in_picked_cell(const node& f, const pick_result& picked) {
     return picked.status == pick_status::chosen && f.xloc == picked.mx && f.yloc == picked.my;
 }
