@@ -1,0 +1,106 @@
+// One "Review a fleet" pass on the large sample turn (45-cell map, 500 fleets), their
+// marks drawn: the prompt, the scan of the grid, the panel, the match over the fleet
+// table, the screen put back. The hand clicks a fleet's mark and leaves the panel at once.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "data/colors.h"
+#include "data/fleet.h"
+#include "fleet/fleet_review.h"
+#include "platform/backend.h"
+#include "platform/mouse_driver.h"
+#include "platform/surface.h"
+#include "shell/marks.h"
+#include "shell/redraw.h"
+
+namespace vantor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A hand that repeats its steps for ever, each for the same number of polls.
+class looping_hand : public backend {
+public:
+    struct step {
+        int x, y;  // x < 0: the pointer stays where it is
+        int buttons;
+    };
+    looping_hand(std::vector<step> steps, int polls_per_step) : steps_(std::move(steps)), per_step_(polls_per_step) {}
+
+    bool has_mouse() override { return true; }
+    void open_screen() override {}
+    void close_screen() override {}
+    void poll(pointer_model& pointer) override {
+        if (left_ == 0) {
+            const step& s = steps_[next_];
+            next_ = (next_ + 1) % steps_.size();
+            if (s.x >= 0) pointer.move_absolute(s.x, s.y);
+            buttons_ = s.buttons;
+            left_ = per_step_;
+        }
+        --left_;
+        pointer.set_buttons(buttons_);
+    }
+
+private:
+    std::vector<step> steps_;
+    int per_step_;
+    std::size_t next_ = 0;
+    int left_ = 0, buttons_ = 0;
+};
+
+// The large sample turn in a directory of its own, current while it lives.
+class large_turn {
+public:
+    large_turn() : previous_(fs::current_path()) {
+        std::string pattern = (fs::temp_directory_path() / "vantor-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        dir_ = pattern;
+        for (const char* name : {"planet.txt", "empire.txt", "colors.cfg"})
+            fs::copy_file(fs::path(VANTOR_SOURCE_DIR) / "examples/large" / name, dir_ / name);
+        fs::current_path(dir_);
+    }
+    ~large_turn() {
+        std::error_code ec;
+        fs::current_path(previous_, ec);
+        fs::remove_all(dir_, ec);
+    }
+
+private:
+    fs::path previous_, dir_;
+};
+
+// Arg: the fleet whose mark is clicked (0: the first of the table, 499: the last,
+// so that the match runs over the whole table before the panel shows it).
+void BM_ReviewAFleetLarge(benchmark::State& state) {
+    large_turn turn;
+    install_backend(std::make_unique<looping_hand>(std::vector<looping_hand::step>{{-1, -1, 0}}, 1));  // a still hand
+    reset_surface();
+    color_pairs colors{};
+    load_colors(colors, 0, 44);
+    redraw_screen(colors);
+    static fleet_table fleet;
+    load_array(fleet);
+    if (fleet_count(fleet) != max_fleets) {
+        state.SkipWithError("the large sample does not hold 500 fleets");
+        return;
+    }
+    const map_geometry g = geometry(colors);
+    for (const node& f : used_fleets(fleet)) fleet_mark_shape(g.grid_x(f.xloc), g.grid_y(f.yloc), fleet_mark_color(colors));
+
+    const node& target = fleet[state.range(0)];
+    const int x = g.grid_x(target.xloc), y = g.grid_y(target.yloc);
+    install_backend(std::make_unique<looping_hand>(
+        std::vector<looping_hand::step>{{x, y, 0}, {-1, -1, left_button}, {-1, -1, 0}, {320, 300, 0}}, 8));
+    mouse_pointer().reset();
+    for (auto _ : state) benchmark::DoNotOptimize(find_fleets(colors, fleet));
+    if (get_pixel(x, y - 4) != LIGHTBLUE) state.SkipWithError("the fleet's cell was not picked");
+}
+BENCHMARK(BM_ReviewAFleetLarge)->Arg(0)->Arg(499)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vantor
