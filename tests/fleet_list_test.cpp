@@ -329,11 +329,11 @@ bool row_blank(const frame& f, int r) {
     return true;
 }
 
-struct list_button_spec {
+struct list_button_place {
     int x1, y1, x2, y2, tx, ty;
     const char* label;
 };
-constexpr list_button_spec buttons[] = {
+constexpr list_button_place buttons[] = {
     {22, 50, 106, 69, 48, 57, "Pg Up"},          {107, 50, 191, 69, 121, 57, "Pg Down"},
     {192, 50, 276, 69, 226, 57, "ID"},           {277, 50, 361, 69, 287, 57, "Location"},
     {362, 50, 456, 69, 366, 57, "Destination"}, {457, 50, 531, 69, 468, 57, "Mission"},

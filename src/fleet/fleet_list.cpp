@@ -79,7 +79,8 @@ void print_row(const node& f, short y, const color_pairs& colors) {
         if (s.count != 0) text_at(s.x, y, std::to_string(s.count));
 }
 
-// The list's own poll, with the pointer's fresh position tested by each button.
+// The first button under a click in this pass (a fresh position test each, the
+// buttons of the pass's own poll), or list_button_count for none.
 int clicked_button(const REGS& pass) {
     for (int b = pg_up; b < list_button_count; ++b)
         if (menu_click(list_buttons[b].box, pass)) return b;
