@@ -5,12 +5,12 @@
 
 namespace vantor {
 
-short label_colour(const label_color& c, const color_pairs& colors) {
+short color_of(const label_color& c, const color_pairs& colors) {
     return c.pair < 0 ? short(BLUE) : colors[c.pair][c.element];
 }
 
 button face(const bar_button& b, const color_pairs& colors) {
-    return {b.box, b.tx, b.ty, b.label, label_colour(b.color, colors)};
+    return {b.box, b.tx, b.ty, b.label, color_of(b.color, colors)};
 }
 
 void draw_command_bar(const saved_area& under, const color_pairs& colors) {

@@ -56,7 +56,7 @@ void draw_mark(const map_geometry& g, const node& f, int color) {
 }
 
 void highlight(const mission_button& m, const fleet_table& fleet, const color_pairs& colors) {
-    const short color = label_colour(m.face.color, colors);
+    const short color = color_of(m.face.color, colors);
     for (short code : m.codes)
         if (code != no_code) search_array(fleet, code, color, colors);
 }

@@ -72,7 +72,7 @@ const ship_button* clicked_ship_type(const REGS& last_polled) {
 }
 
 void draw_ship_type(const ship_button& s, const fleet_table& fleet, const color_pairs& colors) {
-    set_color(label_colour(s.face.color, colors));
+    set_color(color_of(s.face.color, colors));
     find_ship(s.letter, fleet, colors);
 }
 
