@@ -32,6 +32,7 @@ struct bar_button {
 inline constexpr bar_button done_button{{561, 0, 638, 11}, 580, 2, "Done"};
 inline constexpr bar_button reset_button{{561, 12, 638, 23}, 580, 14, "Reset"};
 
+// The colour itself, read from the table when it is an entry of it.
 short color_of(const label_color& c, const color_pairs& colors);
 // The push button as drawn at rest, its label in its colour from the table.
 button face(const bar_button& b, const color_pairs& colors);
