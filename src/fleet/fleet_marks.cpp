@@ -1,8 +1,131 @@
+// Fleet marks and destinations: the marks of every fleet, and in destination mode the
+// line to each destination in the mission's colour, under the mission bar that is
+// also the colour legend. A mission button redraws the fleets of its mission, so the
+// player can build the picture up mission by mission after "Reset".
 #include "fleet/fleet_marks.h"
+
+#include "fleet/command_bar.h"
+#include "platform/surface.h"
+#include "shell/marks.h"
+#include "shell/redraw.h"
+#include "ui/mouse.h"
 
 namespace vantor {
 
-void display_fleets(int, color_pairs&, fleet_table&) {}
-void search_array(const fleet_table&, int, int, const color_pairs&) {}
+namespace {
+
+constexpr short no_code = -1;
+
+// A mission button and the codes it highlights, in its label colour.
+struct mission_button {
+    bar_button face;
+    short codes[2] = {no_code, no_code};
+};
+
+// In the order the loop tests them; "Reset", tested after them, and "Done" are the
+// bar's own.
+constexpr mission_button missions[] = {
+    {{{0, 0, 80, 11}, 10, 2, "Move", {25, 1}}, {1, no_code}},
+    {{{81, 0, 160, 11}, 91, 2, "Seek", {26, 0}}, {2, no_code}},
+    {{{161, 0, 240, 11}, 171, 2, "Patrol", {26, 1}}, {3, no_code}},
+    {{{241, 0, 320, 11}, 251, 2, "Bomb", {28, 0}}, {6, no_code}},
+    {{{321, 0, 400, 11}, 331, 2, "Invade", {28, 1}}, {7, no_code}},
+    {{{401, 0, 480, 11}, 411, 2, "Guard", {27, 0}}, {4, 5}},
+    {{{481, 0, 560, 11}, 491, 2, "Blitz", {29, 0}}, {8, no_code}},
+    {{{0, 12, 80, 23}, 10, 14, "View", {29, 1}, BLACK}, {9, no_code}},
+    {{{81, 12, 160, 23}, 91, 14, "Scout", {30, 0}}, {10, 11}},
+    {{{161, 12, 240, 23}, 171, 14, "Colonize", {31, 0}}, {12, no_code}},
+    {{{241, 12, 320, 23}, 251, 14, "Join", {31, 1}}, {13, no_code}},
+    {{{321, 12, 400, 23}, 331, 14, "Rend.", {32, 0}}, {14, no_code}},
+    {{{401, 12, 480, 23}, 410, 14, "SALVAGE", {32, 1}}, {15, no_code}},  // one pixel left of the column
+    {{{481, 12, 560, 23}, 491, 14, "None", {25, 0}}, {0, no_code}},
+};
+
+// The line from the fleet's grid point to its destination's, and the 3 x 3 outline
+// around the destination.
+void draw_destination(const map_geometry& g, const node& f, int color) {
+    const short x = g.grid_x(f.xloc), y = g.grid_y(f.yloc);
+    const short xe = g.grid_x(f.xend), ye = g.grid_y(f.yend);
+    set_color(color);
+    line(x, y, xe, ye);
+    rectangle(xe - 1, ye - 1, xe + 1, ye + 1);
+}
+
+void draw_mark(const map_geometry& g, const node& f, int color) {
+    fleet_mark_shape(g.grid_x(f.xloc), g.grid_y(f.yloc), color);
+}
+
+void highlight(const mission_button& m, const fleet_table& fleet, const color_pairs& colors) {
+    const short color = color_of(m.face.color, colors);
+    for (short code : m.codes)
+        if (code != no_code) search_array(fleet, code, color, colors);
+}
+
+const mission_button* clicked_mission(const REGS& last_polled) {
+    for (const mission_button& m : missions)
+        if (bar_click(m.face, last_polled)) return &m;
+    return nullptr;
+}
+
+// The wait loop of destination mode, until a click on "Done".
+void wait_on_mission_bar(color_pairs& colors, const fleet_table& fleet) {
+    REGS last;  // before the first poll no button counts as pressed
+    do {
+        if (const mission_button* m = clicked_mission(last)) {
+            show_press(m->face, colors);
+            highlight(*m, fleet, colors);
+        } else if (bar_click(reset_button, last)) {
+            show_press(reset_button, colors);
+            redraw_screen(colors);
+        }
+        last = mouse_poll();
+    } while (!done_clicked(last));
+}
+
+}  // namespace
+
+short destination_color(const color_pairs& colors, int mission) {
+    const bool has_colour = mission >= 1 && mission < mission_code_count;
+    return has_colour ? mission_color(colors, mission) : fleet_mark_color(colors);
+}
+
+// Only the used records: an all-zero record is never drawn, not even the first.
+void draw_fleet_marks(bool with_destinations, const color_pairs& colors, const fleet_table& fleet) {
+    const map_geometry g = geometry(colors);
+    const short mark = fleet_mark_color(colors);
+    for (const node& f : used_fleets(fleet)) {
+        draw_mark(g, f, mark);
+        if (with_destinations) draw_destination(g, f, destination_color(colors, f.mission));
+    }
+}
+
+void search_array(const fleet_table& fleet, int mission, int color, const color_pairs& colors) {
+    const map_geometry g = geometry(colors);
+    const short mark = fleet_mark_color(colors);
+    for (const node& f : used_fleets(fleet)) {
+        if (f.mission != mission) continue;
+        draw_mark(g, f, mark);
+        draw_destination(g, f, color);
+    }
+}
+
+void display_fleets(int flag, color_pairs& colors, fleet_table& fleet) {
+    const bool destination_mode = flag == 1;
+    set_color(fleet_mark_color(colors));
+    mouse_off();
+    if (!destination_mode) {
+        draw_fleet_marks(false, colors, fleet);
+        mouse_on();
+        return;
+    }
+    saved_area under(bar_strip);
+    draw_command_bar(under, colors);
+    for (const mission_button& m : missions) button_up(face(m.face, colors));
+    draw_fleet_marks(true, colors, fleet);
+    mouse_on();
+    mouse_position(250, 10);
+    wait_on_mission_bar(colors, fleet);
+    close_command_bar(under, colors);
+}
 
 }  // namespace vantor

@@ -1,8 +1,131 @@
+// The ship-type display: a bar of ship types over the menu bar; a click on a type
+// draws, in its colour, that type's part of the 9 x 9 outline around every fleet
+// that has such ships. Each type owns a different part, so several can be read off
+// one fleet's mark at once (scouts and ETACs share the whole outline).
 #include "fleet/ship_types.h"
+
+#include "fleet/command_bar.h"
+#include "fleet/fleet_marks.h"
+#include "platform/surface.h"
+#include "shell/redraw.h"
+#include "ui/mouse.h"
 
 namespace vantor {
 
-void display_ships(color_pairs&, fleet_table&) {}
-void find_ship(char, const fleet_table&, const color_pairs&) {}
+namespace {
+
+// A straight piece of the outline, as offsets from the fleet's grid point.
+struct segment {
+    signed char x1, y1, x2, y2;
+};
+
+struct ship_mark {
+    char letter;
+    short node::*count;
+    int segment_count;
+    segment segments[4];
+};
+
+constexpr segment top{-2, -4, 2, -4}, right{4, -2, 4, 2}, bottom{2, 4, -2, 4};
+
+constexpr ship_mark ship_marks[] = {
+    {'B', &node::BB, 1, {top}},
+    {'C', &node::CA, 1, {right}},
+    {'D', &node::DD, 1, {bottom}},
+    {'T', &node::TT, 4, {{-4, -2, -4, -4}, {-4, -4, -2, -4}, {4, 2, 4, 4}, {4, 4, 2, 4}}},
+    {'A', &node::AR, 4, {{-2, 4, -4, 4}, {-4, 4, -4, 2}, {2, -4, 4, -4}, {4, -4, 4, -2}}},
+    {'S', &node::SC, 4, {{-4, -4, 4, -4}, {4, -4, 4, 4}, {4, 4, -4, 4}, {-4, 4, -4, -4}}},
+    {'E', &node::ET, 4, {{-4, -4, 4, -4}, {4, -4, 4, 4}, {4, 4, -4, 4}, {-4, 4, -4, -4}}},
+};
+
+const ship_mark* mark_of(char letter) {
+    for (const ship_mark& m : ship_marks)
+        if (m.letter == letter) return &m;
+    return nullptr;
+}
+
+// A ship-type button, the letter whose marks it draws in its label colour.
+struct ship_button {
+    bar_button face;
+    char letter;
+};
+
+// In the order the loop tests them; "Reset", tested after them, and "Done" are the
+// bar's own.
+constexpr ship_button ship_types[] = {
+    {{{0, 0, 140, 11}, 25, 2, "Battleships", {34, 0}}, 'B'},
+    {{{141, 0, 280, 11}, 176, 2, "Cruisers", {34, 1}}, 'C'},
+    {{{281, 0, 420, 11}, 316, 2, "Destroyers", {35, 0}}, 'D'},
+    {{{421, 0, 560, 11}, 466, 2, "Armies", {35, 1}}, 'A'},
+    {{{0, 12, 140, 23}, 25, 14, "Troop Trans", {36, 0}}, 'T'},
+    {{{141, 12, 280, 23}, 186, 14, "Scouts", {36, 1}, BLACK}, 'S'},
+    {{{281, 12, 420, 23}, 336, 14, "ETACs", {37, 0}}, 'E'},
+};
+
+// Drawn, never tested.
+constexpr bar_button blank_button{{421, 12, 560, 23}, 431, 14, nullptr};
+
+const ship_button* clicked_ship_type(const REGS& last_polled) {
+    for (const ship_button& s : ship_types)
+        if (bar_click(s.face, last_polled)) return &s;
+    return nullptr;
+}
+
+void draw_ship_type(const ship_button& s, const fleet_table& fleet, const color_pairs& colors) {
+    set_color(color_of(s.face.color, colors));
+    find_ship(s.letter, fleet, colors);
+}
+
+// The map repainted, which takes the ship-type marks away, then the plain marks.
+void reset_map(color_pairs& colors, fleet_table& fleet) {
+    redraw_screen(colors);
+    display_fleets(0, colors, fleet);
+}
+
+// The wait loop, until a click on "Done". While a button's action runs the pointer
+// is pinned where it was clicked, whatever the mouse does.
+void wait_on_ship_bar(color_pairs& colors, fleet_table& fleet) {
+    REGS last;  // before the first poll no button counts as pressed
+    do {
+        if (const ship_button* s = clicked_ship_type(last)) {
+            mouse_lock(0, 0, 0, 0);
+            show_press(s->face, colors);
+            draw_ship_type(*s, fleet, colors);
+            mouse_unlock();
+        } else if (bar_click(reset_button, last)) {
+            mouse_lock(0, 0, 0, 0);
+            show_press(reset_button, colors);
+            reset_map(colors, fleet);
+            mouse_unlock();
+        }
+        last = mouse_poll();
+    } while (!done_clicked(last));
+}
+
+}  // namespace
+
+void find_ship(char ship, const fleet_table& fleet, const color_pairs& colors) {
+    const ship_mark* m = mark_of(ship);
+    if (m == nullptr) return;
+    const map_geometry g = geometry(colors);
+    for (const node& f : used_fleets(fleet)) {
+        if (f.*(m->count) == 0) continue;  // a negative count is ships too
+        const int x = g.grid_x(f.xloc), y = g.grid_y(f.yloc);
+        for (int i = 0; i < m->segment_count; ++i) {
+            const segment& s = m->segments[i];
+            line(x + s.x1, y + s.y1, x + s.x2, y + s.y2);
+        }
+    }
+}
+
+void display_ships(color_pairs& colors, fleet_table& fleet) {
+    mouse_off();  // the strip is saved with the pointer hidden; the buttons show it again
+    saved_area under(bar_strip);
+    draw_command_bar(under, colors);
+    for (const ship_button& s : ship_types) button_up(face(s.face, colors));
+    button_up(face(blank_button, colors));
+    wait_on_ship_bar(colors, fleet);
+    close_command_bar(under, colors);
+}
 
 }  // namespace vantor
