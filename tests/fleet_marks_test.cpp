@@ -137,7 +137,6 @@ void expect_fleet_absent(const frame& f, int m) {
                   "line and dot");
 }
 
-void PrintTo(listing_style s, std::ostream* out) { *out << (s == listing_style::dash ? "dash" : "box") << " style"; }
 
 class FleetDestinations : public vantor_param_test<listing_style> {};
 
