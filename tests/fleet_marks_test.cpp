@@ -137,7 +137,6 @@ void expect_fleet_absent(const frame& f, int m) {
                   "line and dot");
 }
 
-
 class FleetDestinations : public vantor_param_test<listing_style> {};
 
 TEST_P(FleetDestinations, FullViewUnderTheMissionBar) {
