@@ -3,7 +3,9 @@
 // another of "Review a Starbase" through the Fleet menu, and `--export starbases`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <source_location>
 #include <sstream>
 #include <tuple>
@@ -673,6 +675,48 @@ TEST(ExportStarbases, WithoutEmpireListingTheFatalStopOfTheCommand) {
     EXPECT_NE(r.out.find("Error in fleet on line "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Empire.txt - Detailed empire listing"), std::string::npos);
     EXPECT_EQ(r.err, "vantor: empire.txt cannot be opened to read the starbases\n");
+}
+
+// ---------------------------------------------------------------- the samples
+
+// What examples/README.md says of the samples' starbases.
+TEST(StarbaseSamples, CountsCellsTowsAndNotes) {
+    struct sample_starbases {
+        const char* dir;
+        int starbases, cells, most_in_a_cell, towed, notes;
+    };
+    for (const sample_starbases& s : {sample_starbases{"examples/demo", 3, 3, 1, 1, 1},
+                                      sample_starbases{"examples/demo-box", 3, 3, 1, 1, 1},
+                                      sample_starbases{"examples/large", 64, 38, 5, 15, 23}}) {
+        SCOPED_TRACE(s.dir);
+        const std::string bytes = read_file(source_path(std::string(s.dir) + "/empire.txt"));
+        const walk w = walk_section(bytes);
+        EXPECT_TRUE(w.ruled);
+        std::map<std::pair<int, int>, int> per_cell;
+        int towed = 0;
+        for (const record& r : w.records) {
+            ++per_cell[{r.x, r.y}];
+            EXPECT_TRUE(r.has_destination);
+            towed += r.xend != r.x || r.yend != r.y;
+        }
+        int most = 0;
+        for (const auto& [cell, n] : per_cell) most = std::max(most, n);
+        EXPECT_EQ(int(w.records.size()), s.starbases);
+        EXPECT_EQ(int(per_cell.size()), s.cells);
+        EXPECT_EQ(most, s.most_in_a_cell);
+        EXPECT_EQ(towed, s.towed);
+        // The notes: 'M' lines between the heading's rule and the closing one.
+        const std::size_t title = bytes.find("* STARBASES *");
+        const std::size_t banner = bytes.find(starbases_banner);
+        std::istringstream lines(bytes.substr(title != std::string::npos ? title : banner));
+        std::string line;
+        int rules = 0, notes = 0;
+        while (rules < 2 && std::getline(lines, line)) {
+            if (line[0] == '-' || line[0] == '\xC4') ++rules;
+            else if (rules == 1 && line[0] == 'M') ++notes;
+        }
+        EXPECT_EQ(notes, s.notes);
+    }
 }
 
 }  // namespace
