@@ -53,6 +53,17 @@ bool read_pair(turn_file& line, short& x, short& y) {
     return true;
 }
 
+// The pairs of one whole record line: the first "(x,y)" is the cell, the next one the
+// destination. False when the first pair does not hold two numbers.
+bool read_record_pairs(const std::string& line, starbase& sb) {
+    turn_file scan;
+    scan.open_bytes(line);
+    if (!read_pair(scan, sb.x, sb.y)) return false;
+    sb.has_destination = read_pair(scan, sb.xend, sb.yend);
+    if (!sb.has_destination) sb.xend = sb.yend = 0;
+    return true;
+}
+
 // Text for a CSV field: in quotes, a quote doubled, the line end dropped.
 std::string csv_text(const char* text) {
     std::string field = "\"";
@@ -83,15 +94,6 @@ bool open_starbase_section(starbase_section& s) {
     }
     s.closed = true;
     return false;
-}
-
-bool read_record_pairs(const std::string& line, starbase& sb) {
-    turn_file scan;
-    scan.open_bytes(line);
-    if (!read_pair(scan, sb.x, sb.y)) return false;
-    sb.has_destination = read_pair(scan, sb.xend, sb.yend);
-    if (!sb.has_destination) sb.xend = sb.yend = 0;
-    return true;
 }
 
 bool next_starbase(starbase_section& s, starbase& sb) {

@@ -46,11 +46,6 @@ bool open_starbase_section(starbase_section& section);
 // line or the end of the file, and from then on.
 bool next_starbase(starbase_section& section, starbase& sb);
 
-// The pairs of one record line: the first "(x,y)" is the cell, the next one the
-// destination. After '(' a "%d" number, one character (the comma), a number. False
-// when the first pair does not hold two numbers.
-bool read_record_pairs(const std::string& line, starbase& sb);
-
 // Every starbase the walk gives, as CSV: the header "x,y,xend,yend,text", then one row
 // a starbase; xend and yend are empty without a destination; text is the record line
 // without its line end, in double quotes, a quote inside doubled. Lines end with "\n".
