@@ -247,6 +247,15 @@ TEST(StarbaseReader, LfLineEndsAndCtrlZ) {
     EXPECT_EQ(w.records, expected);
 }
 
+// A NUL byte ends what is kept of a line, as a C string ends there; the line after it
+// is still a line of its own.
+TEST(StarbaseReader, NulByteEndsWhatIsKeptOfTheLine) {
+    const std::string head = listing_rule(listing_style::dash) + "* STARBASES *" + crlf + listing_rule(listing_style::dash);
+    const walk w = walk_section(head + std::string(" 1\0 (6,7) (8,9)", 15) + crlf + " 2  (1,2) (3,4)" + crlf +
+                                listing_rule(listing_style::dash));
+    EXPECT_EQ(w.records, (std::vector<record>{{1, 2, true, 3, 4, " 2  (1,2) (3,4)\n"}}));
+}
+
 TEST(StarbaseReader, CsvQuotesTheTextAndLeavesAMissingDestinationEmpty) {
     turn_file f = file_of(starbase_listing(listing_style::dash, {" 1  \"Old\" (3,4)  (5,6)  x,y", " 2  (7,8)"}));
     std::ostringstream csv;
