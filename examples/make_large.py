@@ -19,7 +19,8 @@ N = 45                      # map cells per side
 PLANETS_WANTED = 2000
 REPEATED_CELLS = 60         # cells that hold two planets
 FLEETS = 500                # exactly the size of VANTOR's fleet table
-STARBASES = 24
+STARBASES = 24              # the first starbases, which fleets guard and planets name
+MORE_STARBASES = 40         # more of them, from a generator of their own (see below)
 ROWS_PER_PAGE = 50          # planet rows per printed page of planet.txt
 WIDTH = 78                  # no line is longer than this
 
@@ -297,6 +298,66 @@ class Fleets:
                               escort='none'))
         return bases
 
+    def more_starbases(self, rng):
+        """Starbases 25 on, drawn from rng alone, so that every other line of the
+        turn keeps its bytes: several to a cell, some towed, some in their own cell
+        as destination, the four corners of the map, and notes ('M' lines) with and
+        without a cell in them."""
+        mine = sorted(self.mine, key=lambda p: (p['x'], p['y']))
+        cells = []
+        for sb in self.starbases[:8]:           # cells that already hold one
+            cells += [sb['loc']] * rng.randint(1, 3)
+        cells += [(1, 1), (N, 1), (1, N), (N, N)]
+        empty = [(x, y) for x in range(18, 29) for y in range(18, 29)
+                 if (x, y) not in self.g.by_cell]
+        cells += rng.sample(empty, 2)                # in open space
+        while len(cells) < MORE_STARBASES:
+            p = rng.choice(mine)
+            loc = (p['x'], p['y'])
+            cells += [loc] * (2 if rng.random() < 0.3 else 1)
+        cells = cells[:MORE_STARBASES]
+        rng.shuffle(cells)
+        bases = []
+        for k, loc in enumerate(cells):
+            num = STARBASES + 1 + k
+            planets = self.g.by_cell.get(loc)
+            dest, eta, note = loc, 0, None
+            kind = k % 6
+            if kind == 0:
+                q = rng.choice(mine)
+                dest = (q['x'], q['y'])
+                eta = max(1, math.ceil(cheb(loc, dest) / 2))
+                op = f'Under tow to {dest[0]},{dest[1]}'
+            elif kind == 1:
+                op = 'Under construction'
+            elif kind == 2:
+                op = f"Orbiting {planets[0]['name']}" if planets else 'In open space'
+            elif kind == 3:
+                op = 'In orbit' if planets else 'In open space'
+                note = f'M     Maintenance crews report {rng.randint(2, 9)} hulls in dock'
+            elif kind == 4:
+                q = rng.choice(mine)
+                op = 'Refit (stage 2) - dry'
+                note = (f'M     Refit under way, to be moved to System '
+                        f"({q['x']},{q['y']}) in year {YEAR + rng.randint(1, 4)}")
+            else:
+                q = rng.choice(mine)
+                dest = (q['x'], q['y'])
+                eta = max(1, math.ceil(cheb(loc, dest) / 3))
+                op = f'Towed to {dest[0]},{dest[1]} - slow'
+                if rng.random() < 0.5:
+                    note = f"M     Escort of ({rng.randint(2, 6)} ships) waits at ({loc[0]},{loc[1]})"
+            if not planets:
+                dest, eta, op = loc, 0, 'In open space'
+            if len(op) > 21:
+                op = 'In orbit'
+            escort = 'none'
+            if rng.random() < 0.4:
+                escort = ordinal(rng.choice(self.fleets)['num']) + ' Fleet'
+            bases.append(dict(num=num, loc=loc, dest=dest, eta=eta, op=op, note=note,
+                              escort=escort))
+        return bases
+
     def ships(self, role):
         rng = self.rng
         if role == 'war':
@@ -544,7 +605,7 @@ def empire_txt(rng, g, fl):
     out += ['', '* STARBASES *',
             'ID    Escort/Guard     Location       Destination   ETA  Present Operation',
             rule]
-    for sb in fl.starbases:
+    for sb in fl.starbases + fl.more:
         loc = f"({sb['loc'][0]},{sb['loc'][1]})"
         dest = f"({sb['dest'][0]},{sb['dest'][1]})"
         out.append(f"{sb['num']:2d}    {sb['escort']:<17}{loc:<15}{dest:<14}"
@@ -688,6 +749,9 @@ def main():
     rng = random.Random(SEED)
     g = Galaxy(rng)
     fl = Fleets(rng, g)
+    # A generator of their own: the first one's draws, and so every other
+    # section and file, stay as they were before these starbases were added.
+    fl.more = fl.more_starbases(random.Random(SEED + 1))
     assert len(fl.fleets) == FLEETS
     assert sorted({f['mission'] for f in fl.fleets}) == list(range(16))
     write(os.path.join(outdir, 'planet.txt'), planet_txt(g))
@@ -695,7 +759,7 @@ def main():
     write(os.path.join(outdir, 'report.txt'), report_txt(rng, g, fl))
     write(os.path.join(outdir, 'colors.cfg'), [f'{a} {b}' for a, b in COLORS])
     print(f'{outdir}: {len(g.planets)} planets, {len(fl.fleets)} fleets, '
-          f'{len(fl.starbases)} starbases')
+          f'{len(fl.starbases) + len(fl.more)} starbases')
 
 
 if __name__ == '__main__':

@@ -10,6 +10,9 @@
 
 #include "build_settings.h"
 #include "data/fleet.h"
+#include "data/starbases.h"
+#include "data/turn_file.h"
+#include "fleet/starbases.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/png_writer.h"
 #include "platform/program_end.h"
@@ -111,6 +114,20 @@ int export_fleets() {
     return 0;
 }
 
+// The starbases as the starbase commands read them; without empire.txt, the same
+// fatal stop as theirs.
+int export_starbases() {
+    install_backend(std::make_unique<headless_backend>(script{}));
+    turn_file file;
+    try {
+        open_empire_listing(file);
+    } catch (const program_end& end) {
+        return end.status;
+    }
+    write_starbase_csv(std::cout, file);
+    return 0;
+}
+
 }  // namespace
 
 int run_app(int argc, char** argv, std::ostream& err) {
@@ -127,8 +144,8 @@ int run_app(int argc, char** argv, std::ostream& err) {
     app.add_option("--hold", o.hold, "Headless: polls each script step lasts (default 64)")
         ->check(CLI::Range(1, 1000000));
     app.add_option("--render", o.render, "Start up, close the welcome box, write the map to this PNG");
-    app.add_option("--export", o.export_what, "Print loaded data as CSV; 'fleets' is the fleet table")
-        ->check(CLI::IsMember({"fleets"}));
+    app.add_option("--export", o.export_what, "Print data as CSV: 'fleets' (the fleet table) or 'starbases'")
+        ->check(CLI::IsMember({"fleets", "starbases"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -154,7 +171,8 @@ int run_app(int argc, char** argv, std::ostream& err) {
         return usage_status;
     }
 
-    if (!o.export_what.empty()) return export_fleets();
+    if (o.export_what == "fleets") return export_fleets();
+    if (o.export_what == "starbases") return export_starbases();
     if (!o.render.empty()) {
         install_backend(std::make_unique<headless_backend>(render_script()));
         return write_screen(o.render, run_program(), err);

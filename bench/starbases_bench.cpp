@@ -1,0 +1,87 @@
+// "Show Starbases" and the red "Show destination" on the large sample turn (64
+// starbases near the end of a 2,300-line empire.txt), over the repainted 45-cell map,
+// and the STARBASES walk alone on the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "data/colors.h"
+#include "data/starbases.h"
+#include "data/turn_file.h"
+#include "fleet/starbases.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/surface.h"
+#include "shell/redraw.h"
+
+namespace vantor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The large sample's planet.txt and empire.txt in a directory of their own, current
+// while it lives, and a hand that never runs out of polls.
+class large_turn {
+public:
+    large_turn() : previous_(fs::current_path()) {
+        std::string pattern = (fs::temp_directory_path() / "vantor-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        dir_ = pattern;
+        for (const char* name : {"planet.txt", "empire.txt"})
+            fs::copy_file(fs::path(VANTOR_SOURCE_DIR) / "examples/large" / name, dir_ / name);
+        fs::current_path(dir_);
+        script hand;
+        hand.steps.push_back(script_step::holding(INT_MAX));
+        install_backend(std::make_unique<headless_backend>(std::move(hand)));
+        reset_surface();
+    }
+    ~large_turn() {
+        std::error_code ec;
+        fs::current_path(previous_, ec);
+        fs::remove_all(dir_, ec);
+    }
+
+private:
+    fs::path previous_, dir_;
+};
+
+void BM_ShowStarbasesLarge(benchmark::State& state) {
+    large_turn turn;
+    color_pairs colors{};
+    colors[33][0] = 14;
+    colors[33][1] = 13;
+    redraw_screen(colors);
+    const int flag = int(state.range(0));
+    for (auto _ : state) {
+        show_starbases(flag, colors);
+        benchmark::ClobberMemory();
+    }
+    if (geometry(colors).n != 45) state.SkipWithError("not the 45-cell tier");
+}
+BENCHMARK(BM_ShowStarbasesLarge)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_StarbaseWalkLarge(benchmark::State& state) {
+    std::ifstream in(fs::path(VANTOR_SOURCE_DIR) / "examples/large/empire.txt", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    int count = 0;
+    for (auto _ : state) {
+        turn_file f;
+        f.open_bytes(bytes);
+        starbase_section section{f};
+        open_starbase_section(section);
+        starbase sb;
+        count = 0;
+        while (next_starbase(section, sb)) ++count;
+        benchmark::DoNotOptimize(count);
+    }
+    if (count != 64) state.SkipWithError("not the 64 starbases of the sample");
+}
+BENCHMARK(BM_StarbaseWalkLarge)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vantor
