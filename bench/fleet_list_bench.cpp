@@ -16,6 +16,7 @@
 #include "fleet/fleet_list.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/surface.h"
+#include "sample_turn.h"
 
 namespace vantor {
 namespace {
@@ -40,10 +41,7 @@ struct large_fleets {
             colors[p][1] = static_cast<short>((p + 7) % 15 + 1);
         }
         store_geometry(colors, {14, 10, 45, 0, -2});
-        script hand;
-        hand.steps.push_back(script_step::holding(INT_MAX));
-        install_backend(std::make_unique<headless_backend>(std::move(hand)));
-        reset_surface();
+        install_still_hand();
     }
 };
 

@@ -19,6 +19,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
 #include "shell/redraw.h"
+#include "sample_turn.h"
 
 namespace vantor {
 namespace {
@@ -39,9 +40,7 @@ public:
         loaded_ = read_fleets(listing, fleet).loaded;
         turn_file cfg("colors.cfg");
         read_colors(cfg, colors, 0, stored_pair_count - 1);
-        hand.steps.push_back(script_step::holding(INT_MAX));
-        install_backend(std::make_unique<headless_backend>(std::move(hand)));
-        reset_surface();
+        install_still_hand(std::move(hand));
         REGS reset;
         int33(reset);
         redraw_screen(colors);

@@ -16,6 +16,7 @@
 #include "platform/surface.h"
 #include "shell/marks.h"
 #include "shell/redraw.h"
+#include "sample_turn.h"
 
 namespace vantor {
 namespace {
@@ -53,25 +54,9 @@ private:
     int left_ = 0, buttons_ = 0;
 };
 
-// The large sample turn in a directory of its own, current while it lives.
-class large_turn {
-public:
-    large_turn() : previous_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "vantor-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        dir_ = pattern;
-        for (const char* name : {"planet.txt", "empire.txt", "colors.cfg"})
-            fs::copy_file(fs::path(VANTOR_SOURCE_DIR) / "examples/large" / name, dir_ / name);
-        fs::current_path(dir_);
-    }
-    ~large_turn() {
-        std::error_code ec;
-        fs::current_path(previous_, ec);
-        fs::remove_all(dir_, ec);
-    }
-
-private:
-    fs::path previous_, dir_;
+// The large sample turn.
+struct large_turn {
+    sample_turn_copy files{"planet.txt", "empire.txt", "colors.cfg"};
 };
 
 // Arg: the fleet whose mark is clicked (0: the first of the table, 499: the last,

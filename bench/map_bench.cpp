@@ -13,35 +13,17 @@
 #include "platform/surface.h"
 #include "shell/redraw.h"
 #include "shell/sector.h"
+#include "sample_turn.h"
 
 namespace vantor {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A turn directory holding the large planet.txt, current while it lives, and a
-// hand that never runs out of polls.
-class large_turn {
-public:
-    large_turn() : previous_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "vantor-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        dir_ = pattern;
-        fs::copy_file(fs::path(VANTOR_SOURCE_DIR) / "examples/large/planet.txt", dir_ / "planet.txt");
-        fs::current_path(dir_);
-        script hand;
-        hand.steps.push_back(script_step::holding(INT_MAX));
-        install_backend(std::make_unique<headless_backend>(std::move(hand)));
-        reset_surface();
-    }
-    ~large_turn() {
-        std::error_code ec;
-        fs::current_path(previous_, ec);
-        fs::remove_all(dir_, ec);
-    }
-
-private:
-    fs::path previous_, dir_;
+// The large planet.txt, and a still hand.
+struct large_turn {
+    sample_turn_copy files{"planet.txt"};
+    large_turn() { install_still_hand(); }
 };
 
 void fill_colors(color_pairs& colors) {

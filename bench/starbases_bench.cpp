@@ -18,36 +18,17 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/surface.h"
 #include "shell/redraw.h"
+#include "sample_turn.h"
 
 namespace vantor {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The large sample's planet.txt and empire.txt in a directory of their own, current
-// while it lives, and a hand that never runs out of polls.
-class large_turn {
-public:
-    large_turn() : previous_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "vantor-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        dir_ = pattern;
-        for (const char* name : {"planet.txt", "empire.txt"})
-            fs::copy_file(fs::path(VANTOR_SOURCE_DIR) / "examples/large" / name, dir_ / name);
-        fs::current_path(dir_);
-        script hand;
-        hand.steps.push_back(script_step::holding(INT_MAX));
-        install_backend(std::make_unique<headless_backend>(std::move(hand)));
-        reset_surface();
-    }
-    ~large_turn() {
-        std::error_code ec;
-        fs::current_path(previous_, ec);
-        fs::remove_all(dir_, ec);
-    }
-
-private:
-    fs::path previous_, dir_;
+// The large planet.txt and empire.txt, and a still hand.
+struct large_turn {
+    sample_turn_copy files{"planet.txt", "empire.txt"};
+    large_turn() { install_still_hand(); }
 };
 
 void BM_ShowStarbasesLarge(benchmark::State& state) {
