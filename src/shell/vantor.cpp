@@ -6,11 +6,13 @@
 
 #include "build_settings.h"
 #include "fleet/fleet_menu.h"
+#include "planet/planet_menu.h"
 #include "platform/console.h"
 #include "platform/program_end.h"
 #include "platform/surface.h"
 #include "shell/redraw.h"
 #include "ui/menu_bar.h"
+#include "ui/mouse_settings.h"
 #include "ui/mouse.h"
 
 namespace vantor {
@@ -31,11 +33,12 @@ bool main_loop_pass(color_pairs& colors, fleet_table& fleet) {
     if (clicked(general_item)) {
         // General: attached with its menu.
     }
-    if (clicked(planet_item)) {
-        // Planet: attached with its menu.
-    }
+    if (clicked(planet_item)) Planet(colors);
     if (clicked(fleet_item)) Fleet(colors, fleet);
-    if (clicked(mouse_item)) press_button(menu_bar[mouse_item]);
+    if (clicked(mouse_item)) {
+        press_button(menu_bar[mouse_item]);
+        set_mouse();
+    }
     if (clicked(reset_item)) {
         press_button(menu_bar[reset_item], BLUE);
         redraw_screen(colors);

@@ -1,0 +1,7 @@
+#include "planet/planet_list.h"
+
+namespace vantor {
+
+void list_your_planets(color_pairs&) {}
+
+}  // namespace vantor

@@ -1,0 +1,7 @@
+#include "ui/mouse_settings.h"
+
+namespace vantor {
+
+void set_mouse() {}
+
+}  // namespace vantor
