@@ -22,6 +22,8 @@ public:
 
     // The driver moved the pointer by itself (function 4, or a confinement).
     virtual void pointer_moved(const pointer_model&) {}
+    // The program set the pointer speed (function 1Ah).
+    virtual void speed_set(const pointer_model&) {}
 };
 
 // Installs b as the current backend; the previous one is destroyed.

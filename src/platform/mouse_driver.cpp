@@ -108,7 +108,10 @@ void int33(REGS& r) {
             p.confine_y(s16(r.cx), s16(r.dx));
             current_backend().pointer_moved(p);
             return;
-        case mouse_fn::set_speed: p.set_speed(s16(r.bx), s16(r.cx), s16(r.dx)); return;
+        case mouse_fn::set_speed:
+            p.set_speed(s16(r.bx), s16(r.cx), s16(r.dx));
+            current_backend().speed_set(p);
+            return;
         case mouse_fn::read_speed:
             r.bx = u16(p.speed_x());
             r.cx = u16(p.speed_y());

@@ -48,6 +48,9 @@ until_ok 10 test -s "$work/display" || { echo "skipped: Xvfb did not start"; cat
 export DISPLAY=":$(head -n 1 "$work/display")"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export PYTHONDONTWRITEBYTECODE=1  # nothing written into the source tree
+# The window keeps the mouse speed in the user's configuration directory: never
+# the real one here.
+export XDG_CONFIG_HOME=$work/config
 
 # start NAME ARGS...: vantor in a fresh copy of the fixture; sets run, pid, win.
 start() {
@@ -149,6 +152,73 @@ python3 "$tools/x11_close.py" "$win" || fail "could not ask the window to close"
 finish
 [ "$status" -eq 0 ] || fail "closing the window ended with status $status"
 says "$run/out" "$startup_lines" || fail "console after closing: $(cat "$run/out")"
+
+# --- the mouse speed: set slow in the dialog, the same hand motion moves the ------
+# --- pointer less, and the next run starts at that speed ------------------------
+speed_file=$XDG_CONFIG_HOME/vantor/mouse-speed
+# matching_screenshot PNG: F12 until the screenshot is PNG (a key taken in the same
+# batch as the motion before it sees the screen before the program redrew).
+matching_screenshot() {
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        screenshot || return 1
+        same_pixels "$shot" "$1" 2>/dev/null && return 0
+        sleep 0.2
+    done
+    return 1
+}
+# welcome_closed: the welcome box waits and is closed; the cursor is on the pinned pointer.
+welcome_closed() {
+    xdotool windowfocus "$win"
+    shots=0
+    welcome_screenshot || return 1
+    xdotool mousemove --window "$win" 300 300 click 1
+    until_ok 10 cursor_at 0 0
+}
+headless knob113 'click 0 0\nclick 250 12\nmove 279 113\n'
+start speed_set --scale 1
+welcome_closed || fail "speed: the welcome box was not closed"
+# At the driver's speed 50 the pointer follows the hand 1:1 onto "Mouse".
+xdotool mousemove --window "$win" 250 12 click 1
+until_ok 10 cursor_at 279 83 || fail "speed: the dialog did not put the pointer on its knob at (279, 83)"
+xdotool mousemove --window "$win" 279 113
+matching_screenshot "$work/knob113.png" || fail "speed: the knob does not follow the hand to y 113 as headless"
+xdotool mousemove --window "$win" 279 400
+until_ok 10 cursor_at 279 132 || fail "speed: the pointer is not held at the bottom of the slider"
+xdotool click 1
+until_ok 10 says "$speed_file" $'5\n' || fail "speed: the speed file does not hold 5 after the bottom click"
+# A hundred pixels of hand move the pointer ten at speed 5; the cursor is kept on it.
+xdotool mousemove --window "$win" 379 132
+until_ok 10 cursor_at 289 132 || fail "speed: 100 pixels of hand at speed 5 did not move the pointer 10"
+python3 "$tools/x11_close.py" "$win" || fail "speed: could not ask the window to close"
+finish
+[ "$status" -eq 0 ] || fail "speed: closing the window ended with status $status"
+
+start speed_kept --scale 1
+welcome_closed || fail "speed kept: the welcome box was not closed"
+xdotool mousemove --window "$win" 100 50
+until_ok 10 cursor_at 10 5 || fail "speed kept: the next run does not move the pointer at speed 5"
+python3 "$tools/x11_close.py" "$win" || fail "speed kept: could not ask the window to close"
+finish
+[ "$status" -eq 0 ] || fail "speed kept: closing the window ended with status $status"
+says "$speed_file" $'5\n' || fail "speed kept: a run that set no speed changed the file: $(cat "$speed_file")"
+
+# A bad file is the default speed: the pointer follows the hand 1:1.
+printf 'fast\n' >"$speed_file"
+start speed_bad --scale 1
+welcome_closed || fail "bad speed file: the welcome box was not closed"
+xdotool mousemove --window "$win" 100 50
+screenshot || fail "bad speed file: F12 wrote no screenshot"
+until_ok 10 python3 "$tools/shows_frame.py" "$win" "$shot" 1 100 50 ||
+    fail "bad speed file: the pointer is not shown where the hand is, at (100, 50)"
+python3 "$tools/x11_close.py" "$win" || fail "bad speed file: could not ask the window to close"
+finish
+[ "$status" -eq 0 ] || fail "bad speed file: closing the window ended with status $status"
+for r in speed_set speed_kept speed_bad; do
+    extra=$(ls "$work/$r/turn" | grep -v -e '^colors.cfg$' -e '^empire.txt$' -e '^planet.txt$' \
+        -e '^report.txt$' -e '^vantor-.*\.png$')
+    [ -z "$extra" ] || fail "$r wrote into the turn directory: $extra"
+done
 
 # --- no display: the mouse check fails --------------------------------------------
 run=$work/nodisplay

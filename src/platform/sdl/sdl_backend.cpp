@@ -18,6 +18,7 @@
 #include "platform/sdl/hand_tracker.h"
 #include "platform/sdl/pointer_arrow.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/speed_file.h"
 #include "platform/surface.h"
 
 namespace vantor {
@@ -103,6 +104,7 @@ public:
     void close_screen() override;
     void poll(pointer_model& pointer) override;
     void pointer_moved(const pointer_model&) override { hand_.driver_moved(); }
+    void speed_set(const pointer_model& pointer) override { kept_speed_.keep(pointer.speed_x()); }
 
 private:
     bool take_events(pointer_model& pointer);
@@ -140,6 +142,7 @@ private:
     double pixels_per_x_ = 1, pixels_per_y_ = 1;
 
     hand_tracker hand_;
+    kept_speed kept_speed_;
     std::deque<SDL_Event> input_;
     int hold_ = 0;   // polls before another button change is taken
     int quick_ = 0;  // polls left without rest
@@ -172,9 +175,15 @@ bool sdl_backend::has_mouse() {
         const std::string drivers = display_drivers();
         if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
         video_ = !drivers.empty() && SDL_Init(SDL_INIT_VIDEO) == 0;
-        if (!video_)
+        // The mouse is there: it moves at the speed the last run left, as the DOS
+        // driver's did.
+        if (video_) {
+            const int speed = kept_speed_.load();
+            mouse_pointer().set_speed(speed, speed, pointer_model::default_speed);
+        } else {
             console_warn(std::string("vantor: no display for a window (") + SDL_GetError() +
                          "); try --render OUT.png or --headless --script FILE\n");
+        }
     }
     return video_;
 }

@@ -1,0 +1,99 @@
+#include "platform/speed_file.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/atomic_file.h"
+#include "platform/console.h"
+#include "platform/mouse_driver.h"
+
+namespace vantor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// More than any good file holds; a larger one is not read to its end.
+constexpr std::streamsize longest_file = 64;
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::optional<std::string> read_small_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes(longest_file + 1, '\0');
+    in.read(bytes.data(), longest_file + 1);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+}  // namespace
+
+std::string speed_file_path() {
+    fs::path config = environment("XDG_CONFIG_HOME");
+    if (!config.is_absolute()) {
+        const std::string home = environment("HOME");
+        if (home.empty()) return "";
+        config = fs::path(home) / ".config";
+    }
+    return (config / "vantor" / "mouse-speed").string();
+}
+
+std::optional<int> parse_speed_file(std::string_view bytes) {
+    if (bytes.size() > static_cast<std::size_t>(longest_file)) return std::nullopt;
+    const std::string_view number = trimmed(bytes);
+    int speed = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), speed);
+    if (error != std::errc{} || end != number.data() + number.size() || number.empty()) return std::nullopt;
+    if (speed < slowest_kept_speed || speed > fastest_kept_speed) return std::nullopt;
+    return speed;
+}
+
+std::string speed_file_text(int speed) { return std::to_string(speed) + "\n"; }
+
+int kept_speed::load() {
+    on_file_.reset();
+    const std::string path = speed_file_path();
+    if (path.empty()) return pointer_model::default_speed;
+    if (const auto bytes = read_small_file(path)) on_file_ = parse_speed_file(*bytes);
+    return on_file_.value_or(pointer_model::default_speed);
+}
+
+void kept_speed::keep(int speed) {
+    if (speed < slowest_kept_speed || speed > fastest_kept_speed || on_file_ == speed) return;
+    const std::string path = speed_file_path();
+    std::string problem;
+    if (path.empty()) {
+        problem = "neither XDG_CONFIG_HOME nor HOME names a configuration directory";
+    } else {
+        std::error_code ec;
+        fs::create_directories(fs::path(path).parent_path(), ec);
+        if (ec)
+            problem = "cannot make " + fs::path(path).parent_path().string() + ": " + ec.message();
+        else if (!replace_file(path, speed_file_text(speed)))
+            problem = "cannot write " + path;
+    }
+    if (problem.empty()) {
+        on_file_ = speed;
+        return;
+    }
+    if (warned_) return;
+    warned_ = true;
+    console_warn("vantor: the mouse speed is not kept for the next run: " + problem + "\n");
+}
+
+}  // namespace vantor
