@@ -21,6 +21,7 @@ REPEATED_CELLS = 60         # cells that hold two planets
 FLEETS = 500                # exactly the size of VANTOR's fleet table
 STARBASES = 24              # the first starbases, which fleets guard and planets name
 MORE_STARBASES = 40         # more of them, from a generator of their own (see below)
+LISTED_PLANETS = 330        # the PLANETS list of empire.txt: the player's planets and more
 ROWS_PER_PAGE = 50          # planet rows per printed page of planet.txt
 WIDTH = 78                  # no line is longer than this
 
@@ -501,6 +502,29 @@ def fleet_lines(f):
 
 # ----------------------------------------------------------------- empire.txt
 
+def listed_planets_beyond(rng, g, works, count):
+    """Entries of the PLANETS list for planets that planet.txt does not hold."""
+    used = {p['name'] for p in g.planets}
+    out = []
+    while len(out) < count:
+        name = rng.choice(SYL_A) + rng.choice(SYL_B) + rng.choice(SYL_C)
+        if rng.random() < 0.3:
+            name += ' ' + rng.choice(SECOND)
+        if len(name) > 22 or name in used:
+            continue
+        used.add(name)
+        mx = rng.randint(30, 139)
+        p = dict(curr=max(0, mx - rng.randint(0, 9)), ars=mx // 4 + rng.randint(0, 12),
+                 gbs=mx // 12 + rng.randint(0, 5), stored=rng.randint(20, 900))
+        coord = f'({rng.randint(1, N)},{rng.randint(1, N)})'
+        a = (f"{name:<22}{coord:<10}{p['curr']:>4}  {mx:>3}   {p['ars']:>3}  {p['gbs']:>3}  "
+             f"{p['stored']:>6}  year {YEAR - rng.randint(1, 50)}")
+        b = '      ' + rng.choice(works).format(a=rng.randint(1, 3), b=rng.randint(1, 2),
+                                                c=rng.randint(2, 8))
+        out.append((a, b, p))
+    return out
+
+
 def empire_txt(rng, g, fl):
     rule = '-' * WIDTH
     me_name = EMPIRE_NAMES[ME - 1]
@@ -579,6 +603,14 @@ def empire_txt(rng, g, fl):
         if (p['x'], p['y']) in sb_at:
             b += f"  Starbase {sb_at[(p['x'], p['y'])]} in orbit."
         entries.append((a, b))
+    # A list long enough to page through (30 pages): more planets, which planet.txt
+    # does not hold, from a generator of their own, so that every other section and
+    # file keeps its bytes; they are listed after the player's own.
+    extra = listed_planets_beyond(random.Random(SEED + 2), g, works,
+                                  LISTED_PLANETS - len(mine))
+    entries += [(a, b) for a, b, _ in extra]
+    listed = {k: sum(p[k] for p in mine) + sum(e[k] for _, _, e in extra)
+              for k in ('curr', 'ars', 'gbs', 'stored')}
     per_page = 11
     page = 1
     for i in range(0, len(entries), per_page):
@@ -591,9 +623,9 @@ def empire_txt(rng, g, fl):
         for a, b in entries[i:i + per_page]:
             out += [a, b]
     out.append(rule)
-    out.append(f'Total: {len(mine)} planets producing {prod} points, {ars} armies, '
-               f'{gbs} ground batteries.')
-    out.append(f'Points stored on your planets: {stored}.')
+    out.append(f"Total: {len(entries)} planets producing {listed['curr']} points, "
+               f"{listed['ars']} armies, {listed['gbs']} ground batteries.")
+    out.append(f"Points stored on your planets: {listed['stored']}.")
     out += ['', '']
     # the fifth line after that rule line is the next title
 
