@@ -1,5 +1,6 @@
 #include "data/planet_db.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,19 @@ bool ends_painted_rows(int separator) {
     return separator == end_of_file || separator == '(' || separator == '\n';
 }
 
+std::string csv_text(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string production_mark(const max_production& p) {
+    return p.mark == '*' || p.mark == '?' ? std::string(1, char(p.mark)) : std::string();
+}
+
 // The rest of a line as one whole-line read, without its line end.
 std::string rest_of_line(turn_file& file) {
     char line[line_size];
@@ -115,6 +129,16 @@ std::vector<planet_row> read_planet_rows(turn_file& file) {
         read_row_start(file, start);
     }
     return rows;
+}
+
+void write_planet_csv(std::ostream& out, turn_file& file) {
+    out << "x,y,name,owner,empire,production,mark,rest\n";
+    for (const planet_row& row : read_planet_rows(file)) {
+        out << row.x << ',' << row.y << ',' << csv_text(row.name) << ',' << csv_text(std::string(1, char(row.owner)))
+            << ',' << row.empire << ',';
+        if (row.production.mark == 0) out << row.production.value;
+        out << ',' << csv_text(production_mark(row.production)) << ',' << csv_text(row.rest) << '\n';
+    }
 }
 
 }  // namespace vantor

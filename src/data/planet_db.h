@@ -4,6 +4,7 @@
 // interrupted by page breaks (a row start whose separator is 'M', and the three lines
 // after it). These are the pieces every reader of the rows takes; each keeps its own
 // walk of the file.
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -70,5 +71,10 @@ struct planet_row {
 // of the file, '(' or a line end. A row that the end of the file cuts short before its
 // production field is left out, and ends the walk.
 std::vector<planet_row> read_planet_rows(turn_file& file);
+
+// Those rows as CSV: the header "x,y,name,owner,empire,production,mark,rest", then one
+// line a row; production is empty without a number, mark is "*", "?" or empty; the
+// text fields (name, owner, mark, rest) in double quotes, a quote inside doubled.
+void write_planet_csv(std::ostream& out, turn_file& file);
 
 }  // namespace vantor
