@@ -186,17 +186,48 @@ def owner_code(o):
     return {0: 'N', -1: '?'}.get(o, f'#{o}')
 
 
-def planet_row(p):
+# The maximum production that planet.txt lists. The game's own values (30 to 159)
+# stay in empire.txt; the database shows some of the other empires' and the unowned
+# planets with values from outside the bands, and more in the top bands, so that
+# every band and the values beside them (below 30, 160 and more) occur. A generator
+# of its own, so that nothing else in the turn changes.
+LISTED_SEED = 60307
+BAND_EDGES = [29, 30, 39, 40, 159, 160]
+
+
+def listed_productions(ps):
+    rng = random.Random(LISTED_SEED)
+    listed = {}
+    edges = list(BAND_EDGES)
+    for p in ps:
+        prod = p['prod']
+        if not isinstance(prod, int) or p['owner'] == ME:
+            continue
+        r = rng.random()
+        if edges:
+            listed[id(p)] = edges.pop(0)
+        elif r < 0.07:
+            listed[id(p)] = rng.randint(1, 29)
+        elif r < 0.12:
+            listed[id(p)] = rng.randint(160, 240)
+        elif r < 0.20:
+            listed[id(p)] = rng.randint(140, 159)
+    return listed
+
+
+def planet_row(p, listed):
     def v(x, none='----'):
         return none if x is None else str(x)
+    prod = listed.get(id(p), p['prod'])
     s = (f"{p['x']:2d},{p['y']:2d}  {p['name']:<22}{owner_code(p['owner']):<7}"
-         f"{str(p['prod']):>4} {v(p['seen']):>4}    {v(p['ars']):>3}  {v(p['gbs']):>3}   "
+         f"{str(prod):>4} {v(p['seen']):>4}    {v(p['ars']):>3}  {v(p['gbs']):>3}   "
          f"{v(p['curr']):>4} {v(p['stored']):>6}  {v(p['scout']):<4}")
     return s.rstrip()
 
 
 def planet_txt(g):
     ps = g.planets
+    listed = listed_productions(ps)
     title = f'{GAME.upper()} -- TOTAL PLANET DATABASE'
     sub = f'{EMPIRE_NAMES[ME - 1]}, empire #{ME}     Turn {TURN}     Year {YEAR}'
     mine = sum(1 for p in ps if p['owner'] == ME)
@@ -220,7 +251,7 @@ def planet_txt(g):
     out = [title.center(WIDTH).rstrip(), sub.center(WIDTH).rstrip(),
            'Index by planet name'.center(WIDTH).rstrip(), HEAD1, HEAD2]
     by_name = sorted(ps, key=lambda p: (p['name'], p['x'], p['y']))
-    out += pages([planet_row(p) for p in by_name], 'index')
+    out += pages([planet_row(p, listed) for p in by_name], 'index')
     out.append('=' * WIDTH)
     out.append(f' Planets known: {len(ps)}   yours {mine}   others {other}'
                f'   no owner {unowned}   unknown {unknown}')
@@ -228,7 +259,7 @@ def planet_txt(g):
             'Listing by coordinates'.center(WIDTH).rstrip(), HEAD1, HEAD2]
     out.append('(sorted by X, then by Y)')
     by_xy = sorted(ps, key=lambda p: (p['x'], p['y']))
-    out += pages([planet_row(p) for p in by_xy], 'by coordinates')
+    out += pages([planet_row(p, listed) for p in by_xy], 'by coordinates')
     out.append(f'(End of database, {len(ps)} planets)')
     return out
 

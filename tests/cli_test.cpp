@@ -24,7 +24,7 @@ TEST(CommandLine, BadUsageSaysWhatAndEndsWithStatusTwo) {
         "--headless",
         "--script " + script,
         "--render a.png --headless --script " + script,
-        "--export planets",
+        "--export ships",
         "--dir /no/such/directory --render x.png",
         "--dir " + script + " --render x.png",
         "--headless --script /no/such/script",

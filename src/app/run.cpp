@@ -10,6 +10,7 @@
 
 #include "build_settings.h"
 #include "data/fleet.h"
+#include "data/planet_db.h"
 #include "data/starbases.h"
 #include "data/turn_file.h"
 #include "fleet/starbases.h"
@@ -128,6 +129,19 @@ int export_starbases() {
     return 0;
 }
 
+// The planet rows as the map painter walks them; without planet.txt, the painter's
+// console text, a line on stderr and status 1.
+int export_planets(std::ostream& err) {
+    turn_file file;
+    if (!file.open("planet.txt")) {
+        std::cout << "Planet.txt not found\nyou need to create a total planet database list.";
+        err << "vantor: there is no planet.txt in the turn directory\n";
+        return 1;
+    }
+    write_planet_csv(std::cout, file);
+    return 0;
+}
+
 }  // namespace
 
 int run_app(int argc, char** argv, std::ostream& err) {
@@ -144,8 +158,8 @@ int run_app(int argc, char** argv, std::ostream& err) {
     app.add_option("--hold", o.hold, "Headless: polls each script step lasts (default 64)")
         ->check(CLI::Range(1, 1000000));
     app.add_option("--render", o.render, "Start up, close the welcome box, write the map to this PNG");
-    app.add_option("--export", o.export_what, "Print data as CSV: 'fleets' (the fleet table) or 'starbases'")
-        ->check(CLI::IsMember({"fleets", "starbases"}));
+    app.add_option("--export", o.export_what, "Print data as CSV: 'fleets' (the fleet table), 'starbases' or 'planets'")
+        ->check(CLI::IsMember({"fleets", "starbases", "planets"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -173,6 +187,7 @@ int run_app(int argc, char** argv, std::ostream& err) {
 
     if (o.export_what == "fleets") return export_fleets();
     if (o.export_what == "starbases") return export_starbases();
+    if (o.export_what == "planets") return export_planets(err);
     if (!o.render.empty()) {
         install_backend(std::make_unique<headless_backend>(render_script()));
         return write_screen(o.render, run_program(), err);

@@ -4,6 +4,10 @@
 // interrupted by page breaks (a row start whose separator is 'M', and the three lines
 // after it). These are the pieces every reader of the rows takes; each keeps its own
 // walk of the file.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
 namespace vantor {
 
 class turn_file;
@@ -44,5 +48,33 @@ struct max_production {
     short value = 0;
 };
 max_production read_max_production(turn_file& file);
+
+// The name block as read_name_block takes it, its trailing blanks trimmed.
+bool read_name_block(turn_file& file, std::string& name);
+
+// The empire number of an owner code: -1 for '?', 0 for 'N', and for '#' the number
+// that follows it (read from the file; 0 when none stands there).
+short read_empire_number(turn_file& file, int owner);
+
+// One planet row, every column of it.
+struct planet_row {
+    short x = 0, y = 0;
+    std::string name;    // the name block, trailing blanks trimmed
+    int owner = 0;       // '?', 'N' or '#'
+    short empire = 0;    // as read_empire_number gives it
+    max_production production;
+    std::string rest;    // the rest of the line after the production field, no line end
+};
+
+// The rows as the map painter walks them, from the top of the file: the row list
+// after the marker, page breaks skipped, up to a row start whose separator is the end
+// of the file, '(' or a line end. A row that the end of the file cuts short before its
+// production field is left out, and ends the walk.
+std::vector<planet_row> read_planet_rows(turn_file& file);
+
+// Those rows as CSV: the header "x,y,name,owner,empire,production,mark,rest", then one
+// line a row; production is empty without a number, mark is "*", "?" or empty; the
+// text fields (name, owner, mark, rest) in double quotes, a quote inside doubled.
+void write_planet_csv(std::ostream& out, turn_file& file);
 
 }  // namespace vantor

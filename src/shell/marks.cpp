@@ -34,4 +34,19 @@ void planet_frame(int x, int y, int color) {
     rectangle(x - 5, y - 5, x + 5, y + 5);
 }
 
+void empire_marker(int px, int py, int first, int second) {
+    set_color(first);
+    for (int r = 2; r >= 1; --r) {
+        move_to(px - r, py - r);
+        line_to(px + r, py - r);
+        line_to(px + r, py + r);
+    }
+    set_color(second);
+    for (int r = 2; r >= 1; --r) {
+        move_to(px + r, py + r);
+        line_to(px - r, py + r);
+        line_to(px - r, py - r);
+    }
+}
+
 }  // namespace vantor

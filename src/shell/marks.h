@@ -20,4 +20,9 @@ void report_mark(int x, int y, int color);
 // The square (x - 5, y - 5)-(x + 5, y + 5) around a picked planet.
 void planet_frame(int x, int y, int color);
 
+// An empire's two colours in the planet symbol of the map: the squares of radius 2
+// and 1, top and right edges in the first colour, then bottom and left in the second,
+// so each square's top-right corner alone keeps the first colour.
+void empire_marker(int px, int py, int first, int second);
+
 }  // namespace vantor

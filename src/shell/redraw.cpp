@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/program_end.h"
 #include "platform/surface.h"
+#include "shell/marks.h"
 #include "ui/mouse.h"
 
 namespace vantor {
@@ -97,22 +98,7 @@ marker_colors empire_colors(const color_pairs& colors, short n) {
     return {colors[n - 1][0], colors[n - 1][1]};
 }
 
-// Top and right edges in the first colour, then bottom and left in the second,
-// so each square's top-right corner alone keeps the first colour.
-void draw_empire_marker(int px, int py, marker_colors c) {
-    set_color(c.first);
-    for (int r = 2; r >= 1; --r) {
-        move_to(px - r, py - r);
-        line_to(px + r, py - r);
-        line_to(px + r, py + r);
-    }
-    set_color(c.second);
-    for (int r = 2; r >= 1; --r) {
-        move_to(px + r, py + r);
-        line_to(px - r, py + r);
-        line_to(px - r, py - r);
-    }
-}
+void draw_empire_marker(int px, int py, marker_colors c) { empire_marker(px, py, c.first, c.second); }
 
 void draw_planet_symbol(turn_file& file, const color_pairs& colors, int owner, int px, int py) {
     switch (owner) {
