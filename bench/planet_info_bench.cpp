@@ -50,37 +50,6 @@ void BM_FindPlanetRowLarge(benchmark::State& state) {
 }
 BENCHMARK(BM_FindPlanetRowLarge)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// A hand that repeats its steps for ever, each for the same number of polls.
-class looping_hand : public backend {
-public:
-    struct step {
-        int x, y;  // x < 0: the pointer stays where it is
-        int buttons;
-    };
-    looping_hand(std::vector<step> steps, int polls_per_step) : steps_(std::move(steps)), per_step_(polls_per_step) {}
-
-    bool has_mouse() override { return true; }
-    void open_screen() override {}
-    void close_screen() override {}
-    void poll(pointer_model& pointer) override {
-        if (left_ == 0) {
-            const step& s = steps_[next_];
-            next_ = (next_ + 1) % steps_.size();
-            if (s.x >= 0) pointer.move_absolute(s.x, s.y);
-            buttons_ = s.buttons;
-            left_ = per_step_;
-        }
-        --left_;
-        pointer.set_buttons(buttons_);
-    }
-
-private:
-    std::vector<step> steps_;
-    int per_step_;
-    std::size_t next_ = 0;
-    int left_ = 0, buttons_ = 0;
-};
-
 // The hand clicks the planet of the latest match, then leaves the box at once.
 void BM_LocatePlanetLarge(benchmark::State& state) {
     sample_turn_copy files{"planet.txt", "colors.cfg"};

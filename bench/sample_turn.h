@@ -7,8 +7,12 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/mouse_driver.h"
 #include "platform/surface.h"
 
 namespace vantor {
@@ -42,5 +46,36 @@ inline void install_still_hand(script hand = {}) {
     install_backend(std::make_unique<headless_backend>(std::move(hand)));
     reset_surface();
 }
+
+// A hand that repeats its steps for ever, each for the same number of polls.
+class looping_hand : public backend {
+public:
+    struct step {
+        int x, y;  // x < 0: the pointer stays where it is
+        int buttons;
+    };
+    looping_hand(std::vector<step> steps, int polls_per_step) : steps_(std::move(steps)), per_step_(polls_per_step) {}
+
+    bool has_mouse() override { return true; }
+    void open_screen() override {}
+    void close_screen() override {}
+    void poll(pointer_model& pointer) override {
+        if (left_ == 0) {
+            const step& s = steps_[next_];
+            next_ = (next_ + 1) % steps_.size();
+            if (s.x >= 0) pointer.move_absolute(s.x, s.y);
+            buttons_ = s.buttons;
+            left_ = per_step_;
+        }
+        --left_;
+        pointer.set_buttons(buttons_);
+    }
+
+private:
+    std::vector<step> steps_;
+    int per_step_;
+    std::size_t next_ = 0;
+    int left_ = 0, buttons_ = 0;
+};
 
 }  // namespace vantor

@@ -32,12 +32,6 @@ constexpr menu_button_case menu_buttons[] = {
     {159, 106, 315, 118, 162, 110, "Show destination", RED},
 };
 
-frame snapshot_at(const temp_dir& out, const std::string& name) {
-    frame f{};
-    EXPECT_TRUE(read_png(out.file(name), f)) << name;
-    return f;
-}
-
 TEST_F(FleetMenu, FleetShowsPressedUntilTheReleaseThenTheBoxOpensOverIt) {
     temp_dir out;
     const run_result r = run_headless(minimal, hand_script()
@@ -50,7 +44,7 @@ TEST_F(FleetMenu, FleetShowsPressedUntilTheReleaseThenTheBoxOpensOverIt) {
                                                    .hold(10)
                                                    .text());
     ASSERT_TRUE(r.script_ran_out);
-    const frame held = snapshot_at(out, "held.png");
+    const frame held = read_snapshot(out.file("held.png"));
     expect_button(held, 176, 7, 225, 19, 181, 10, "Fleet", DARKGRAY, button_look::pressed);
     EXPECT_EQ(at(held, 154, 4), BLUE);  // still the menu bar's frame: no box yet
     EXPECT_EQ(at(r.screen, 154, 4), WHITE);
@@ -60,20 +54,7 @@ TEST_F(FleetMenu, OpensBelowTheMenuBarWithItsEightButtons) {
     const run_result r = run_headless(minimal, hand_script().close_welcome_box().click(200, 12).hold(10).text());
     ASSERT_TRUE(r.script_ran_out);
     const frame& f = r.screen;
-    const struct { int inset, colour; } rings[] = {{0, WHITE}, {1, LIGHTBLUE}, {2, BLUE}};
-    for (auto ring : rings) {
-        SCOPED_TRACE(ring.inset);
-        for (int x = 154 + ring.inset; x <= 320 - ring.inset; ++x) {
-            ASSERT_EQ(at(f, x, 4 + ring.inset), ring.colour) << x;
-            ASSERT_EQ(at(f, x, 123 - ring.inset), ring.colour) << x;
-        }
-        for (int y = 4 + ring.inset; y <= 123 - ring.inset; ++y) {
-            ASSERT_EQ(at(f, 154 + ring.inset, y), ring.colour) << y;
-            ASSERT_EQ(at(f, 320 - ring.inset, y), ring.colour) << y;
-        }
-    }
-    EXPECT_EQ(at(f, 157, 7), LIGHTGRAY);
-    EXPECT_EQ(at(f, 317, 120), LIGHTGRAY);
+    expect_menu_box(f, 154, 4, 320, 123);
     for (const auto& b : menu_buttons)
         expect_button(f, b.x1, b.y1, b.x2, b.y2, b.tx, b.ty, b.label, b.colour, button_look::raised);
 }
@@ -89,7 +70,7 @@ TEST_F(FleetMenu, LeavingTheBoxWithoutAClickPutsBackExactlyWhatItCovered) {
                                                    .hold(10)
                                                    .text());
     ASSERT_TRUE(r.script_ran_out);
-    const frame before = snapshot_at(out, "before.png"), open = snapshot_at(out, "open.png");
+    const frame before = read_snapshot(out.file("before.png")), open = read_snapshot(out.file("open.png"));
     EXPECT_EQ(at(open, 154, 4), WHITE);  // it was open
     expect_restored(before, r.screen, 0, 0, 639, 479);
 }
@@ -106,7 +87,7 @@ TEST_F(FleetMenu, APressOnTheTitleOrTheFrameDoesNothing) {
                                                    .hold(10)
                                                    .text());
     ASSERT_TRUE(r.script_ran_out);
-    expect_restored(snapshot_at(out, "open.png"), r.screen, 0, 0, 639, 479);
+    expect_restored(read_snapshot(out.file("open.png")), r.screen, 0, 0, 639, 479);
 }
 
 // The two commands that draw on the map and end without a bar of their own.
@@ -127,7 +108,7 @@ TEST_F(FleetMenu, EitherButtonRunsACommandThenThePointerRestsOnFleet) {
                                                        .text());
         ASSERT_TRUE(r.script_ran_out);
         // The box is gone before the command draws; minimal lists no starbase.
-        expect_restored(snapshot_at(out, "before.png"), r.screen, 0, 0, 639, 479);
+        expect_restored(read_snapshot(out.file("before.png")), r.screen, 0, 0, 639, 479);
         EXPECT_EQ(mouse_pointer().x(), 200);
         EXPECT_EQ(mouse_pointer().y(), 14);
         EXPECT_TRUE(mouse_pointer().visible());
@@ -148,7 +129,7 @@ TEST_F(FleetMenu, AReviewEndsWhenThePointerIsInTheTopStrip) {
                                                    .text());
     ASSERT_TRUE(r.script_ran_out);
     EXPECT_EQ(r.status, 0);
-    expect_restored(snapshot_at(out, "before.png"), r.screen, 154, 4, 320, 123);
+    expect_restored(read_snapshot(out.file("before.png")), r.screen, 154, 4, 320, 123);
 }
 
 TEST_F(FleetMenu, NoMemoryForTheBoxIsTheFatalErrorOfTheFleetModule) {

@@ -30,12 +30,6 @@ constexpr menu_button_case menu_buttons[] = {
     {80, 50, 236, 63, 83, 54, "List your planets"},
 };
 
-frame snapshot_at(const temp_dir& out, const std::string& name) {
-    frame f{};
-    EXPECT_TRUE(read_png(out.file(name), f)) << name;
-    return f;
-}
-
 TEST_F(PlanetMenu, PlanetShowsPressedUntilTheReleaseThenTheBoxOpensOverIt) {
     temp_dir out;
     const run_result r = run_headless(minimal, hand_script()
@@ -48,7 +42,7 @@ TEST_F(PlanetMenu, PlanetShowsPressedUntilTheReleaseThenTheBoxOpensOverIt) {
                                                    .hold(10)
                                                    .text());
     ASSERT_TRUE(r.script_ran_out);
-    const frame held = snapshot_at(out, "held.png");
+    const frame held = read_snapshot(out.file("held.png"));
     expect_button(held, 117, 7, 175, 19, 123, 10, "Planet", DARKGRAY, button_look::pressed);
     EXPECT_EQ(at(held, 75, 4), BLUE);  // still the menu bar's frame: no box yet
     EXPECT_EQ(at(r.screen, 75, 4), WHITE);
@@ -58,20 +52,7 @@ TEST_F(PlanetMenu, OpensBelowTheMenuBarWithItsFourButtons) {
     const run_result r = run_headless(minimal, hand_script().close_welcome_box().click(140, 12).hold(10).text());
     ASSERT_TRUE(r.script_ran_out);
     const frame& f = r.screen;
-    const struct { int inset, colour; } rings[] = {{0, WHITE}, {1, LIGHTBLUE}, {2, BLUE}};
-    for (auto ring : rings) {
-        SCOPED_TRACE(ring.inset);
-        for (int x = 75 + ring.inset; x <= 241 - ring.inset; ++x) {
-            ASSERT_EQ(at(f, x, 4 + ring.inset), ring.colour) << x;
-            ASSERT_EQ(at(f, x, 68 - ring.inset), ring.colour) << x;
-        }
-        for (int y = 4 + ring.inset; y <= 68 - ring.inset; ++y) {
-            ASSERT_EQ(at(f, 75 + ring.inset, y), ring.colour) << y;
-            ASSERT_EQ(at(f, 241 - ring.inset, y), ring.colour) << y;
-        }
-    }
-    EXPECT_EQ(at(f, 78, 7), LIGHTGRAY);
-    EXPECT_EQ(at(f, 238, 65), LIGHTGRAY);
+    expect_menu_box(f, 75, 4, 241, 68);
     for (const auto& b : menu_buttons)
         expect_button(f, b.x1, b.y1, b.x2, b.y2, b.tx, b.ty, b.label, BLUE, button_look::raised);
 }
@@ -87,8 +68,8 @@ TEST_F(PlanetMenu, LeavingTheBoxWithoutAClickPutsBackExactlyWhatItCovered) {
                                                    .hold(10)
                                                    .text());
     ASSERT_TRUE(r.script_ran_out);
-    EXPECT_EQ(at(snapshot_at(out, "open.png"), 75, 4), WHITE);  // it was open
-    expect_restored(snapshot_at(out, "before.png"), r.screen, 0, 0, 639, 479);
+    EXPECT_EQ(at(read_snapshot(out.file("open.png")), 75, 4), WHITE);  // it was open
+    expect_restored(read_snapshot(out.file("before.png")), r.screen, 0, 0, 639, 479);
 }
 
 TEST_F(PlanetMenu, APressOnTheTitleOrTheFrameDoesNothing) {
@@ -103,7 +84,7 @@ TEST_F(PlanetMenu, APressOnTheTitleOrTheFrameDoesNothing) {
                                                    .hold(10)
                                                    .text());
     ASSERT_TRUE(r.script_ran_out);
-    expect_restored(snapshot_at(out, "open.png"), r.screen, 0, 0, 639, 479);
+    expect_restored(read_snapshot(out.file("open.png")), r.screen, 0, 0, 639, 479);
 }
 
 TEST_F(PlanetMenu, InfoRepeatsUntilTheTopStripThenThePointerRestsOnPlanet) {
@@ -119,7 +100,7 @@ TEST_F(PlanetMenu, InfoRepeatsUntilTheTopStripThenThePointerRestsOnPlanet) {
                                                        .hold(10)
                                                        .text());
         ASSERT_TRUE(r.script_ran_out);
-        expect_restored(snapshot_at(out, "before.png"), r.screen, 75, 4, 241, 68);
+        expect_restored(read_snapshot(out.file("before.png")), r.screen, 75, 4, 241, 68);
         EXPECT_EQ(mouse_pointer().x(), 150);
         EXPECT_EQ(mouse_pointer().y(), 15);
         EXPECT_TRUE(mouse_pointer().visible());

@@ -1,5 +1,7 @@
 #include "support/png_read.h"
 
+#include <gtest/gtest.h>
+
 #include <png.h>
 
 #include <cstdio>
@@ -43,6 +45,12 @@ bool read_png(const std::string& path, frame& into, png_info* info_out) {
     std::fclose(f);
     if (info_out) *info_out = meta;
     return ok;
+}
+
+frame read_snapshot(const std::string& path) {
+    frame f{};
+    EXPECT_TRUE(read_png(path, f)) << path;
+    return f;
 }
 
 }  // namespace vantor::test

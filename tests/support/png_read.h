@@ -13,4 +13,7 @@ struct png_info {
 
 bool read_png(const std::string& path, frame& into, png_info* info = nullptr);
 
+// A snapshot a test's script wrote; a test failure, and a black frame, when it cannot be read.
+frame read_snapshot(const std::string& path);
+
 }  // namespace vantor::test
