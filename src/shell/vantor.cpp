@@ -6,6 +6,7 @@
 
 #include "build_settings.h"
 #include "fleet/fleet_menu.h"
+#include "general/general_menu.h"
 #include "planet/planet_menu.h"
 #include "platform/console.h"
 #include "platform/program_end.h"
@@ -30,9 +31,7 @@ bool clicked(menu_item item) { return main_loop_click(menu_bar[item].box); }
 
 // One pass of the seven tests; false once "Exit" fires.
 bool main_loop_pass(color_pairs& colors, fleet_table& fleet) {
-    if (clicked(general_item)) {
-        // General: attached with its menu.
-    }
+    if (clicked(general_item)) General(colors);
     if (clicked(planet_item)) Planet(colors);
     if (clicked(fleet_item)) Fleet(colors, fleet);
     if (clicked(mouse_item)) {
