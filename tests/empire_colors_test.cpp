@@ -161,6 +161,7 @@ struct edit_case {
     int colour;
     bool first_half;
     mouse_button button;
+    int x = 0, y = 0;  // where the preview is clicked; 0: well inside the half
 };
 
 TEST_F(EmpireColors, EachClickGivesTheRightElementAndSaveWritesExactlyTheTable) {
@@ -171,6 +172,11 @@ TEST_F(EmpireColors, EachClickGivesTheRightElementAndSaveWritesExactlyTheTable) 
         {"empire 13, first colour", 13, 8, true, mouse_button::right},
         {"empire 25, first colour", 25, 13, true, mouse_button::left},
         {"empire 21, second colour", 21, 12, false, mouse_button::left},
+        // Beside the diagonal, which runs through (300, 252.3): 10(390 - y) against 9(453 - x).
+        {"just above the diagonal", 4, 11, true, mouse_button::left, 300, 250},
+        {"just below the diagonal", 4, 11, false, mouse_button::right, 300, 255},
+        {"upper-right corner", 16, 6, true, mouse_button::left, 452, 211},
+        {"lower-left corner", 16, 6, false, mouse_button::left, 254, 389},
     };
     for (const edit_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,9 +185,10 @@ TEST_F(EmpireColors, EachClickGivesTheRightElementAndSaveWritesExactlyTheTable) 
         expected.c[c.empire - 1][c.first_half ? 0 : 1] = static_cast<short>(c.colour);
         hand_script s = open_editor();
         if (c.empire != 1) pick_empire(s, c.empire, c.button);
+        const int px = c.x ? c.x : c.first_half ? first_half_x : second_half_x;
+        const int py = c.y ? c.y : c.first_half ? first_half_y : second_half_y;
         s.click(swatch_x(c.colour), swatch_y(c.colour), c.button)
-            .click(c.first_half ? first_half_x : second_half_x, c.first_half ? first_half_y : second_half_y,
-                   c.button)
+            .click(px, py, c.button)
             .snapshot("/tmp/vantor-ecolors-edited.png");
         const int other = c.empire == 2 ? 3 : 2;
         pick_empire(s, other, c.button).click(save_x, save_y, c.button).hold(50);
@@ -256,6 +263,21 @@ TEST_F(EmpireColors, AClickOnABlackSwatchOutlineOrTheCentreSquareChangesNothing)
     const run_result r = run_headless(trn.dir.path(), s.text());
     EXPECT_EQ(at(r.screen, strip_x, strip_y), LIGHTGRAY);
     EXPECT_EQ(trn.dir.read("colors.cfg"), colors_file_text(expected.c));
+}
+
+// A colour from the file that shows as black (16 is drawn as 0) must not swallow the
+// diagonal and leave the next empire's preview half black.
+TEST_F(EmpireColors, AColourThatShowsAsBlackDoesNotStickToThePreview) {
+    table t = file_table();
+    t.c[1][0] = 16;
+    turn trn(t);
+    hand_script s = open_editor();
+    pick_empire(s, 2).snapshot("/tmp/vantor-ecolors-black-half.png");
+    pick_empire(s, 3).hold(50);
+    const run_result r = run_headless(trn.dir.path(), s.text());
+    expect_preview(r.screen, t.c[2][0], t.c[2][1]);
+    EXPECT_EQ(at(r.screen, 300, 256), t.c[2][1]);
+    EXPECT_EQ(at(r.screen, 300, 249), t.c[2][0]);
 }
 
 TEST_F(EmpireColors, ResetTakesTheEmpireColoursBackFromTheFile) {
