@@ -342,6 +342,8 @@ TEST_F(EmpireColors, AResetWithoutTheFileEndsTheProgram) {
     });
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.console, "error reading colors.cfg");
+    // The stop leaves the screen as it was while the file was being read.
+    expect_button(r.screen, 463, 360, 623, 390, 523, 370, "Resetting", LIGHTRED, button_look::raised);
 }
 
 // The file becomes a directory once the editor is open, so the save cannot replace it.

@@ -33,7 +33,9 @@ constexpr rect empire_area{241, 53, 635, 200};
 
 constexpr button save_button{{463, 325, 623, 355}, 523, 335, "Save", BLUE};
 constexpr button reset_button{{463, 360, 623, 390}, 523, 370, "Reset", BLUE};
-constexpr short busy_label_color = LIGHTRED;
+// While the file is written or read.
+constexpr button storing_look{save_button.box, save_button.tx, save_button.ty, "Storing", LIGHTRED};
+constexpr button resetting_look{reset_button.box, reset_button.tx, reset_button.ty, "Resetting", LIGHTRED};
 // A save that could not be written shows on the button until the next click.
 constexpr button save_failed_look{save_button.box, save_button.tx, save_button.ty, "Failed", RED};
 
@@ -44,7 +46,7 @@ constexpr int box_face_color = LIGHTGRAY;
 int row_of(int e) { return (e - 1) / grid_side; }
 int column_of(int e) { return (e - 1) % grid_side; }
 
-// Kept as the system has it: one label per empire number, drawn where the button is.
+// The buttons' labels, which must outlive the button records that point to them.
 const char* const empire_labels[empire_pair_count] = {
     "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13",
     "14", "15", "16", "17", "18", "19", "20", "21", "22", "23", "24", "25"};
@@ -113,10 +115,14 @@ void draw_palette() {
         }
 }
 
+// Drawing on the whole screen again, as start-up set it.
+void whole_screen_again() { set_viewport(0, 0, 639, 479, false); }
+
+// The legend may not spill into the editor box beside it.
 void draw_legend(color_pairs& colors) {
     set_viewport(legend_strip.x1, legend_strip.y1, legend_strip.x2, legend_strip.y2, true);
     other_empires(colors, 0);
-    set_viewport(0, 0, 639, 479, true);
+    whole_screen_again();
 }
 
 void draw_editor(const color_pairs& colors) {
@@ -142,8 +148,7 @@ struct editor_state {
 void reset_empire_colors(color_pairs& colors, editor_state& s) {
     mouse_lock(0, 0, 0, 0);
     button_down(reset_button, DARKGRAY);
-    button_up(reset_button.box.x1, reset_button.box.y1, reset_button.box.x2, reset_button.box.y2,
-              reset_button.tx, reset_button.ty, "Resetting", busy_label_color);
+    button_up(resetting_look);
     load_colors(colors, 0, empire_pair_count - 1);
     button_up(reset_button);
     fill_preview_of(colors, s.selected);
@@ -157,8 +162,7 @@ void reset_empire_colors(color_pairs& colors, editor_state& s) {
 void save_all_colors(const color_pairs& colors, editor_state& s) {
     mouse_lock(0, 0, 0, 0);
     button_down(save_button, DARKGRAY);
-    button_up(save_button.box.x1, save_button.box.y1, save_button.box.x2, save_button.box.y2,
-              save_button.tx, save_button.ty, "Storing", busy_label_color);
+    button_up(storing_look);
     s.save_failed = !save_colors(colors);
     if (s.save_failed) {
         console_warn("vantor: colors.cfg could not be written; the old file is kept\n");
@@ -266,9 +270,9 @@ void change_colors(color_pairs& colors) {
     while (mouse_box(stay_open_area));
 
     mouse_off();
-    set_viewport(0, 25, 639, 479, true);
+    set_viewport(0, 25, 639, 479, true);  // everything below the menu bar
     clear_viewport();
-    set_viewport(0, 0, 639, 479, true);
+    whole_screen_again();
     redraw_screen(colors);
     mouse_on();
 }
