@@ -188,8 +188,7 @@ TEST_F(EmpireColors, EachClickGivesTheRightElementAndSaveWritesExactlyTheTable) 
         const int px = c.x ? c.x : c.first_half ? first_half_x : second_half_x;
         const int py = c.y ? c.y : c.first_half ? first_half_y : second_half_y;
         s.click(swatch_x(c.colour), swatch_y(c.colour), c.button)
-            .click(px, py, c.button)
-            .snapshot("/tmp/vantor-ecolors-edited.png");
+            .click(px, py, c.button);
         const int other = c.empire == 2 ? 3 : 2;
         pick_empire(s, other, c.button).click(save_x, save_y, c.button).hold(50);
         std::ostringstream warnings;
@@ -198,6 +197,13 @@ TEST_F(EmpireColors, EachClickGivesTheRightElementAndSaveWritesExactlyTheTable) 
         ASSERT_TRUE(r.script_ran_out) << r.console;
         EXPECT_EQ(trn.dir.read("colors.cfg"), colors_file_text(expected.c));
         EXPECT_EQ(warnings.str(), "");
+        {  // and a load gives back the same table
+            in_directory here(trn.dir.path());
+            table back;
+            load_colors(back.c, 0, 44);
+            for (int f = 0; f < 2 * stored_pair_count; ++f)
+                EXPECT_EQ(flat_color(back.c, f), flat_color(expected.c, f)) << f;
+        }
         const frame& f = r.screen;
         const short* pair = expected.c[c.empire - 1];
         expect_marker(f, marker_x(c.empire), marker_y(c.empire), pair[0], pair[1]);
@@ -272,7 +278,7 @@ TEST_F(EmpireColors, AColourThatShowsAsBlackDoesNotStickToThePreview) {
     t.c[1][0] = 16;
     turn trn(t);
     hand_script s = open_editor();
-    pick_empire(s, 2).snapshot("/tmp/vantor-ecolors-black-half.png");
+    pick_empire(s, 2);
     pick_empire(s, 3).hold(50);
     const run_result r = run_headless(trn.dir.path(), s.text());
     expect_preview(r.screen, t.c[2][0], t.c[2][1]);
