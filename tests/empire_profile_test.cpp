@@ -286,6 +286,17 @@ TEST_F(vantor_test, ALongProfileGoesOnANextPageAtTheNextClick) {
     expect_restored(map, closed.screen, 0, 25, 639, 479);
 }
 
+TEST_F(vantor_test, AProfileOfExactly20LinesFitsAndOneClickClosesIt) {
+    const std::vector<std::string> lines = numbered("Full", 20);
+    temp_dir t;
+    write_turn(t, profile_listing(listing_style::dash, lines));
+    const run_result open = run_headless(t.path(), open_command(profile_item_y).text());
+    expect_text(open.screen, 24, 50 + 12 * 19, lines[19], BLACK, LIGHTGRAY);
+    const frame map = start_screen(t.path());
+    const run_result closed = run_headless(t.path(), open_command(profile_item_y).click(320, 400).move(300, 420).text());
+    expect_restored(map, closed.screen, 0, 25, 639, 479);
+}
+
 // The large marker of (x, y) as drawn: black square of radius 5, then for each radius
 // 4 to 1 the top and right edges in the first colour and the bottom and left edges in
 // the second, which is drawn last; a black centre.
@@ -354,6 +365,22 @@ TEST_F(vantor_test, EmpiresAbove25HaveAPlainDarkGreyMarker) {
     expect_large_marker(r.screen, 225, 53 + 12 * 29, DARKGRAY, DARKGRAY);
     expect_large_marker(r.screen, 225, 53 + 12 * 30, DARKGRAY, DARKGRAY);
     expect_outline(r.screen, 0, 45, 639, 99 + 12 * 27, WHITE);
+}
+
+// 60 lines reach far below the screen: what falls outside is clipped, and the click
+// still closes the list.
+TEST_F(vantor_test, AListLongerThanTheScreenIsCutAtItsBottomAndStillCloses) {
+    std::vector<empire_row> rows;
+    for (int k = 1; k <= 60; ++k) rows.push_back({k, 'E'});
+    temp_dir t;
+    write_turn(t, empires_listing(listing_style::dash, rows));
+    const run_result open = run_headless(t.path(), open_command(empires_item_y).text());
+    EXPECT_TRUE(open.script_ran_out);
+    expect_empire_line(open.screen, 50 + 12 * 33, empire_text(rows[29]), RED);
+    EXPECT_EQ(at(open.screen, 0, 479), WHITE);  // the frame's side runs on off the screen
+    const frame map = start_screen(t.path());
+    const run_result closed = run_headless(t.path(), open_command(empires_item_y).click(320, 400).move(300, 420).text());
+    expect_restored(map, closed.screen, 0, 25, 639, 479);
 }
 
 TEST_F(vantor_test, NoNoteLineGivesAnEmptyFramedList) {
