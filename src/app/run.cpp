@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "build_settings.h"
+#include "data/empire_tables.h"
 #include "data/fleet.h"
 #include "data/planet_db.h"
 #include "data/starbases.h"
@@ -129,6 +130,18 @@ int export_starbases() {
     return 0;
 }
 
+// The other-empires table as the list reads it; without empire.txt, a line on stderr
+// and status 1, as the list's own stop.
+int export_empires(std::ostream& err) {
+    turn_file file;
+    if (!file.open("empire.txt")) {
+        err << "vantor: there is no empire.txt in the turn directory\n";
+        return 1;
+    }
+    write_other_empires_csv(std::cout, file);
+    return 0;
+}
+
 // The planet rows as the map painter walks them; without planet.txt, the painter's
 // console text, a line on stderr and status 1.
 int export_planets(std::ostream& err) {
@@ -158,8 +171,8 @@ int run_app(int argc, char** argv, std::ostream& err) {
     app.add_option("--hold", o.hold, "Headless: polls each script step lasts (default 64)")
         ->check(CLI::Range(1, 1000000));
     app.add_option("--render", o.render, "Start up, close the welcome box, write the map to this PNG");
-    app.add_option("--export", o.export_what, "Print data as CSV: 'fleets' (the fleet table), 'starbases' or 'planets'")
-        ->check(CLI::IsMember({"fleets", "starbases", "planets"}));
+    app.add_option("--export", o.export_what, "Print data as CSV: 'fleets' (the fleet table), 'starbases', 'planets' or 'empires'")
+        ->check(CLI::IsMember({"fleets", "starbases", "planets", "empires"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -188,6 +201,7 @@ int run_app(int argc, char** argv, std::ostream& err) {
     if (o.export_what == "fleets") return export_fleets();
     if (o.export_what == "starbases") return export_starbases();
     if (o.export_what == "planets") return export_planets(err);
+    if (o.export_what == "empires") return export_empires(err);
     if (!o.render.empty()) {
         install_backend(std::make_unique<headless_backend>(render_script()));
         return write_screen(o.render, run_program(), err);

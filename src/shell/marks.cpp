@@ -49,4 +49,20 @@ void empire_marker(int px, int py, int first, int second) {
     }
 }
 
+void large_empire_marker(int x, int y, int first, int second) {
+    set_color(BLACK);
+    rectangle(x - 5, y - 5, x + 5, y + 5);
+    set_color(first);
+    for (int r = 4; r >= 1; --r) {
+        line(x - r, y - r, x + r, y - r);
+        line(x + r, y - r, x + r, y + r);
+    }
+    set_color(second);
+    for (int r = 4; r >= 1; --r) {
+        line(x + r, y + r, x - r, y + r);
+        line(x - r, y + r, x - r, y - r);
+    }
+    put_pixel(x, y, BLACK);
+}
+
 }  // namespace vantor

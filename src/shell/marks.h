@@ -25,4 +25,8 @@ void planet_frame(int x, int y, int color);
 // so each square's top-right corner alone keeps the first colour.
 void empire_marker(int px, int py, int first, int second);
 
+// The large form of the empire marker, centred on (x, y): a black square of radius 5,
+// the squares of radius 4 to 1 in the two colours as above, and a black centre pixel.
+void large_empire_marker(int x, int y, int first, int second);
+
 }  // namespace vantor
