@@ -306,8 +306,12 @@ void expect_large_marker(const frame& f, int x, int y, int first, int second) {
         for (int d = -r; d <= r; ++d) {
             EXPECT_EQ(at(f, x + d, y + r), second) << "bottom r" << r << " d" << d;
             EXPECT_EQ(at(f, x - r, y + d), second) << "left r" << r << " d" << d;
-            if (d > -r) EXPECT_EQ(at(f, x + d, y - r), first) << "top r" << r << " d" << d;
-            if (d < r) EXPECT_EQ(at(f, x + r, y + d), first) << "right r" << r << " d" << d;
+            if (d > -r) {
+                EXPECT_EQ(at(f, x + d, y - r), first) << "top r" << r << " d" << d;
+            }
+            if (d < r) {
+                EXPECT_EQ(at(f, x + r, y + d), first) << "right r" << r << " d" << d;
+            }
         }
     }
     EXPECT_EQ(at(f, x, y), BLACK);

@@ -7,6 +7,7 @@
 #include "general/empire_profile.h"
 #include "platform/console.h"
 #include "platform/surface.h"
+#include "shell/marks.h"
 #include "shell/redraw.h"
 #include "ui/box.h"
 #include "ui/button.h"
@@ -60,23 +61,6 @@ button empire_button(int e) {
 
 int marker_x(int e) { return 298 + 80 * column_of(e); }
 int marker_y(int e) { return 70 + 30 * row_of(e); }
-
-// The large empire marker. A private copy until the shared one is in shell/marks.
-void large_empire_marker(int x, int y, int first, int second) {
-    set_color(BLACK);
-    rectangle(x - 5, y - 5, x + 5, y + 5);
-    set_color(first);
-    for (int r = 4; r >= 1; --r) {
-        line(x - r, y - r, x + r, y - r);
-        line(x + r, y - r, x + r, y + r);
-    }
-    set_color(second);
-    for (int r = 4; r >= 1; --r) {
-        line(x + r, y + r, x - r, y + r);
-        line(x - r, y + r, x - r, y - r);
-    }
-    put_pixel(x, y, BLACK);
-}
 
 void fill_rect(const rect& r, int color) {
     set_fill_style(SOLID_FILL, color);
