@@ -34,6 +34,8 @@ constexpr int quick_polls = 64;
 // The longest rest of an idle poll. Input ends a rest at once, so this only
 // bounds how slowly a loop that waits for nothing would go on.
 constexpr int idle_rest_ms = 50;
+// How often a resting poll looks for input: well inside one frame.
+constexpr int idle_nap_ms = 8;
 
 int button_bit(Uint8 button) {
     switch (button) {
@@ -294,13 +296,22 @@ void sdl_backend::poll(pointer_model& pointer) {
 }
 
 // Sleeps until something happens, but no longer than the next frame that is due.
+// In short naps rather than SDL_WaitEventTimeout: SDL 2.26 ends such a wait early by
+// sending an X event to the window over a second connection, which can reach the X
+// server after the window is gone at the end of a run, and Xlib then ends the
+// process with status 1.
 void sdl_backend::rest() {
     int ms = idle_rest_ms;
     if (dirty_) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(next_present_ - clock::now());
         ms = std::clamp(static_cast<int>(left.count()), 0, idle_rest_ms);
     }
-    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+    const auto until = clock::now() + std::chrono::milliseconds(ms);
+    while (clock::now() < until) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        SDL_Delay(idle_nap_ms);
+    }
 }
 
 bool sdl_backend::take_events(pointer_model& pointer) {
