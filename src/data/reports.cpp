@@ -1,6 +1,7 @@
 #include "data/reports.h"
 
 #include <cstring>
+#include <ostream>
 
 namespace vantor {
 
@@ -50,9 +51,20 @@ bool advance_to_block_or_end(report_reader& r) {
 
 bool read_leading(report_reader& r) { return r.leading.read_line(r.leading_line, report_line_size); }
 
-std::string shown(const char* line) {
-    std::string text(line);
-    if (!text.empty() && text.back() == '\n') text.back() = ' ';
+// Text for a CSV field: in quotes, a quote doubled.
+std::string csv_text(const std::string& text) {
+    std::string field = "\"";
+    for (char c : text) field += c == '"' ? "\"\"" : std::string(1, c);
+    return field + "\"";
+}
+
+// A report's lines without their line ends, joined by " | ".
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!text.empty()) text += " | ";
+        text += line.substr(0, line.find('\n'));
+    }
     return text;
 }
 
@@ -122,7 +134,7 @@ bool read_report_lines(report_reader& r, std::vector<std::string>& lines) {
     lines.clear();
     if (!r.trailing.read_line(r.trailing_line, report_line_size)) return false;
     do {
-        lines.push_back(shown(r.trailing_line));
+        lines.emplace_back(r.trailing_line);
         if (!r.trailing.read_line(r.trailing_line, report_line_size)) return false;
     } while (is_report_line(r.trailing_line));
     return true;
@@ -155,6 +167,15 @@ std::vector<report> all_reports(turn_file& leading, turn_file& trailing) {
         if (!more || !catch_up(r)) break;
     }
     return reports;
+}
+
+void write_report_csv(std::ostream& out, turn_file& leading, turn_file& trailing) {
+    out << "x,y,text\n";
+    for (const report& one : all_reports(leading, trailing)) {
+        if (one.ref.has_numbers) out << one.ref.x << ',' << one.ref.y;
+        else out << ',';
+        out << ',' << csv_text(joined(one.lines)) << '\n';
+    }
 }
 
 }  // namespace vantor

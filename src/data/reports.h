@@ -8,6 +8,7 @@
 // reader, two streams over the same file, the leading one looking for blocks and
 // their references and the trailing one, a line behind, supplying the lines shown.
 // A reference whose '(' is not followed by numbers names no sector.
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ bool start_reading(report_reader& reader);
 // end of the file before a reference.
 bool find_report(report_reader& reader, report_reference& ref);
 
-// A block's lines, from the trailing stream, each line end turned into a blank.
+// A block's lines as read from the trailing stream, line ends kept.
 // The line after the block is consumed. False when the file ended first (the lines
 // read until then are still the block).
 bool read_report_lines(report_reader& reader, std::vector<std::string>& lines);
@@ -72,6 +73,11 @@ struct report {
 // Every report of the file in order, as the reader meets them with every block
 // shown; the caller opens both streams over the same file.
 std::vector<report> all_reports(turn_file& leading, turn_file& trailing);
+
+// The CSV of --export reports: the header "x,y,text", then a row per report of
+// all_reports: its sector (both empty when the reference holds no numbers) and its
+// lines without their line ends joined by " | ", in double quotes, a quote doubled.
+void write_report_csv(std::ostream& out, turn_file& leading, turn_file& trailing);
 
 // Column `i` of a line, or 0 when the line is shorter.
 char line_column(const char* line, int i);

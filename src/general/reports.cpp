@@ -50,6 +50,12 @@ void mark_sector(const map_geometry& g, const report_reference& ref) {
     if (!corner_is_light_blue(px, py)) report_mark(px, py, WHITE);
 }
 
+// The line end drawn as a blank: the font has a glyph for it.
+std::string shown(std::string line) {
+    if (!line.empty() && line.back() == '\n') line.back() = ' ';
+    return line;
+}
+
 void fill(const rect& r, int color) {
     set_fill_style(SOLID_FILL, color);
     bar(r.x1, r.y1, r.x2, r.y2);
@@ -96,7 +102,7 @@ bool show_block(const std::vector<std::string>& lines) {
             row = 0;
         }
         set_color(BLACK);
-        out_text_xy(text_x, first_text_y + text_step * row, lines[i]);
+        out_text_xy(text_x, first_text_y + text_step * row, shown(lines[i]));
         ++row;
     }
     return next_or_done();
