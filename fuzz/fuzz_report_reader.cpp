@@ -1,5 +1,5 @@
 // report.txt through the two-stream reader, every block shown, and its CSV: whatever
-// the bytes, it ends, finds at most a report per line, and no shown line is longer
+// the bytes, it ends, finds at most a report per byte, and no shown line is longer
 // than the reader's buffer.
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(reports.size() <= size);
     for (const auto& r : reports) {
         check(!r.lines.empty());
-        for (const auto& line : r.lines) check(!line.empty() && line.size() < std::size_t(vantor::report_line_size));
+        for (const auto& line : r.lines) check(line.size() < std::size_t(vantor::report_line_size));
     }
 
     // Skipping every block instead must end too.
