@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <ostream>
+#include <utility>
 
 namespace vantor {
 
@@ -163,7 +164,8 @@ std::vector<report> all_reports(turn_file& leading, turn_file& trailing) {
     report one;
     while (find_report(r, one.ref)) {
         const bool more = read_report_lines(r, one.lines);
-        if (!one.lines.empty()) reports.push_back(one);
+        if (!one.lines.empty()) reports.push_back(std::move(one));
+        one = {};
         if (!more || !catch_up(r)) break;
     }
     return reports;
