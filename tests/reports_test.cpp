@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "data/colors.h"
 #include "data/reports.h"
+#include "general/reports.h"
+#include "platform/mouse_driver.h"
+#include "ui/mouse.h"
 #include "data/turn_file.h"
 #include "platform/surface.h"
 #include "support/fixture.h"
@@ -396,6 +400,74 @@ TEST_F(reports_run, without_report_txt_every_command_ends_at_once) {
     EXPECT_EQ(r.status, 0);
     const frame& map = t.snap("map");
     for (const char* name : {"read", "show", "all"}) expect_restored(map, t.snap(name), 0, 0, 639, 479);
+}
+
+TEST_F(reports_run, done_in_a_long_block_ends_the_reading) {
+    std::string block = "VEXARI -- turn 3\r\nLong one (3,4)\r\n";
+    for (int i = 0; i < 20; ++i) block += rl("line " + std::to_string(i));
+    report_turn t(block + "\r\nShort (7,9)\r\n" + rl("short") + "\r\n" + end_line());
+    hand_script s;
+    s.close_welcome_box().snapshot(t.shot("map"));
+    general(s, read_all_y).click(done_x, done_y).snapshot(t.shot("after"));
+    const run_result r = run_headless(t.dir.path(), s.text());
+    EXPECT_TRUE(r.script_ran_out);
+    expect_restored(t.snap("map"), t.snap("after"), 0, 0, 639, 479);
+}
+
+// read_reports called alone, in minimal's map: what it returns and where it leaves
+// the pointer, which the General menu relies on.
+struct direct_case {
+    const char* name;
+    bool with_file;
+    int flag;
+    const char* hand;  // what the hand does once the command runs
+    int status, x, y;  // y < 0: anywhere in the top strip
+};
+class read_reports_alone : public vantor_test, public ::testing::WithParamInterface<direct_case> {};
+
+TEST_P(read_reports_alone, returns_and_leaves_the_pointer_where_the_menu_expects) {
+    const direct_case& c = GetParam();
+    report_turn t(c.with_file ? two_sectors : std::string());
+    in_directory here(t.dir.path());
+    color_pairs colors{};
+    store_geometry(colors, geometry_of(tier));
+    int status = -1;
+    REGS after{};
+    run_scripted(c.hand, [&] {
+        status = read_reports(c.flag, colors);
+        after = mouse_poll();
+    });
+    EXPECT_EQ(status, c.status);
+    if (c.y < 0) {
+        EXPECT_LE(after.dx, 5);
+    } else {
+        EXPECT_EQ(after.cx, c.x);
+        EXPECT_EQ(after.dx, c.y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, read_reports_alone,
+    ::testing::Values(direct_case{"no_file_one_sector", false, 0, "hold 10\n", 0, 85, 0},
+                      direct_case{"no_file_all", false, 1, "hold 10\n", 0, 85, 0},
+                      direct_case{"cancelled", true, 0, "hold 10\nmove 200 3\nhold 10\n", 1, 0, -1},
+                      direct_case{"read_one", true, 0, "move 115 369\npress\nrelease\nmove 600 140\npress\nrelease\nhold 10\n",
+                                  1, 300, 150},
+                      direct_case{"read_all", true, 1, "hold 20\nmove 600 140\npress\nrelease\nhold 10\n", 1, 300, 150}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(reports_run, a_sector_with_light_blue_at_a_corner_gets_no_white_mark) {
+    report_turn t(two_sectors);
+    in_directory here(t.dir.path());
+    color_pairs colors{};
+    store_geometry(colors, geometry_of(tier));
+    const run_result r = run_scripted("hold 10\n", [&] {
+        put_pixel(gx(7) + 4, gy(9) + 4, LIGHTBLUE);
+        EXPECT_EQ(show_reports(colors), 1);
+    });
+    expect_mark(r.screen, gx(3), gy(4), WHITE);
+    EXPECT_EQ(at(r.screen, gx(7) - 4, gy(9) - 4), BLACK);
+    EXPECT_EQ(at(r.screen, gx(7) + 4, gy(9) + 4), LIGHTBLUE);
 }
 
 TEST_F(reports_run, export_reports_lists_the_demo_turn) {
