@@ -126,7 +126,7 @@ void read_blocks(report_reader& reader, int flag, const pick_result& pick) {
         } else {
             more = skip_report(reader);
         }
-        if (!more || !catch_up(reader) || done) return;
+        if (done || !more || !catch_up(reader)) return;
     }
 }
 
