@@ -729,55 +729,96 @@ def wrap(text, first, rest):
     return lines
 
 
+REPORT_SECTORS = 620        # sectors named by reports, each by two to six of them
+
+
 def report_txt(rng, g, fl):
+    # A generator of its own: the reports change without touching the other files,
+    # and the other files can change without reshuffling the reports.
+    rng = random.Random(SEED + 3)
     fleets = fl.fleets
-    out = [f'{EMPIRE_NAMES[ME - 1].upper()} -- Reports for Turn {TURN}, Year {YEAR}',
-           f'{GAME}, played on the Lantern Hill BBS', '']
-    reports = []
-    pick = rng.sample(fleets, 150)
-    for f in pick:
-        m = f['mission']
-        x, y = f['loc']
-        name = ordinal(f['num']) + ' Fleet'
+    mine = [p for p in g.planets if p['owner'] == ME]
+    others = [p for p in g.planets if p['owner'] not in (ME, 0, -1)]
+    race = EMPIRE_NAMES[ME - 1].split()[0]
+    by_cell = {}
+    for f in fleets:
+        by_cell.setdefault(tuple(f['loc']), []).append(f)
+    cells = sorted(by_cell) + sorted((p['x'], p['y']) for p in g.planets)
+    cells = list(dict.fromkeys(cells))
+    rng.shuffle(cells)
+    cells = cells[:REPORT_SECTORS - 60]
+    while len(cells) < REPORT_SECTORS:  # some empty space too
+        c = (rng.randint(1, N), rng.randint(1, N))
+        if c not in cells:
+            cells.append(c)
+    planet_at = {(p['x'], p['y']): p for p in g.planets}
+
+    def fleet_name(cell):
+        here = by_cell.get(cell)
+        num = rng.choice(here)['num'] if here else rng.choice(fleets)['num']
+        return ordinal(num) + ' Fleet'
+
+    def battle_log(name, rounds):
+        lines = []
+        for r in range(1, rounds + 1):
+            hit = rng.choice(['a battleship', 'a cruiser', 'two destroyers', 'a scout', 'an escort'])
+            lines.append(f'Round {r}, the {name} fired on {hit} and '
+                         f'{rng.choice(["missed", "hit it once", "crippled it", "destroyed it"])}.')
+        return ' '.join(lines)
+
+    def one_report(cell):
+        x, y = cell
+        name = fleet_name(cell)
+        planet = planet_at.get(cell)
         kind = rng.random()
-        if m in (6, 7, 8) and kind < 0.5:
-            head = f'Combat: {name} ({EMPIRE_NAMES[ME - 1].split()[0]}) in Sector ({x},{y})'
-            title = 'BATTLE REPORT'
+        if kind < 0.06:  # a long battle: more lines than the report box holds
+            head = f'Combat: {name} ({race}) in Sector ({x},{y})'
+            body = battle_log(name, rng.randint(10, 16)) + '  The enemy withdrew.'
+            return head, 'BATTLE REPORT', body
+        if kind < 0.25:
+            head = f'Combat: {name} ({race}) in Sector ({x},{y})'
             lost, sunk = rng.randint(1, 4), rng.randint(1, 6)
             body = (f'Enemy warships engaged the {name}.  Your losses this year, '
                     f'{lost} destroyer{"s" if lost > 1 else ""}.  Enemy losses, '
                     f'{sunk} ship{"s" if sunk > 1 else ""}.  The enemy withdrew.')
-        elif m in (10, 11):
-            dx, dy = f['dest']
+            return head, 'BATTLE REPORT', body
+        if planet and planet['owner'] == ME and kind < 0.40:
+            head = f"Combat: planet {planet['name']} (#{ME}) was raided at ({x},{y})"
+            body = (f"Raiders struck at {planet['name']}.  The ground batteries drove them "
+                    f"off.  {rng.randint(2, 9)} armies were lost.")
+            return head, 'RAID REPORT', body
+        if planet and planet['owner'] == ME and kind < 0.55:
+            head = f"Production report for {planet['name']}, Solar System ({x},{y})"
+            body = (f"{planet['name']} produced {planet['curr']} points this year.  "
+                    f"Points stored on the planet, {planet['stored']}.")
+            return head, None, body
+        if kind < 0.62 and others:
+            sender = EMPIRE_NAMES[rng.choice(others)['owner'] - 1]
+            head = f'Message from the {sender}, Solar System ({x},{y})'
+            body = rng.choice(['Greetings.  Our treaty holds for another year.',
+                               'Keep your warships out of our space or face war.',
+                               'We offer a truce and the free passage of traders.'])
+            return head, None, body
+        if kind < 0.72:
+            head = f'Enemy fleet sighted in Sector ({x},{y})'
+            body = (f'The {name} reports a battle group of about {rng.randint(3, 20)} warships '
+                    f'moving {rng.choice(["north", "south", "east", "west"])}.')
+            return head, None, body
+        if kind < 0.82:
             head = f'Scout report, {name} in Sector ({x},{y})'
-            title = None
-            body = (f'The {name} is on its way to Sector {dx},{dy} and reports '
+            body = (f'The {name} reports '
                     f'{rng.choice(["nothing of note", "an empty sector", "ion storms", "old wreckage"])}'
-                    ' on its course.')
-        elif m == 12:
-            dx, dy = f['dest']
-            head = f'Colony report, {name} in Sector ({x},{y})'
-            title = None
-            body = (f'The colony ships of the {name} will reach the world at '
-                    f'{dx},{dy} in {max(1, f["time"])} years.')
-        else:
-            head = f'Fleet report, {name} in Sector ({x},{y})'
-            title = None
-            body = (f'The {name} holds its course.  Supplies are good, '
-                    f'crews report {rng.choice(["high", "steady", "low"])} morale.')
-        reports.append((head, title, body))
-    mine = [p for p in g.planets if p['owner'] == ME]
-    for p in rng.sample(mine, min(20, len(mine))):
-        head = f"Production report for {p['name']}, Solar System ({p['x']},{p['y']})"
-        body = (f"{p['name']} produced {p['curr']} points this year.  "
-                f"Points stored on the planet, {p['stored']}.")
-        reports.append((head, None, body))
-    for p in rng.sample(mine, 8):
-        head = f"Combat: planet {p['name']} (#{ME}) was raided at ({p['x']},{p['y']})"
-        body = (f"Raiders struck at {p['name']}.  The ground batteries drove them "
-                f"off.  {rng.randint(2, 9)} armies were lost.")
-        reports.append((head, 'RAID REPORT', body))
+                    ' in the sector.')
+            return head, None, body
+        head = f'Fleet report, {name} in Sector ({x},{y})'
+        body = (f'The {name} holds its course.  Supplies are good, '
+                f'crews report {rng.choice(["high", "steady", "low"])} morale.')
+        return head, None, body
+
+    reports = [one_report(c) for c in cells for _ in range(rng.randint(2, 6))]
     rng.shuffle(reports)
+    out = [f'{EMPIRE_NAMES[ME - 1].upper()} -- Reports for Turn {TURN}, Year {YEAR}',
+           f'{GAME}, played on the Lantern Hill BBS', '']
     for head, title, body in reports:
         assert '(s' not in head
         q = min(i for i in (head.find('('), head.find(':')) if i >= 0)

@@ -12,6 +12,7 @@
 #include "data/empire_tables.h"
 #include "data/fleet.h"
 #include "data/planet_db.h"
+#include "data/reports.h"
 #include "data/starbases.h"
 #include "data/turn_file.h"
 #include "fleet/starbases.h"
@@ -155,6 +156,18 @@ int export_planets(std::ostream& err) {
     return 0;
 }
 
+// The reports as "Read all reports" meets them; without report.txt, nothing to list:
+// a line on stderr and status 1.
+int export_reports(std::ostream& err) {
+    turn_file leading, trailing;
+    if (!leading.open("report.txt") || !trailing.open("report.txt")) {
+        err << "vantor: there is no report.txt in the turn directory\n";
+        return 1;
+    }
+    write_report_csv(std::cout, leading, trailing);
+    return 0;
+}
+
 }  // namespace
 
 int run_app(int argc, char** argv, std::ostream& err) {
@@ -171,8 +184,9 @@ int run_app(int argc, char** argv, std::ostream& err) {
     app.add_option("--hold", o.hold, "Headless: polls each script step lasts (default 64)")
         ->check(CLI::Range(1, 1000000));
     app.add_option("--render", o.render, "Start up, close the welcome box, write the map to this PNG");
-    app.add_option("--export", o.export_what, "Print data as CSV: 'fleets' (the fleet table), 'starbases', 'planets' or 'empires'")
-        ->check(CLI::IsMember({"fleets", "starbases", "planets", "empires"}));
+    app.add_option("--export", o.export_what,
+                   "Print data as CSV: 'fleets' (the fleet table), 'starbases', 'planets', 'empires' or 'reports'")
+        ->check(CLI::IsMember({"fleets", "starbases", "planets", "empires", "reports"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -202,6 +216,7 @@ int run_app(int argc, char** argv, std::ostream& err) {
     if (o.export_what == "starbases") return export_starbases();
     if (o.export_what == "planets") return export_planets(err);
     if (o.export_what == "empires") return export_empires(err);
+    if (o.export_what == "reports") return export_reports(err);
     if (!o.render.empty()) {
         install_backend(std::make_unique<headless_backend>(render_script()));
         return write_screen(o.render, run_program(), err);

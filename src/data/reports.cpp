@@ -1,0 +1,183 @@
+#include "data/reports.h"
+
+#include <cstring>
+#include <ostream>
+#include <utility>
+
+namespace vantor {
+
+namespace {
+
+// How far the leading stream steps back to find the reference before a block.
+constexpr int reference_window = 80;
+
+bool is_report_line(const char* line) { return line_column(line, 1) == '-'; }
+bool is_end_line(const char* line) { return line_column(line, report_end_column) == '['; }
+
+// Reads up to and including the next c; false at the end of the file.
+bool skip_past(turn_file& file, int c) {
+    for (int got = file.get_char(); got != end_of_file; got = file.get_char())
+        if (got == c) return true;
+    return false;
+}
+
+// "%d", one character, "%d"; a reference without both numbers names no sector.
+report_reference read_numbers(turn_file& file) {
+    report_reference ref;
+    short x = 0, y = 0;
+    if (!file.scan_int(x)) return ref;
+    file.skip(1);
+    if (!file.scan_int(y)) return ref;
+    return {true, x, y};
+}
+
+// After a ':' the reference is the second '(' that follows.
+void skip_to_second_parenthesis(turn_file& file) {
+    skip_past(file, '(');
+    skip_past(file, '(');
+}
+
+// Both streams a line on, the trailing one first.
+bool advance_both(report_reader& r) {
+    return r.trailing.read_line(r.trailing_line, report_line_size) &&
+           r.leading.read_line(r.leading_line, report_line_size);
+}
+
+// Until the leading line is a report line or the end line.
+bool advance_to_block_or_end(report_reader& r) {
+    while (!is_report_line(r.leading_line) && !is_end_line(r.leading_line))
+        if (!advance_both(r)) return false;
+    return true;
+}
+
+bool read_leading(report_reader& r) { return r.leading.read_line(r.leading_line, report_line_size); }
+
+// Text for a CSV field: in quotes, a quote doubled.
+std::string csv_text(const std::string& text) {
+    std::string field = "\"";
+    for (char c : text) field += c == '"' ? "\"\"" : std::string(1, c);
+    return field + "\"";
+}
+
+// A report's lines without their line ends, joined by " | ".
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!text.empty()) text += " | ";
+        text += line.substr(0, line.find('\n'));
+    }
+    return text;
+}
+
+}  // namespace
+
+char line_column(const char* line, int i) {
+    return std::strlen(line) > std::size_t(i) ? line[i] : '\0';
+}
+
+bool next_marked_sector(report_marks& m, report_reference& ref) {
+    turn_file& f = m.file;
+    if (m.ended) return false;
+    if (!m.started) {
+        m.started = true;
+        if (!skip_past(f, '-')) return m.ended = true, false;
+    }
+    int c;
+    for (;;) {
+        c = f.get_char();
+        if (c == end_of_file || c == ':') break;
+        if (c == '(') {
+            c = f.get_char();
+            if (c == 's') c = end_of_file;  // "(s" ends the marks, whatever follows
+            break;
+        }
+    }
+    if (c == end_of_file) return m.ended = true, false;
+    f.step_back();  // at the character after '(', or at the ':' itself
+    if (c == ':') skip_to_second_parenthesis(f);
+    ref = read_numbers(f);
+
+    // Past the rest of this line and the block after it.
+    char line[line_size];
+    if (!skip_past(f, '\n')) m.ended = true;
+    else {
+        do {
+            if (!f.read_line(line, line_size)) {
+                m.ended = true;
+                break;
+            }
+        } while (is_report_line(line));
+    }
+    return true;
+}
+
+bool start_reading(report_reader& r) {
+    r.leading.rewind();
+    r.trailing.rewind();
+    r.trailing_line[0] = '\0';
+    return read_leading(r);
+}
+
+bool find_report(report_reader& r, report_reference& ref) {
+    if (!advance_to_block_or_end(r) || !is_report_line(r.leading_line)) return false;
+
+    turn_file& f = r.leading;
+    f.move_back(reference_window);
+    int c;
+    do c = f.get_char(); while (c != '(' && c != ':' && c != '[' && c != end_of_file);
+    if (c == '[' || c == end_of_file) return false;
+    if (c == ':') skip_to_second_parenthesis(f);
+    ref = read_numbers(f);
+    return read_leading(r);  // the rest of the reference's line
+}
+
+bool read_report_lines(report_reader& r, std::vector<std::string>& lines) {
+    lines.clear();
+    if (!r.trailing.read_line(r.trailing_line, report_line_size)) return false;
+    do {
+        lines.emplace_back(r.trailing_line);
+        if (!r.trailing.read_line(r.trailing_line, report_line_size)) return false;
+    } while (is_report_line(r.trailing_line));
+    return true;
+}
+
+bool skip_report(report_reader& r) {
+    do {
+        if (!r.trailing.read_line(r.trailing_line, report_line_size)) return false;
+    } while (is_report_line(r.trailing_line));
+    return true;
+}
+
+bool catch_up(report_reader& r) {
+    if (!read_leading(r)) return false;
+    do {
+        if (!read_leading(r)) return false;
+    } while (is_report_line(r.leading_line));
+    if (!read_leading(r) || is_end_line(r.leading_line)) return false;
+    return advance_to_block_or_end(r) && !is_end_line(r.leading_line);
+}
+
+std::vector<report> all_reports(turn_file& leading, turn_file& trailing) {
+    std::vector<report> reports;
+    report_reader r{leading, trailing};
+    if (!start_reading(r)) return reports;
+    report one;
+    while (find_report(r, one.ref)) {
+        const bool more = read_report_lines(r, one.lines);
+        if (!one.lines.empty()) reports.push_back(std::move(one));
+        one = {};
+        if (!more || !catch_up(r)) break;
+    }
+    return reports;
+}
+
+void write_report_csv(std::ostream& out, turn_file& leading, turn_file& trailing) {
+    out << "x,y,text\n";
+    for (const report& one : all_reports(leading, trailing)) {
+        if (one.ref.has_numbers) out << one.ref.x << ',' << one.ref.y;
+        else out << ',';
+        out << ',' << csv_text(joined(one.lines)) << '\n';
+    }
+}
+
+}  // namespace vantor

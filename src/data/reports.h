@@ -1,0 +1,85 @@
+#pragma once
+// report.txt: the player's reports. A report is a block of lines with '-' in column 1
+// (columns count from 0); the text before a block names its sector as "(x,y)", or,
+// after a ':', by the second '(' that follows it. A line with '[' in column 51 ends
+// the reports.
+//
+// Two readings: the marks, one pass that collects every sector named; and the
+// reader, two streams over the same file, the leading one looking for blocks and
+// their references and the trailing one, a line behind, supplying the lines shown.
+// A reference whose '(' is not followed by numbers names no sector.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "data/turn_file.h"
+
+namespace vantor {
+
+// The reader's line buffers: at most 79 characters a read.
+constexpr int report_line_size = 80;
+constexpr int report_end_column = 51;  // '[' there: the end line
+
+struct report_reference {
+    bool has_numbers = false;  // false: the reference names no sector
+    short x = 0, y = 0;
+};
+
+// The marks' single pass over the file.
+struct report_marks {
+    turn_file& file;
+    bool started = false;
+    bool ended = false;
+};
+
+// The next reference of the marks pass; false when the file, or a "(s", ends it.
+bool next_marked_sector(report_marks& marks, report_reference& ref);
+
+// The reader's two streams, both over report.txt.
+struct report_reader {
+    turn_file& leading;
+    turn_file& trailing;
+    char leading_line[report_line_size] = {};
+    char trailing_line[report_line_size] = {};
+};
+
+// Both streams back at the start, the first leading line read. False when the file
+// holds no line.
+bool start_reading(report_reader& reader);
+
+// Finds the next block and the reference before it. False when the reading
+// finishes: no block before an end line or the end of the file, or a '[' or the
+// end of the file before a reference.
+bool find_report(report_reader& reader, report_reference& ref);
+
+// A block's lines as read from the trailing stream, line ends kept.
+// The line after the block is consumed. False when the file ended first (the lines
+// read until then are still the block).
+bool read_report_lines(report_reader& reader, std::vector<std::string>& lines);
+
+// The same lines passed over. False when the file ended first.
+bool skip_report(report_reader& reader);
+
+// The leading stream brought past the block to the next one. False when the
+// reading finishes there: an end line, or the end of the file.
+bool catch_up(report_reader& reader);
+
+// One report as "Read all reports" meets it.
+struct report {
+    report_reference ref;
+    std::vector<std::string> lines;
+};
+
+// Every report of the file in order, as the reader meets them with every block
+// shown; the caller opens both streams over the same file.
+std::vector<report> all_reports(turn_file& leading, turn_file& trailing);
+
+// The CSV of --export reports: the header "x,y,text", then a row per report of
+// all_reports: its sector (both empty when the reference holds no numbers) and its
+// lines without their line ends joined by " | ", in double quotes, a quote doubled.
+void write_report_csv(std::ostream& out, turn_file& leading, turn_file& trailing);
+
+// Column `i` of a line, or 0 when the line is shorter.
+char line_column(const char* line, int i);
+
+}  // namespace vantor
