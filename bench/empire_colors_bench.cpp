@@ -25,7 +25,7 @@ color_pairs colors{};
 void run_editor(benchmark::State& state, std::vector<script_step> steps) {
     steps.insert(steps.begin(), script_step::holding(50));  // while the editor opens
     steps.push_back(script_step::holding(INT_MAX));         // the hand stays outside the box
-    sample_turn_copy files{"planet.txt", "colors.cfg"};
+    sample_turn_copy files{"planet.txt", "empire.txt", "colors.cfg"};
     reset_surface();
     load_colors(colors, 0, 44);
     for (auto _ : state) {
