@@ -9,6 +9,9 @@ namespace vantor {
 namespace {
 std::ostream* console_out = nullptr;
 std::ostream* warning_out = nullptr;
+// Whether the last text printed left a line unfinished (a clear puts the cursor
+// at the start of a line).
+bool line_open = false;
 
 std::ostream& out() { return console_out ? *console_out : std::cout; }
 bool is_terminal() { return console_out == nullptr && isatty(STDOUT_FILENO); }
@@ -27,11 +30,17 @@ void console_warn(std::string_view text) {
 void console_clear() {
     if (is_terminal()) out() << "\x1b[2J\x1b[H";
     out().flush();
+    line_open = false;
 }
 
 void console_print(std::string_view text) {
     out() << text;
     out().flush();
+    if (!text.empty()) line_open = text.back() != '\n';
+}
+
+void console_end_line() {
+    if (line_open) console_print("\n");
 }
 
 void console_text_mode() {}

@@ -13,6 +13,11 @@ void console_text_color(int c);
 // Tests read what the program printed; by default it goes to standard output.
 void set_console_stream(std::ostream* out);
 
+// The system's last message may end without a line end ("error reading colors.cfg"),
+// which would leave the shell's prompt stuck to it: the executable calls this as it
+// ends, and it ends an unfinished line.
+void console_end_line();
+
 // A note for the user that the system itself does not print (DESIGN §4: such help goes
 // to standard error), e.g. fleets beyond the 500 the fleet table holds. One call, one
 // message; the caller gives the line end.

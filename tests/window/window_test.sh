@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real window on a virtual X server of its own: it opens at its size, follows
 # clicks as the headless mode does, takes F12 screenshots of the frame, ends on
-# "Exit" and on a close request; without a display the mouse check fails.
+# "Exit" and on a close request with status 0, on SIGINT and SIGTERM with 130 and
+# 143; without a display the mouse check fails.
 # Usage: window_test.sh VANTOR FIXTURE_DIR. Exits 77 (skipped) without the tools.
 set -u
 
@@ -41,16 +42,26 @@ until_ok() {
     done
 }
 
-# Xvfb picks a free display number itself and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-children+=($!)
-until_ok 10 test -s "$work/display" || { echo "skipped: Xvfb did not start"; cat "$work/xvfb.log"; exit $skipped; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+# x_server NAME SIZE: a virtual X server of that size; sets display. Xvfb picks a
+# free display number itself and writes it to fd 3.
+x_server() {
+    Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp 3>"$work/$1.display" 2>"$work/$1.log" &
+    children+=($!)
+    until_ok 10 test -s "$work/$1.display" || { echo "skipped: Xvfb did not start"; cat "$work/$1.log"; exit $skipped; }
+    display=":$(head -n 1 "$work/$1.display")"
+}
+# Room for twice the screen and a window's decorations.
+x_server xvfb 1360x1024
+export DISPLAY=$display
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export PYTHONDONTWRITEBYTECODE=1  # nothing written into the source tree
 # The window keeps the mouse speed in the user's configuration directory: never
 # the real one here.
 export XDG_CONFIG_HOME=$work/config
+
+sigint_default='import os, signal, sys
+signal.signal(signal.SIGINT, signal.SIG_DFL)
+os.execv(sys.argv[1], sys.argv[1:])'
 
 # start NAME ARGS...: vantor in a fresh copy of the fixture; sets run, pid, win.
 start() {
@@ -58,7 +69,8 @@ start() {
     shift
     mkdir -p "$run/turn"
     cp "$fixture"/* "$run/turn/"
-    (cd "$run/turn" && exec "$vantor" "$@" >"$run/out" 2>"$run/err") &
+    # A script's background job ignores SIGINT; a program run from a terminal does not.
+    (cd "$run/turn" && exec python3 -c "$sigint_default" "$vantor" "$@" >"$run/out" 2>"$run/err") &
     pid=$!
     children+=($pid)
     win=$(timeout 10 xdotool search --sync --name '^VANTOR$' 2>/dev/null | head -n 1)
@@ -143,7 +155,7 @@ says "$run/out" "$startup_lines" || fail "console after Exit: $(cat "$run/out")"
 
 # --- a close request ends the run, with the default scale ------------------------
 start close
-[ "$(geometry)" = 1280x960 ] || fail "the default scale on 1280x1024 gives $(geometry), not 1280x960"
+[ "$(geometry)" = 1280x960 ] || fail "the default scale on 1360x1024 gives $(geometry), not 1280x960"
 xdotool windowfocus "$win"
 shots=0
 welcome_screenshot || fail "F12 at the welcome box at scale 2: $(same_pixels "$shot" "$work/welcome.png" 2>&1)"
@@ -152,6 +164,33 @@ python3 "$tools/x11_close.py" "$win" || fail "could not ask the window to close"
 finish
 [ "$status" -eq 0 ] || fail "closing the window ended with status $status"
 says "$run/out" "$startup_lines" || fail "console after closing: $(cat "$run/out")"
+
+# --- the default scale leaves room for the decorations ---------------------------
+# Twice the screen would fill this display's width, with no room for the borders.
+main_display=$DISPLAY
+x_server small 1280x1024
+export DISPLAY=$display
+start small
+[ "$(geometry)" = 640x480 ] || fail "the default scale on 1280x1024 gives $(geometry), not 640x480"
+python3 "$tools/x11_close.py" "$win" || fail "small display: could not ask the window to close"
+finish
+[ "$status" -eq 0 ] || fail "small display: closing the window ended with status $status"
+export DISPLAY=$main_display
+
+# --- SIGINT (Ctrl+C) and SIGTERM end the run as interrupted, not as "Exit" ---------
+for signal in INT:130 TERM:143; do
+    start "sig${signal%:*}" --scale 1
+    xdotool windowfocus "$win"
+    shots=0
+    welcome_screenshot || fail "SIG${signal%:*}: the welcome box was not shown"
+    kill "-${signal%:*}" "$pid"
+    finish
+    [ "$status" -eq "${signal#*:}" ] || fail "SIG${signal%:*} ended the run with status $status, not ${signal#*:}"
+    says "$run/out" "$startup_lines" || fail "console after SIG${signal%:*}: $(cat "$run/out")"
+    extra=$(ls "$run/turn" | grep -v -e '^colors.cfg$' -e '^empire.txt$' -e '^planet.txt$' \
+        -e '^report.txt$' -e '^vantor-.*\.png$')
+    [ -z "$extra" ] || fail "SIG${signal%:*}: the run wrote into the turn directory: $extra"
+done
 
 # --- the mouse speed: set slow in the dialog, the same hand motion moves the ------
 # --- pointer less, and the next run starts at that speed ------------------------
@@ -220,17 +259,26 @@ for r in speed_set speed_kept speed_bad; do
     [ -z "$extra" ] || fail "$r wrote into the turn directory: $extra"
 done
 
-# --- no display: the mouse check fails --------------------------------------------
-run=$work/nodisplay
-mkdir -p "$run/turn"
-cp "$fixture"/* "$run/turn/"
-(cd "$run/turn" && env -u DISPLAY timeout 15 "$vantor" >"$run/out" 2>"$run/err")
-status=$?
-[ "$status" -eq 1 ] || fail "without a display the status is $status, not 1"
-expected=$'looking for mouse\nmouse not found\nyou need a mouse to run this program'
-says "$run/out" "$expected" || fail "without a display the console says: $(cat "$run/out")"
-[ "$(wc -l <"$run/err")" -eq 1 ] && grep -q -- '--render' "$run/err" && grep -q -- '--headless' "$run/err" ||
-    fail "without a display stderr is not one line suggesting --render or --headless"
+# --- no display: the mouse check fails, with SDL_VIDEODRIVER unset or empty -------
+# (empty names no driver; SDL must not fall back to its offscreen one, where no hand
+# could move the mouse). The executable ends the last line for the shell's prompt.
+for driver in unset empty; do
+    run=$work/nodisplay-$driver
+    mkdir -p "$run/turn"
+    cp "$fixture"/* "$run/turn/"
+    if [ $driver = unset ]; then
+        (cd "$run/turn" && env -u DISPLAY timeout 15 "$vantor" >"$run/out" 2>"$run/err")
+    else
+        (cd "$run/turn" && env -u DISPLAY SDL_VIDEODRIVER= timeout 15 "$vantor" >"$run/out" 2>"$run/err")
+    fi
+    status=$?
+    [ "$status" -eq 1 ] || fail "without a display (SDL_VIDEODRIVER $driver) the status is $status, not 1"
+    expected=$'looking for mouse\nmouse not found\nyou need a mouse to run this program\n'
+    says "$run/out" "$expected" ||
+        fail "without a display (SDL_VIDEODRIVER $driver) the console says: $(cat "$run/out")"
+    [ "$(wc -l <"$run/err")" -eq 1 ] && grep -q -- '--render' "$run/err" && grep -q -- '--headless' "$run/err" ||
+        fail "without a display (SDL_VIDEODRIVER $driver) stderr is not one line suggesting --render or --headless"
+done
 
 [ $failures -eq 0 ] && echo "window test passed"
 exit $((failures > 0))

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "platform/sdl/hand_tracker.h"
 #include "platform/sdl/pointer_arrow.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/window_scale.h"
 #include "platform/speed_file.h"
 #include "platform/surface.h"
 
@@ -52,6 +54,40 @@ bool is_input_event(Uint32 type) {
     return type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP ||
            type == SDL_KEYDOWN;
 }
+
+// Ctrl+C or a kill: the signal's number, set by the handler and read by the poll,
+// which ends the run with 128 + it, as a shell reports an interrupted program.
+volatile std::sig_atomic_t caught_signal = 0;
+
+extern "C" void catch_signal(int number) { caught_signal = number; }
+
+// Our handlers instead of SDL's, which would turn the signal into a quit event and
+// the interruption into a normal end. A signal the caller ignores stays ignored
+// (as for a program started in the background by a script).
+class signal_catcher {
+public:
+    signal_catcher() {
+        caught_signal = 0;
+        for (int i = 0; i < count; ++i) {
+            previous_[i] = std::signal(numbers[i], catch_signal);
+            if (previous_[i] == SIG_IGN) std::signal(numbers[i], SIG_IGN);
+        }
+    }
+    ~signal_catcher() {
+        for (int i = 0; i < count; ++i)
+            if (previous_[i] != SIG_ERR) std::signal(numbers[i], previous_[i]);
+    }
+    signal_catcher(const signal_catcher&) = delete;
+    signal_catcher& operator=(const signal_catcher&) = delete;
+
+    static int exit_status() { return caught_signal ? 128 + caught_signal : 0; }
+
+private:
+    static constexpr int count = 2;
+    static constexpr int numbers[count] = {SIGINT, SIGTERM};
+    using handler = void (*)(int);
+    handler previous_[count] = {};
+};
 
 struct pointer_look {
     int x = -1, y = -1;
@@ -97,6 +133,7 @@ public:
     ~sdl_backend() override {
         close_screen();
         if (video_) SDL_Quit();
+        signals_.reset();
     }
     sdl_backend(const sdl_backend&) = delete;
     sdl_backend& operator=(const sdl_backend&) = delete;
@@ -131,6 +168,7 @@ private:
 
     window_options options_;
     bool tried_video_ = false, video_ = false;
+    std::unique_ptr<signal_catcher> signals_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_texture_ = nullptr;
@@ -173,9 +211,14 @@ bool sdl_backend::has_mouse() {
         SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
         SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-        // A driver named in SDL_VIDEODRIVER is the user's choice and is kept.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        signals_ = std::make_unique<signal_catcher>();
+        // A driver named in SDL_VIDEODRIVER is the user's choice and is kept. Set but
+        // empty, it names none: SDL would then try them all, down to the offscreen one
+        // where no hand can reach the mouse. The override outranks the empty variable.
         const std::string drivers = display_drivers();
-        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if (!chosen || !*chosen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
         video_ = !drivers.empty() && SDL_Init(SDL_INIT_VIDEO) == 0;
         // The mouse is there: it moves at the speed the last run left, as the DOS
         // driver's did.
@@ -193,7 +236,7 @@ bool sdl_backend::has_mouse() {
 int sdl_backend::default_scale() const {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-    return std::max(1, std::min(usable.w / screen_width, usable.h / screen_height));
+    return largest_window_scale(usable.w, usable.h);
 }
 
 // Hidden until its renderer is chosen, so that a second try shows no window.
@@ -281,6 +324,8 @@ void sdl_backend::close_screen() {
 }
 
 void sdl_backend::poll(pointer_model& pointer) {
+    // Ends through the program's own unwinding: the window closes, nothing is written.
+    if (const int status = signal_catcher::exit_status()) end_program(status);
     if (!window_) return;
     if (hold_ > 0) --hold_;
     // The program's own drawing and jumps count as activity: it is at work.
@@ -309,7 +354,7 @@ void sdl_backend::rest() {
     const auto until = clock::now() + std::chrono::milliseconds(ms);
     while (clock::now() < until) {
         SDL_PumpEvents();
-        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || caught_signal) return;
         SDL_Delay(idle_nap_ms);
     }
 }
