@@ -123,6 +123,12 @@ bool turn_file::read_line(char* buf, int n) {
 }
 
 void turn_file::skip(int n) {
+    // Without a CR ahead every byte is one character: one move, as n reads leave it.
+    if (n > 0 && std::size_t(n) <= data_.size() - pos_ && !std::memchr(data_.data() + pos_, '\r', std::size_t(n))) {
+        pos_ += std::size_t(n);
+        last_pos_ = pos_ - 1;
+        return;
+    }
     for (int i = 0; i < n && get_char() != end_of_file; ++i) {
     }
 }
