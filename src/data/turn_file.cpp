@@ -101,7 +101,11 @@ const char* first_line_break(const char* from, std::size_t len) {
 bool turn_file::read_line(char* buf, int n) {
     if (n <= 0) return false;
     int count = 0;
-    while (count < n - 1 && pos_ < data_.size()) {
+    while (count < n - 1) {
+        if (at_end()) {
+            last_pos_ = pos_;  // as the read that met the end of the file leaves it
+            break;
+        }
         // Plain characters go over in one copy; a CR or LF goes through get_char.
         const std::size_t room = std::min(data_.size() - pos_, std::size_t(n - 1 - count));
         const char* from = data_.data() + pos_;
