@@ -105,6 +105,95 @@ TEST(TurnFileLines, ABufferOfOneByteReadsNothingAndABufferOfNoneIsRefused) {
     EXPECT_EQ(f.get_char(), 'a');  // nothing was consumed
 }
 
+// Edges of the block copy: a CR at the end of the room or of the file, a CR LF
+// split by the n - 1 limit, NUL bytes inside a line. Each read is compared byte
+// by byte up to and including its terminator, since a NUL ends no line.
+struct line_case {
+    const char* name;
+    std::string text;
+    int n;
+    std::vector<std::string> reads;
+};
+
+std::string with_nul(const char* text, std::size_t size) { return std::string(text, size); }
+
+class TurnFileLineEdges : public ::testing::TestWithParam<line_case> {};
+
+TEST_P(TurnFileLineEdges, ReadsAsFgetsInTextMode) {
+    const line_case& c = GetParam();
+    turn_file f = bytes(c.text);
+    std::vector<char> buf(std::size_t(c.n) + 1, '#');
+    for (const std::string& expected : c.reads) {
+        ASSERT_TRUE(f.read_line(buf.data(), c.n)) << expected;
+        EXPECT_EQ(std::string(buf.data(), expected.size()), expected);
+        EXPECT_EQ(buf[expected.size()], '\0');
+        EXPECT_EQ(buf[std::size_t(c.n)], '#');  // nothing written beyond n
+    }
+    EXPECT_FALSE(f.read_line(buf.data(), c.n));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TurnFileLineEdges,
+    ::testing::Values(
+        line_case{"CrLfAtTheEndOfTheRoom", "abc\r\nd", 5, {"abc\n", "d"}},
+        line_case{"CrLfJustBeyondTheRoom", "abcd\r\ne", 5, {"abcd", "\n", "e"}},
+        line_case{"CrLfAsTheOnlyRoomLeft", "a\r\nb", 3, {"a\n", "b"}},
+        line_case{"CrLfSplitAtABufferOfTwo", "ab\r\ncd", 3, {"ab", "\n", "cd"}},
+        line_case{"LoneCrAtTheEndOfTheRoom", "abc\rde", 5, {"abc\r", "de"}},
+        line_case{"LoneCrsThenCrLfAcrossTheLimit", "\r\r\r\n", 3, {"\r\r", "\n"}},
+        line_case{"CrAtTheEndOfTheFile", "ab\r", 81, {"ab\r"}},
+        line_case{"CrAtTheEndOfTheFileBeyondTheRoom", "abc\r", 4, {"abc", "\r"}},
+        line_case{"CrLfAtCharacterEighty", std::string(80, 'x') + "\r\ny", 81, {std::string(80, 'x'), "\n", "y"}},
+        line_case{"BufferOfTwoTakesOneCharacterARead", "ab\r\n", 2, {"a", "b", "\n"}},
+        line_case{"NulInsideALine", with_nul("a\0b\r\nc", 6), 81, {with_nul("a\0b\n", 4), "c"}},
+        line_case{"NulStartsALine", with_nul("\0\r\n\0", 4), 81, {with_nul("\0\n", 2), with_nul("\0", 1)}},
+        line_case{"NulAtTheLimit", with_nul("ab\0cd", 5), 4, {with_nul("ab\0", 3), "cd"}},
+        line_case{"CrThenLfOnlyLine", "a\rb\nc", 81, {"a\rb\n", "c"}}),
+    [](const ::testing::TestParamInfo<line_case>& info) { return std::string(info.param.name); });
+
+// fgets as the C library makes it of getc: one character at a time.
+bool read_line_by_chars(turn_file& f, std::string& got, int n) {
+    got.clear();
+    if (n <= 0) return false;
+    while (int(got.size()) < n - 1) {
+        const int c = f.get_char();
+        if (c == end_of_file) break;
+        got += char(c);
+        if (c == '\n') break;
+    }
+    return !got.empty() || (n == 1 && !f.at_end());
+}
+
+// What step_back then leaves to read: the character a step back gives again.
+int reread_after_step_back(turn_file f) {
+    f.step_back();
+    return f.get_char();
+}
+
+// Every text of up to six bytes made of 'a', CR, LF and NUL, read whole with every
+// buffer size up to six: the block copy gives what reading by characters gives,
+// and leaves step_back the same character.
+TEST(TurnFileLines, TheBlockCopyReadsAsCharacterByCharacter) {
+    const char alphabet[] = {'a', '\r', '\n', '\0'};
+    std::vector<std::string> texts{""};
+    for (std::size_t from = 0; texts[from].size() < 6; ++from)
+        for (const char c : alphabet) texts.push_back(texts[from] + c);
+    for (const std::string& text : texts)
+        for (int n = 1; n <= 6; ++n) {
+            turn_file fast = bytes(text), slow = bytes(text);
+            char buf[8];
+            std::string expected;
+            for (int read = 0; read < 8; ++read) {
+                const bool slow_read = read_line_by_chars(slow, expected, n);
+                ASSERT_EQ(fast.read_line(buf, n), slow_read) << testing::PrintToString(text) << " n=" << n;
+                ASSERT_EQ(std::string(buf, expected.size() + 1), expected + '\0') << testing::PrintToString(text);
+                ASSERT_EQ(reread_after_step_back(fast), reread_after_step_back(slow)) << testing::PrintToString(text);
+                if (!slow_read && n > 1) break;
+            }
+            EXPECT_EQ(fast.get_char(), slow.get_char()) << testing::PrintToString(text) << " n=" << n;
+        }
+}
+
 // ---- Ctrl-Z ----
 
 TEST(TurnFileCtrlZ, EndsTheFileAsOnDos) {
@@ -216,6 +305,30 @@ TEST(TurnFileChars, SkipStopsAtTheEnd) {
     f.skip(0);
     f.skip(-4);
     EXPECT_EQ(f.get_char(), end_of_file);
+}
+
+// Skip over every short text of 'a', CR, LF and NUL goes where as many reads go,
+// with the same character for step_back.
+TEST(TurnFileChars, SkipGoesWhereAsManyReadsGo) {
+    const char alphabet[] = {'a', '\r', '\n', '\0'};
+    std::vector<std::string> texts{""};
+    for (std::size_t from = 0; texts[from].size() < 5; ++from)
+        for (const char c : alphabet) texts.push_back(texts[from] + c);
+    for (const std::string& text : texts)
+        for (int n = -1; n <= 6; ++n)
+            for (int first = 0; first <= 1; ++first) {
+                turn_file skipped = bytes(text), read = bytes(text);
+                if (first) skipped.get_char(), read.get_char();
+                skipped.skip(n);
+                for (int i = 0; i < n && read.get_char() != end_of_file; ++i) {
+                }
+                turn_file a = skipped, b = read;
+                a.step_back();
+                b.step_back();
+                EXPECT_EQ(a.get_char(), b.get_char()) << testing::PrintToString(text) << " n=" << n;
+                EXPECT_EQ(skipped.get_char(), read.get_char()) << testing::PrintToString(text) << " n=" << n;
+                EXPECT_EQ(skipped.get_char(), read.get_char()) << testing::PrintToString(text) << " n=" << n;
+            }
 }
 
 TEST(TurnFileChars, SkipOfZeroOrLessDoesNothing) {

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace vantor {
 
@@ -47,10 +46,16 @@ bool turn_file::open(const std::string& name) {
     if (path.empty()) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    // One read of the whole file, sized beforehand; the size only guides the
+    // allocation, what the read delivers is what counts.
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    std::string bytes;
+    bytes.reserve(ec ? 0 : std::size_t(size));
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, std::size_t(in.gcount()));
     if (in.bad()) return false;
-    open_bytes(bytes.str());
+    open_bytes(std::move(bytes));
     return true;
 }
 
@@ -80,24 +85,40 @@ int turn_file::get_char() {
 
 void turn_file::step_back() { pos_ = last_pos_; }
 
+namespace {
+
+// The first CR or LF among the next len bytes, or nullptr. Lines end in CR LF, so
+// the CR search stops at the LF.
+const char* first_line_break(const char* from, std::size_t len) {
+    const void* lf = std::memchr(from, '\n', len);
+    const std::size_t before_lf = lf ? std::size_t(static_cast<const char*>(lf) - from) : len;
+    const void* cr = std::memchr(from, '\r', before_lf);
+    return static_cast<const char*>(cr ? cr : lf);
+}
+
+}  // namespace
+
 bool turn_file::read_line(char* buf, int n) {
     if (n <= 0) return false;
     int count = 0;
     while (count < n - 1) {
-        // Plain characters go over in one copy; CR and LF take the careful path.
+        if (at_end()) {
+            last_pos_ = pos_;  // as the read that met the end of the file leaves it
+            break;
+        }
+        // Plain characters go over in one copy; a CR or LF goes through get_char.
         const std::size_t room = std::min(data_.size() - pos_, std::size_t(n - 1 - count));
         const char* from = data_.data() + pos_;
-        std::size_t plain = 0;
-        while (plain < room && from[plain] != '\n' && from[plain] != '\r') ++plain;
+        const char* stop = first_line_break(from, room);
+        const std::size_t plain = stop ? std::size_t(stop - from) : room;
         if (plain > 0) {
             std::memcpy(buf + count, from, plain);
             count += int(plain);
             pos_ += plain;
             last_pos_ = pos_ - 1;
-            continue;
         }
+        if (!stop) continue;
         const int c = get_char();
-        if (c == end_of_file) break;
         buf[count++] = static_cast<char>(c);
         if (c == '\n') break;
     }
@@ -106,6 +127,12 @@ bool turn_file::read_line(char* buf, int n) {
 }
 
 void turn_file::skip(int n) {
+    // Without a CR ahead every byte is one character: one move, as n reads leave it.
+    if (n > 0 && std::size_t(n) <= data_.size() - pos_ && !std::memchr(data_.data() + pos_, '\r', std::size_t(n))) {
+        pos_ += std::size_t(n);
+        last_pos_ = pos_ - 1;
+        return;
+    }
     for (int i = 0; i < n && get_char() != end_of_file; ++i) {
     }
 }
