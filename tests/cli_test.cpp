@@ -28,6 +28,9 @@ TEST(CommandLine, BadUsageSaysWhatAndEndsWithStatusTwo) {
         "--dir /no/such/directory --render x.png",
         "--dir " + script + " --render x.png",
         "--headless --script /no/such/script",
+        "'" + minimal + "' --dir '" + minimal + "' --render x.png",  // the turn directory twice
+        "'" + minimal + "' '" + minimal + "' --render x.png",
+        "/no/such/directory --render x.png",
     };
     for (const std::string& args : cases) {
         const binary_run o = run_binary(args, tmp.path());
@@ -98,6 +101,15 @@ TEST(CommandLine, RenderClosesTheWelcomeBoxAndWritesTheMap) {
     EXPECT_EQ(at(f, 0, 2), 15);
     for (int y = 151; y <= 170; ++y)  // the welcome box's fill, above its text
         for (int x = 201; x <= 399; ++x) ASSERT_NE(at(f, x, y), 7) << x << "," << y;
+}
+
+TEST(CommandLine, APositionalTurnDirectoryWorksAsDir) {
+    temp_dir with_option, positional;
+    ASSERT_EQ(run_binary("--dir '" + minimal + "' --render map.png", with_option.path()).status, 0);
+    const binary_run o = run_binary("'" + minimal + "' --render map.png", positional.path());
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(read_file(positional.file("map.png")), read_file(with_option.file("map.png")));
+    EXPECT_FALSE(read_file(positional.file("map.png")).empty());
 }
 
 TEST(CommandLine, UnwritableSnapshotIsReportedNotSuccess) {

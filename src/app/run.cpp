@@ -31,6 +31,7 @@ namespace fs = std::filesystem;
 
 struct options {
     std::string dir;
+    std::string positional_dir;  // `vantor DIR`, the same as --dir DIR
     int scale = 0;
     bool fullscreen = false;
     bool headless = false;
@@ -49,6 +50,7 @@ std::string absolute(const std::string& path) {
 
 // Everything that can be wrong with the options, found before anything runs.
 std::string check_options(const options& o) {
+    if (!o.dir.empty() && !o.positional_dir.empty()) return "give the turn directory once: DIR or --dir DIR";
     const bool script_opts = !o.script_file.empty() || !o.snapshot.empty();
     if (o.headless && o.script_file.empty()) return "--headless needs --script FILE";
     if (!o.headless && script_opts) return "--script and --snapshot go with --headless";
@@ -175,6 +177,7 @@ int run_app(int argc, char** argv, std::ostream& err) {
     CLI::App app{"VANTOR: a viewer for the turn files of a bulletin-board space strategy game", "vantor"};
     app.set_version_flag("--version", std::string("vantor ") + VANTOR_VERSION);
     app.add_option("--dir", o.dir, "Directory holding the turn files (default: the current one)");
+    app.add_option("DIR", o.positional_dir, "Directory holding the turn files, as --dir DIR");
     app.add_option("--scale", o.scale, "Window scale, a whole number (default: the largest that fits)")
         ->check(CLI::Range(1, 16));
     app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (Alt+Enter toggles)");
@@ -202,6 +205,7 @@ int run_app(int argc, char** argv, std::ostream& err) {
         err << "vantor: " << problem << "\n" << app.help();
         return usage_status;
     }
+    if (o.dir.empty()) o.dir = o.positional_dir;
     o.snapshot = absolute(o.snapshot);
     o.render = absolute(o.render);
     o.script_file = absolute(o.script_file);
