@@ -39,12 +39,12 @@ set(CPACK_PACKAGE_NAME vantor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${VANTOR_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for the turn files of a BBS space strategy game")
+# CPack puts the summary above this as the synopsis line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"viewer for the turn files of a BBS space strategy game
- VANTOR shows the plain-text turn files of a bulletin-board space strategy
- game as the DOS-era mouse-driven viewer did: a 640x480, 16-colour map with
- menus for fleets, planets, reports and colours. It runs in a window, or
- headless with a scripted mouse, writing PNG snapshots.")
+"VANTOR shows the plain-text turn files of a bulletin-board space strategy
+game as the DOS-era mouse-driven viewer did: a 640x480, 16-colour map with
+menus for fleets, planets, reports and colours. It runs in a window, or
+headless with a scripted mouse, writing PNG snapshots.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
