@@ -126,6 +126,9 @@ TEST(CommandLine, HelpAndVersion) {
     for (const char* option : {"--dir", "--scale", "--fullscreen", "--headless", "--script",
                                "--snapshot", "--hold", "--render", "--export", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    EXPECT_NE(help.out.find("[DIR]"), std::string::npos);  // the positional turn directory
+    EXPECT_NE(help.out.find("Exit status: 0 when done, 1 after a fatal stop, 2 for a usage error."),
+              std::string::npos);
     const binary_run version = run_binary("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("vantor ", 0), 0u) << version.out;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The installed program checked by the ecosystem's own tools. One check a call:
-#   check_package.sh tree|desktop|appstream|man BUILD_DIR
+#   check_package.sh tree|desktop|appstream|man|icons BUILD_DIR
 #   check_package.sh deb BUILD_DIR OUT_DIR      (tools/package.sh OUT_DIR: OUT_DIR/vantor_*.deb)
 #   check_package.sh lintian|installed BUILD_DIR OUT_DIR
 # A tool that is not installed makes the check say so and end with 77, which CTest
@@ -96,6 +96,15 @@ man)
     grep -q -- "$topic" "$page" || fail "the manual page lacks $topic"
   done
   echo "manual page: no warnings, every option covered"
+  ;;
+icons)
+  need python3 cmp
+  python3 "$source/tools/make_icons.py" "$scratch/icons"
+  for size in 16 32 48 64 128 256; do
+    f="hicolor/${size}x${size}/apps/vantor.png"
+    cmp "$scratch/icons/$f" "$source/data/icons/$f" || fail "data/icons/$f is not what tools/make_icons.py draws"
+  done
+  echo "the committed icons are the ones tools/make_icons.py draws"
   ;;
 deb)
   need cpack dpkg-deb dpkg-shlibdeps tar
