@@ -28,6 +28,9 @@ TEST(CommandLine, BadUsageSaysWhatAndEndsWithStatusTwo) {
         "--dir /no/such/directory --render x.png",
         "--dir " + script + " --render x.png",
         "--headless --script /no/such/script",
+        "'" + minimal + "' --dir '" + minimal + "' --render x.png",  // the turn directory twice
+        "'" + minimal + "' '" + minimal + "' --render x.png",
+        "/no/such/directory --render x.png",
     };
     for (const std::string& args : cases) {
         const binary_run o = run_binary(args, tmp.path());
@@ -100,6 +103,15 @@ TEST(CommandLine, RenderClosesTheWelcomeBoxAndWritesTheMap) {
         for (int x = 201; x <= 399; ++x) ASSERT_NE(at(f, x, y), 7) << x << "," << y;
 }
 
+TEST(CommandLine, APositionalTurnDirectoryWorksAsDir) {
+    temp_dir with_option, positional;
+    ASSERT_EQ(run_binary("--dir '" + minimal + "' --render map.png", with_option.path()).status, 0);
+    const binary_run o = run_binary("'" + minimal + "' --render map.png", positional.path());
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(read_file(positional.file("map.png")), read_file(with_option.file("map.png")));
+    EXPECT_FALSE(read_file(positional.file("map.png")).empty());
+}
+
 TEST(CommandLine, UnwritableSnapshotIsReportedNotSuccess) {
     temp_dir tmp;
     const binary_run o = run_binary("--dir '" + minimal + "' --render /no/such/dir/map.png", tmp.path());
@@ -114,6 +126,9 @@ TEST(CommandLine, HelpAndVersion) {
     for (const char* option : {"--dir", "--scale", "--fullscreen", "--headless", "--script",
                                "--snapshot", "--hold", "--render", "--export", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    EXPECT_NE(help.out.find("[DIR]"), std::string::npos);  // the positional turn directory
+    EXPECT_NE(help.out.find("Exit status: 0 when done, 1 after a fatal stop, 2 for a usage error."),
+              std::string::npos);
     const binary_run version = run_binary("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("vantor ", 0), 0u) << version.out;

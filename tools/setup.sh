@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev libcli11-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool)
+          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool
+          desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file)
 
 missing=()
 for p in "${packages[@]}"; do

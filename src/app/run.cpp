@@ -31,6 +31,7 @@ namespace fs = std::filesystem;
 
 struct options {
     std::string dir;
+    std::string positional_dir;  // `vantor DIR`, the same as --dir DIR
     int scale = 0;
     bool fullscreen = false;
     bool headless = false;
@@ -49,6 +50,7 @@ std::string absolute(const std::string& path) {
 
 // Everything that can be wrong with the options, found before anything runs.
 std::string check_options(const options& o) {
+    if (!o.dir.empty() && !o.positional_dir.empty()) return "give the turn directory once: DIR or --dir DIR";
     const bool script_opts = !o.script_file.empty() || !o.snapshot.empty();
     if (o.headless && o.script_file.empty()) return "--headless needs --script FILE";
     if (!o.headless && script_opts) return "--script and --snapshot go with --headless";
@@ -173,17 +175,20 @@ int export_reports(std::ostream& err) {
 int run_app(int argc, char** argv, std::ostream& err) {
     options o;
     CLI::App app{"VANTOR: a viewer for the turn files of a bulletin-board space strategy game", "vantor"};
+    app.footer("Exit status: 0 when done, 1 after a fatal stop, 2 for a usage error.\n"
+               "F12 writes a screenshot into the turn directory. The manual: man 6 vantor");
     app.set_version_flag("--version", std::string("vantor ") + VANTOR_VERSION);
-    app.add_option("--dir", o.dir, "Directory holding the turn files (default: the current one)");
-    app.add_option("--scale", o.scale, "Window scale, a whole number (default: the largest that fits)")
+    app.add_option("--dir", o.dir, "Directory holding the turn files (default: the current directory)");
+    app.add_option("DIR", o.positional_dir, "Directory holding the turn files, the same as --dir DIR");
+    app.add_option("--scale", o.scale, "Window scale, a whole number from 1 to 16 (default: the largest that fits the desktop)")
         ->check(CLI::Range(1, 16));
-    app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (Alt+Enter toggles)");
-    app.add_flag("--headless", o.headless, "No window: the mouse follows --script");
-    app.add_option("--script", o.script_file, "Headless mouse script");
-    app.add_option("--snapshot", o.snapshot, "Headless: write the last screen to this PNG");
-    app.add_option("--hold", o.hold, "Headless: polls each script step lasts (default 64)")
+    app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (Alt+Enter toggles it)");
+    app.add_flag("--headless", o.headless, "No window: the mouse follows the script given by --script");
+    app.add_option("--script", o.script_file, "The headless mouse script");
+    app.add_option("--snapshot", o.snapshot, "Headless: when the run ends, write the last screen to this PNG");
+    app.add_option("--hold", o.hold, "Headless: the polls each script step lasts (default 64)")
         ->check(CLI::Range(1, 1000000));
-    app.add_option("--render", o.render, "Start up, close the welcome box, write the map to this PNG");
+    app.add_option("--render", o.render, "Start up headless, close the welcome box, write the map to this PNG and exit");
     app.add_option("--export", o.export_what,
                    "Print data as CSV: 'fleets' (the fleet table), 'starbases', 'planets', 'empires' or 'reports'")
         ->check(CLI::IsMember({"fleets", "starbases", "planets", "empires", "reports"}));
@@ -202,6 +207,7 @@ int run_app(int argc, char** argv, std::ostream& err) {
         err << "vantor: " << problem << "\n" << app.help();
         return usage_status;
     }
+    if (o.dir.empty()) o.dir = o.positional_dir;
     o.snapshot = absolute(o.snapshot);
     o.render = absolute(o.render);
     o.script_file = absolute(o.script_file);

@@ -1,0 +1,58 @@
+# What `cmake --install` puts where (GNU install dirs), and the Debian package CPack makes
+# of it. Only the program and its data: no tests, benchmarks or fuzz targets.
+include(GNUInstallDirs)
+
+set(VANTOR_APP_ID "org.example.vantor" CACHE STRING "AppStream component id")
+set(VANTOR_PROJECT_LICENSE "GPL-2.0-only" CACHE STRING "SPDX licence of the program, for AppStream")
+set(VANTOR_HOMEPAGE "https://vantor.example.org" CACHE STRING "Home page, and where the screenshot lies")
+set(VANTOR_MAINTAINER "The VANTOR team <vantor@example.org>" CACHE STRING "Package maintainer")
+set(VANTOR_EXAMPLES_DIR "${CMAKE_INSTALL_FULL_DATADIR}/vantor/examples")
+
+set(data ${CMAKE_SOURCE_DIR}/data)
+set(out ${CMAKE_BINARY_DIR}/install-data)
+configure_file(${data}/vantor.6.in ${out}/vantor.6 @ONLY)
+configure_file(${data}/vantor.metainfo.xml.in ${out}/${VANTOR_APP_ID}.metainfo.xml @ONLY)
+configure_file(${data}/copyright.in ${out}/copyright @ONLY)
+configure_file(${data}/changelog.in ${out}/changelog @ONLY)
+
+# Compressed as Debian policy asks: gzip -9n, no name or time stamp inside.
+find_program(GZIP gzip REQUIRED)
+foreach(name vantor.6 changelog)
+  add_custom_command(OUTPUT ${out}/${name}.gz
+    COMMAND ${GZIP} -9n -c ${out}/${name} > ${out}/${name}.gz
+    DEPENDS ${out}/${name} VERBATIM)
+endforeach()
+add_custom_target(vantor_install_data ALL DEPENDS ${out}/vantor.6.gz ${out}/changelog.gz)
+
+install(TARGETS vantor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${out}/vantor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/demo ${CMAKE_SOURCE_DIR}/examples/demo-box
+                  ${CMAKE_SOURCE_DIR}/examples/large
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor/examples)
+install(FILES ${data}/vantor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${out}/${VANTOR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY ${data}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES ${out}/copyright ${out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vantor)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${VANTOR_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for the turn files of a BBS space strategy game")
+# CPack puts the summary above this as the synopsis line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"VANTOR shows the plain-text turn files of a bulletin-board space strategy
+game as the DOS-era mouse-driven viewer did: a 640x480, 16-colour map with
+menus for fleets, planets, reports and colours. It runs in a window, or
+headless with a scripted mouse, writing PNG snapshots.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VANTOR_HOMEPAGE}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_SET_DESTDIR OFF)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
