@@ -13,7 +13,10 @@
 #include <string>
 #include <thread>
 
+#include "platform/mouse_driver.h"
+#include "platform/surface.h"
 #include "support/fixture.h"
+#include "support/hand_script.h"
 #include "support/soak.h"
 #include "support/test_support.h"
 #include "ui/box.h"
@@ -126,6 +129,59 @@ TEST_F(soak_test, a_save_buffer_counts_while_held_and_not_after_put_back_or_rele
     EXPECT_EQ(saved_areas_held(), 0);
 }
 
+// The watch itself: each invariant broken on purpose by a meddling hand is reported.
+std::string all_findings(const soak_result& r) {
+    std::string all;
+    for (const auto& f : r.findings) all += f + "\n";
+    return all;
+}
+
+TEST_F(soak_test, a_foreign_write_to_colors_cfg_is_reported) {
+    temp_dir turn;
+    turn.copy_from("tests/fixtures/minimal");
+    const std::string script = hand_script().close_welcome_box().move(320, 300).hold(2000).text();
+    std::size_t polls = 0;
+    const soak_result r = run_soak(turn.path(), script, [&](const pointer_model&) {
+        if (++polls == 1000) turn.write("colors.cfg", "not the colours");
+    });
+    EXPECT_NE(all_findings(r).find("colors.cfg rewritten with the pointer at (320,300)"),
+              std::string::npos)
+        << all_findings(r);
+}
+
+TEST_F(soak_test, a_menu_bar_left_spoilt_is_reported_but_a_prompt_text_is_not) {
+    temp_dir turn;
+    turn.copy_from("tests/fixtures/minimal");
+    const std::string script = hand_script()
+                                   .close_welcome_box()
+                                   .move(320, 300)
+                                   .click(83, 400)
+                                   .click(100, 400)
+                                   .click(300, 400)
+                                   .text();
+    std::size_t polls = 0;
+    const soak_result r = run_soak(turn.path(), script, [&](const pointer_model&) {
+        ++polls;
+        if (polls == 300) put_pixel(500, 12, RED);       // inside the prompt field: allowed
+        if (polls == 600) put_pixel(100, 22, YELLOW);    // on the bar's frame
+    });
+    const std::string all = all_findings(r);
+    EXPECT_NE(all.find("the menu bar differs from start-up at (100,22)"), std::string::npos) << all;
+    EXPECT_EQ(all.find("(500,12)"), std::string::npos) << all;
+}
+
+TEST_F(soak_test, a_pointer_left_hidden_in_the_main_loop_is_reported) {
+    temp_dir turn;
+    turn.copy_from("tests/fixtures/minimal");
+    const std::string script = hand_script().close_welcome_box().move(320, 300).hold(64 * 300).text();
+    std::size_t polls = 0;
+    const soak_result r = run_soak(turn.path(), script, [&](const pointer_model&) {
+        if (++polls == 1000) mouse_pointer().hide();
+    });
+    EXPECT_NE(all_findings(r).find("the pointer is hidden with no box open"), std::string::npos)
+        << all_findings(r);
+}
+
 struct soak_case {
     const char* sample;
     unsigned seed;
@@ -141,8 +197,9 @@ TEST_P(short_soak, every_return_to_the_main_loop_keeps_the_players_invariants) {
     EXPECT_TRUE(r.findings.empty()) << describe_failure(c.seed, script, r);
     EXPECT_GT(r.main_loop_entries, 1u) << describe_failure(c.seed, script, r);
     EXPECT_TRUE(r.status == 0 || r.status == 1) << describe_failure(c.seed, script, r);
-    std::printf("%s seed %u: %zu polls, %zu returns to the main loop, %s\n", c.sample, c.seed,
-                r.polls, r.main_loop_entries, r.program_ended ? "ended by the program" : "script ran out");
+    std::printf("%s seed %u: %zu polls, %zu returns to the main loop, %zu saves, %s %d\n",
+                c.sample, c.seed, r.polls, r.main_loop_entries, r.saves,
+                r.program_ended ? "ended by the program, status" : "script ran out, status", r.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(

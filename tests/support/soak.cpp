@@ -127,8 +127,15 @@ std::string soak_script(unsigned seed, int events, bool exit_at_end) {
             }
             s.release();
             steps += 4;
-        } else if (kind < 97) {
+        } else if (kind < 95) {
             click(h.one_of(button_middles), mouse_button::both);
+        } else if (kind < 97) {
+            // A colour editor opened from the General menu, a few clicks in it, "Save".
+            const bool empire = h.below(2) == 0;
+            click({83, 13}, mouse_button::left);
+            click(empire ? point{92, 98} : point{92, 112}, mouse_button::left);
+            for (int n = h.below(4); n > 0; --n) click(h.anywhere(), h.any_button());
+            click(empire ? point{543, 340} : point{175, 74}, mouse_button::left);
         } else {
             s.hold(1 + h.below(200));
             ++steps;
@@ -180,11 +187,14 @@ public:
         const bool main_loop = free && p.visible() && saved_areas_held() == 0;
         if (!main_loop || (polls_ % 16) == 0) watch_colors_file(p);
         if (main_loop && !in_main_loop_) entered_main_loop();
+        else if (main_loop && (polls_ % 256) == 0) check_menu_bar();
         in_main_loop_ = main_loop;
+        watch_for_a_lost_pointer(p, free);
     }
 
     std::vector<std::string> findings;
     std::size_t main_loop_entries = 0;
+    std::size_t saves = 0;
     std::size_t polls() const { return polls_; }
 
 private:
@@ -194,20 +204,44 @@ private:
 
     void entered_main_loop() {
         ++main_loop_entries;
-        const bar_pixels now = menu_bar_pixels(screen());
-        if (!have_startup_bar_) {
-            startup_bar_ = now;
-            have_startup_bar_ = true;
-        } else {
-            int x = 0, y = 0;
-            if (first_difference(startup_bar_, now, x, y))
-                note("the menu bar differs from start-up at (" + std::to_string(x) + "," +
-                     std::to_string(y) + ")");
-        }
+        check_menu_bar();
         watch_colors_file(mouse_pointer(), true);
         if (read_file(colors_path_) != expected_colors_)
             note("colors.cfg differs from what the last save wrote");
     }
+
+    void check_menu_bar() {
+        const bar_pixels now = menu_bar_pixels(screen());
+        if (!have_startup_bar_) {
+            startup_bar_ = now;
+            have_startup_bar_ = true;
+            return;
+        }
+        int x = 0, y = 0;
+        if (first_difference(startup_bar_, now, x, y))
+            note("the menu bar differs from start-up at (" + std::to_string(x) + "," +
+                 std::to_string(y) + ")");
+    }
+
+    // The main loop by its looks (no box held, the menu bar as at start-up) but the
+    // pointer hidden or confined there for a long while: a command left it so.
+    void watch_for_a_lost_pointer(const pointer_model& p, bool free) {
+        if ((polls_ % 64) != 0) return;
+        int x = 0, y = 0;
+        const bool looks_like_main_loop =
+            have_startup_bar_ && saved_areas_held() == 0 &&
+            !first_difference(startup_bar_, menu_bar_pixels(screen()), x, y);
+        if (!looks_like_main_loop || (free && p.visible())) {
+            lost_since_ = 0;
+            return;
+        }
+        if (lost_since_ == 0) lost_since_ = polls_;
+        if (polls_ - lost_since_ == lost_pointer_bound)
+            note(std::string("the pointer is ") + (p.visible() ? "confined" : "hidden") +
+                 " with no box open and the menu bar as at start-up, since poll " +
+                 std::to_string(lost_since_));
+    }
+    static constexpr std::size_t lost_pointer_bound = 64 * 200;
 
     std::pair<std::uintmax_t, std::filesystem::file_time_type> stamp() const {
         std::error_code ec;
@@ -229,6 +263,7 @@ private:
             note("colors.cfg rewritten with the pointer at (" + std::to_string(p.x()) + "," +
                  std::to_string(p.y()) + "), on no Save button");
         expected_colors_ = bytes;
+        ++saves;
     }
 
     std::string colors_path_;
@@ -238,18 +273,23 @@ private:
     bool have_startup_bar_ = false;
     bool in_main_loop_ = false;
     std::size_t polls_ = 0;
+    std::size_t lost_since_ = 0;
 };
 
 }  // namespace
 
-soak_result run_soak(const std::string& turn_dir, const std::string& script_text) {
+soak_result run_soak(const std::string& turn_dir, const std::string& script_text,
+                     const poll_hook& meddle) {
     reset_global_state();
     soak_watch watch(turn_dir + "/colors.cfg");
     run_result run;
     {
         in_directory here(turn_dir);
         run = run_scripted(script_text, vantor_main, 64,
-                           [&](const pointer_model& p) { watch.on_poll(p); });
+                           [&](const pointer_model& p) {
+                               if (meddle) meddle(p);
+                               watch.on_poll(p);
+                           });
     }
     soak_result r;
     r.findings = watch.findings;
@@ -258,6 +298,7 @@ soak_result run_soak(const std::string& turn_dir, const std::string& script_text
                              " save buffers are still held");
     r.polls = run.polls;
     r.main_loop_entries = watch.main_loop_entries;
+    r.saves = watch.saves;
     r.program_ended = !run.script_ran_out;
     r.status = run.status;
     reset_global_state();
