@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
@@ -210,20 +211,26 @@ INSTANTIATE_TEST_SUITE_P(
                       soak_case{"tests/fixtures/soak-hostile", 6, 1500},
                       soak_case{"tests/fixtures/soak-only-cr", 7, 600}));
 
-// By hand: VANTOR_SOAK_EVENTS=1000000 [VANTOR_SOAK_SEED=first] ctest -R long_soak
+// By hand: VANTOR_SOAK_EVENTS=1000000 [VANTOR_SOAK_SEED=first] [VANTOR_SOAK_SAMPLES=a,b]
+// ctest -R long_soak (samples are directories of the repository)
 TEST_F(soak_test, long_soak) {
     const char* wanted = std::getenv("VANTOR_SOAK_EVENTS");
     if (!wanted) GTEST_SKIP() << "set VANTOR_SOAK_EVENTS to run the long soak";
     const long total = std::atol(wanted);
     const char* first = std::getenv("VANTOR_SOAK_SEED");
     unsigned seed = first ? static_cast<unsigned>(std::atol(first)) : 1000;
-    const char* samples[] = {"examples/demo", "examples/demo-box", "examples/large"};
+    std::vector<std::string> samples{"examples/demo", "examples/demo-box", "examples/large"};
+    if (const char* listed = std::getenv("VANTOR_SOAK_SAMPLES")) {  // comma-separated
+        samples.clear();
+        std::istringstream names(listed);
+        for (std::string name; std::getline(names, name, ',');) samples.push_back(name);
+    }
     constexpr int run_events = 5000;  // each run ends with "Exit", a fresh start after it
     long done = 0;
     std::size_t polls = 0, entries = 0, failures = 0;
     const auto start = std::chrono::steady_clock::now();
     while (done < total && failures < 5) {
-        const char* sample = samples[seed % 3];
+        const std::string& sample = samples[seed % samples.size()];
         std::string script;
         const soak_result r =
             soak_once(sample, seed, run_events, true, std::chrono::seconds(600), script);
