@@ -209,7 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
                       soak_case{"examples/demo", 3, 1500}, soak_case{"examples/demo-box", 4, 1500},
                       soak_case{"tests/fixtures/soak-hostile", 5, 1500},
                       soak_case{"tests/fixtures/soak-hostile", 6, 1500},
-                      soak_case{"tests/fixtures/soak-only-cr", 7, 600}));
+                      soak_case{"tests/fixtures/soak-only-cr", 7, 600},
+                      // An empty "List your planets" holds the pointer in its button row
+                      // with no box held, for long: no finding.
+                      soak_case{"tests/fixtures/soak-hostile", 5007, 5000}));
 
 // By hand: VANTOR_SOAK_EVENTS=1000000 [VANTOR_SOAK_SEED=first] [VANTOR_SOAK_SAMPLES=a,b]
 // ctest -R long_soak (samples are directories of the repository)

@@ -189,7 +189,7 @@ public:
         if (main_loop && !in_main_loop_) entered_main_loop();
         else if (main_loop && (polls_ % 256) == 0) check_menu_bar();
         in_main_loop_ = main_loop;
-        watch_for_a_lost_pointer(p, free);
+        watch_for_a_lost_pointer(p);
     }
 
     std::vector<std::string> findings;
@@ -224,21 +224,22 @@ private:
     }
 
     // The main loop by its looks (no box held, the menu bar as at start-up) but the
-    // pointer hidden or confined there for a long while: a command left it so.
-    void watch_for_a_lost_pointer(const pointer_model& p, bool free) {
+    // pointer hidden there for a long while: a command left it so. A confined pointer
+    // is not enough: "List your planets" keeps it in its button row with no box held,
+    // and on an empty listing only "Done" lets it go.
+    void watch_for_a_lost_pointer(const pointer_model& p) {
         if ((polls_ % 64) != 0) return;
         int x = 0, y = 0;
         const bool looks_like_main_loop =
             have_startup_bar_ && saved_areas_held() == 0 &&
             !first_difference(startup_bar_, menu_bar_pixels(screen()), x, y);
-        if (!looks_like_main_loop || (free && p.visible())) {
+        if (!looks_like_main_loop || p.visible()) {
             lost_since_ = 0;
             return;
         }
         if (lost_since_ == 0) lost_since_ = polls_;
         if (polls_ - lost_since_ == lost_pointer_bound)
-            note(std::string("the pointer is ") + (p.visible() ? "confined" : "hidden") +
-                 " with no box open and the menu bar as at start-up, since poll " +
+            note("the pointer is hidden with no box open and the menu bar as at start-up, since poll " +
                  std::to_string(lost_since_));
     }
     static constexpr std::size_t lost_pointer_bound = 64 * 200;
