@@ -17,15 +17,31 @@ void draw_framed_box(const rect& r, std::initializer_list<int> colors_outside_in
     draw_frame(r, colors_outside_in);
 }
 
+namespace {
+int held_buffers = 0;
+}
+
+int saved_areas_held() { return held_buffers; }
+
 saved_area::saved_area(const rect& r)
     : area_(r), buffer_(allocate_image(image_size(r.x1, r.y1, r.x2, r.y2))) {
-    if (buffer_) get_image(r.x1, r.y1, r.x2, r.y2, *buffer_);
+    if (!buffer_) return;
+    ++held_buffers;
+    get_image(r.x1, r.y1, r.x2, r.y2, *buffer_);
+}
+
+saved_area::~saved_area() { release(); }
+
+void saved_area::release() {
+    if (!buffer_) return;
+    --held_buffers;
+    buffer_.reset();
 }
 
 void saved_area::put_back() {
     if (!buffer_) return;
     put_image(area_.x1, area_.y1, *buffer_);
-    buffer_.reset();
+    release();
 }
 
 void saved_area::copy_to(int x, int y) const {

@@ -27,6 +27,7 @@ inline void draw_four_line_box(const rect& r) { draw_framed_box(r, {WHITE, BLUE,
 class saved_area {
 public:
     explicit saved_area(const rect& r);
+    ~saved_area();
     saved_area(const saved_area&) = delete;
     saved_area& operator=(const saved_area&) = delete;
 
@@ -36,11 +37,14 @@ public:
     void put_back();
     // Copies the saved pixels with their top-left corner at (x, y); the buffer stays.
     void copy_to(int x, int y) const;
-    void release() { buffer_.reset(); }
+    void release();
 
 private:
     rect area_;
     image_buffer buffer_;
 };
+
+// Test hook: how many saved_area buffers are held right now.
+int saved_areas_held();
 
 }  // namespace vantor

@@ -1,0 +1,257 @@
+// The soak hand: the whole program under a seeded random hand, on the demo turn and
+// on hostile turn files, with the player's invariants checked at every return to
+// the main loop. VANTOR_SOAK_EVENTS=N runs the long soak over the three samples.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/mouse_driver.h"
+#include "platform/surface.h"
+#include "support/fixture.h"
+#include "support/hand_script.h"
+#include "support/soak.h"
+#include "support/test_support.h"
+#include "ui/box.h"
+
+namespace vantor::test {
+namespace {
+
+// A hang is a finding: past the bound the run is reported with its script, and
+// the process stops.
+class watchdog {
+public:
+    watchdog(std::chrono::seconds bound, std::string what) : what_(std::move(what)) {
+        thread_ = std::thread([this, bound] {
+            std::unique_lock<std::mutex> lock(mutex_);
+            if (!done_cv_.wait_for(lock, bound, [this] { return done_; })) {
+                std::cerr << "soak run past its time bound (a hang): " << what_ << std::endl;
+                std::abort();
+            }
+        });
+    }
+    ~watchdog() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        done_cv_.notify_all();
+        thread_.join();
+    }
+
+private:
+    std::string what_;
+    std::mutex mutex_;
+    std::condition_variable done_cv_;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+soak_result soak_once(const std::string& sample, unsigned seed, int events, bool exit_at_end,
+                      std::chrono::seconds bound, std::string& script) {
+    temp_dir turn;
+    turn.copy_from(sample);
+    script = soak_script(seed, events, exit_at_end);
+    watchdog guard(bound, sample + " seed " + std::to_string(seed) + "\n" + script.substr(0, 20000));
+    return run_soak(turn.path(), script);
+}
+
+class soak_test : public vantor_test {};
+
+TEST_F(soak_test, the_same_seed_gives_the_same_script_and_another_seed_another) {
+    EXPECT_EQ(soak_script(7, 400, true), soak_script(7, 400, true));
+    EXPECT_NE(soak_script(7, 400, true), soak_script(8, 400, true));
+}
+
+TEST_F(soak_test, exit_is_clicked_only_at_the_end_of_a_short_run) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        const std::string s = soak_script(seed, 300, true);
+        const std::string exit_click = "click 28 13\n";
+        EXPECT_EQ(s.find(exit_click), s.size() - exit_click.size()) << "seed " << seed;
+        // Nothing else lands on "Exit" (7,7)-(49,19) with a button down.
+        const std::string body = soak_script(seed, 300, false);
+        std::istringstream lines(body);
+        std::string word;
+        int x = 0, y = 0;
+        while (lines >> word) {
+            if (word != "click") { std::getline(lines, word); continue; }
+            lines >> x >> y;
+            EXPECT_FALSE(x >= 7 && x <= 49 && y >= 7 && y <= 19) << x << "," << y;
+            std::getline(lines, word);
+        }
+    }
+}
+
+TEST_F(soak_test, the_hand_visits_the_menu_bar_the_top_edge_strip_and_both_buttons) {
+    const std::string s = soak_script(3, 2000, false);
+    EXPECT_NE(s.find("click 83 13 left"), std::string::npos);   // General
+    EXPECT_NE(s.find("click 200 13 left"), std::string::npos);  // Fleet
+    EXPECT_NE(s.find(" right\n"), std::string::npos);
+    EXPECT_NE(s.find(" both\n"), std::string::npos);
+    std::istringstream lines(s);
+    std::string word;
+    int x = 0, y = 0, in_strip = 0;
+    while (lines >> word) {
+        if (word == "move" && lines >> x >> y && y <= 5) ++in_strip;
+        std::getline(lines, word);
+    }
+    EXPECT_GT(in_strip, 10);  // the top-edge strip (0,0)-(639,5)
+    EXPECT_NE(s.find("hold "), std::string::npos);
+}
+
+TEST_F(soak_test, a_save_buffer_counts_while_held_and_not_after_put_back_or_release) {
+    EXPECT_EQ(saved_areas_held(), 0);
+    {
+        saved_area a({10, 10, 20, 20});
+        saved_area b({30, 30, 40, 40});
+        EXPECT_EQ(saved_areas_held(), 2);
+        a.put_back();
+        EXPECT_EQ(saved_areas_held(), 1);
+        a.put_back();
+        b.release();
+        EXPECT_EQ(saved_areas_held(), 0);
+    }
+    {
+        saved_area c({0, 0, 639, 479});
+        EXPECT_EQ(saved_areas_held(), 1);
+    }
+    EXPECT_EQ(saved_areas_held(), 0);
+    fail_allocation(1);
+    saved_area failed({0, 0, 5, 5});
+    EXPECT_FALSE(failed.held());
+    EXPECT_EQ(saved_areas_held(), 0);
+}
+
+// The watch itself: each invariant broken on purpose by a meddling hand is reported.
+std::string all_findings(const soak_result& r) {
+    std::string all;
+    for (const auto& f : r.findings) all += f + "\n";
+    return all;
+}
+
+TEST_F(soak_test, a_foreign_write_to_colors_cfg_is_reported) {
+    temp_dir turn;
+    turn.copy_from("tests/fixtures/minimal");
+    const std::string script = hand_script().close_welcome_box().move(320, 300).hold(2000).text();
+    std::size_t polls = 0;
+    const soak_result r = run_soak(turn.path(), script, [&](const pointer_model&) {
+        if (++polls == 1000) turn.write("colors.cfg", "not the colours");
+    });
+    EXPECT_NE(all_findings(r).find("colors.cfg rewritten with the pointer at (320,300)"),
+              std::string::npos)
+        << all_findings(r);
+}
+
+TEST_F(soak_test, a_menu_bar_left_spoilt_is_reported_but_a_prompt_text_is_not) {
+    temp_dir turn;
+    turn.copy_from("tests/fixtures/minimal");
+    const std::string script = hand_script()
+                                   .close_welcome_box()
+                                   .move(320, 300)
+                                   .click(83, 400)
+                                   .click(100, 400)
+                                   .click(300, 400)
+                                   .text();
+    std::size_t polls = 0;
+    const soak_result r = run_soak(turn.path(), script, [&](const pointer_model&) {
+        ++polls;
+        if (polls == 300) put_pixel(500, 12, RED);       // inside the prompt field: allowed
+        if (polls == 600) put_pixel(100, 22, YELLOW);    // on the bar's frame
+    });
+    const std::string all = all_findings(r);
+    EXPECT_NE(all.find("the menu bar differs from start-up at (100,22)"), std::string::npos) << all;
+    EXPECT_EQ(all.find("(500,12)"), std::string::npos) << all;
+}
+
+TEST_F(soak_test, a_pointer_left_hidden_in_the_main_loop_is_reported) {
+    temp_dir turn;
+    turn.copy_from("tests/fixtures/minimal");
+    const std::string script = hand_script().close_welcome_box().move(320, 300).hold(64 * 300).text();
+    std::size_t polls = 0;
+    const soak_result r = run_soak(turn.path(), script, [&](const pointer_model&) {
+        if (++polls == 1000) mouse_pointer().hide();
+    });
+    EXPECT_NE(all_findings(r).find("the pointer is hidden with no box open"), std::string::npos)
+        << all_findings(r);
+}
+
+struct soak_case {
+    const char* sample;
+    unsigned seed;
+    int events;
+};
+
+class short_soak : public vantor_param_test<soak_case> {};
+
+TEST_P(short_soak, every_return_to_the_main_loop_keeps_the_players_invariants) {
+    const soak_case c = GetParam();
+    std::string script;
+    const soak_result r = soak_once(c.sample, c.seed, c.events, true, std::chrono::seconds(60), script);
+    EXPECT_TRUE(r.findings.empty()) << describe_failure(c.seed, script, r);
+    EXPECT_GT(r.main_loop_entries, 1u) << describe_failure(c.seed, script, r);
+    EXPECT_TRUE(r.status == 0 || r.status == 1) << describe_failure(c.seed, script, r);
+    std::printf("%s seed %u: %zu polls, %zu returns to the main loop, %zu saves, %s %d\n",
+                c.sample, c.seed, r.polls, r.main_loop_entries, r.saves,
+                r.program_ended ? "ended by the program, status" : "script ran out, status", r.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    fixed_seeds, short_soak,
+    ::testing::Values(soak_case{"examples/demo", 1, 1500}, soak_case{"examples/demo", 2, 1500},
+                      soak_case{"examples/demo", 3, 1500}, soak_case{"examples/demo-box", 4, 1500},
+                      soak_case{"tests/fixtures/soak-hostile", 5, 1500},
+                      soak_case{"tests/fixtures/soak-hostile", 6, 1500},
+                      soak_case{"tests/fixtures/soak-only-cr", 7, 600},
+                      // An empty "List your planets" holds the pointer in its button row
+                      // with no box held, for long: no finding.
+                      soak_case{"tests/fixtures/soak-hostile", 5007, 5000}));
+
+// By hand: VANTOR_SOAK_EVENTS=1000000 [VANTOR_SOAK_SEED=first] [VANTOR_SOAK_SAMPLES=a,b]
+// ctest -R long_soak (samples are directories of the repository)
+TEST_F(soak_test, long_soak) {
+    const char* wanted = std::getenv("VANTOR_SOAK_EVENTS");
+    if (!wanted) GTEST_SKIP() << "set VANTOR_SOAK_EVENTS to run the long soak";
+    const long total = std::atol(wanted);
+    const char* first = std::getenv("VANTOR_SOAK_SEED");
+    unsigned seed = first ? static_cast<unsigned>(std::atol(first)) : 1000;
+    std::vector<std::string> samples{"examples/demo", "examples/demo-box", "examples/large"};
+    if (const char* listed = std::getenv("VANTOR_SOAK_SAMPLES")) {  // comma-separated
+        samples.clear();
+        std::istringstream names(listed);
+        for (std::string name; std::getline(names, name, ',');) samples.push_back(name);
+    }
+    constexpr int run_events = 5000;  // each run ends with "Exit", a fresh start after it
+    long done = 0;
+    std::size_t polls = 0, entries = 0, failures = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (done < total && failures < 5) {
+        const std::string& sample = samples[seed % samples.size()];
+        std::string script;
+        const soak_result r =
+            soak_once(sample, seed, run_events, true, std::chrono::seconds(600), script);
+        if (!r.findings.empty()) {
+            ++failures;
+            ADD_FAILURE() << sample << ": " << describe_failure(seed, script, r);
+        }
+        done += run_events;
+        polls += r.polls;
+        entries += r.main_loop_entries;
+        ++seed;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("long soak: %ld events, seeds up to %u, %zu polls, %zu returns to the main loop, "
+                "%.1f s\n",
+                done, seed - 1, polls, entries, seconds);
+}
+
+}  // namespace
+}  // namespace vantor::test
