@@ -3,6 +3,7 @@
 // the main loop. VANTOR_SOAK_EVENTS=N runs the long soak over the three samples.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -251,6 +252,103 @@ TEST_F(soak_test, long_soak) {
     std::printf("long soak: %ld events, seeds up to %u, %zu polls, %zu returns to the main loop, "
                 "%.1f s\n",
                 done, seed - 1, polls, entries, seconds);
+}
+
+
+// Hostile turns: files cut short, a huge report.txt, files taken away while the program
+// runs. Each run must end as the program itself ends (Exit, or its fatal stop with its
+// own message or silently), never crash, hang or break an invariant.
+
+bool own_ending(const soak_result& r) {
+    const std::string start = "looking for mouse\nmouse found\n";
+    if (r.console.rfind(start, 0) != 0) return false;
+    const std::string rest = r.console.substr(start.size());
+    if (r.status == 0) return rest.empty();
+    // A silent stop leaves its line on stderr only.
+    return r.status == 1 &&
+           (rest.empty() || rest == "error reading colors.cfg" ||
+            rest == "Planet.txt not found\nyou need to create a total planet database list." ||
+            rest.rfind("Error in ", 0) == 0);
+}
+
+const char* const turn_file_names[] = {"colors.cfg", "planet.txt", "empire.txt", "report.txt"};
+
+// As the start-up sweep cuts: the first 16 bytes one by one, then every 40th of the file.
+std::vector<std::size_t> cut_points(std::size_t size) {
+    std::vector<std::size_t> cuts;
+    for (std::size_t i = 0; i < 16 && i < size; ++i) cuts.push_back(i);
+    for (std::size_t k = 1; k < 40; ++k) cuts.push_back(size * k / 40);
+    return cuts;
+}
+
+// One soak of a sample with one file cut at `at`; empty when it ended as it should.
+std::string soak_cut(const std::string& sample, const char* name, std::size_t at, unsigned seed,
+                     int events, soak_result& r) {
+    temp_dir turn;
+    turn.copy_from(sample);
+    const std::string bytes = turn.read(name);
+    turn.write(name, bytes.substr(0, std::min(at, bytes.size())));
+    const std::string script = soak_script(seed, events, true);
+    const std::string what = sample + "/" + name + " cut at " + std::to_string(at);
+    {
+        watchdog guard(std::chrono::seconds(120), what + ", seed " + std::to_string(seed) + "\n" +
+                                                      script.substr(0, 20000));
+        r = run_soak(turn.path(), script);
+    }
+    if (r.findings.empty() && own_ending(r)) return {};
+    return what + ": console:\n" + r.console + "\n" + describe_failure(seed, script, r);
+}
+
+struct cut_case {
+    const char* sample;
+    const char* name;
+    std::size_t at;
+};
+
+class cut_soak : public vantor_param_test<cut_case> {};
+
+TEST_P(cut_soak, a_turn_file_cut_short_survives_a_soak) {
+    const cut_case c = GetParam();
+    soak_result r;
+    const std::string failure = soak_cut(c.sample, c.name, c.at, 11, 500, r);
+    EXPECT_TRUE(failure.empty()) << failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    a_few_cuts, cut_soak,
+    ::testing::Values(cut_case{"examples/demo", "empire.txt", 3000},
+                      cut_case{"examples/demo", "empire.txt", 7000},
+                      cut_case{"examples/demo-box", "empire.txt", 5000},
+                      cut_case{"examples/demo", "planet.txt", 5000},
+                      cut_case{"examples/demo", "report.txt", 1200},
+                      cut_case{"examples/demo", "colors.cfg", 150}));
+
+// By hand: VANTOR_SOAK_CUTS=events ctest -R every_cut_through_the_soak
+TEST_F(soak_test, every_cut_through_the_soak) {
+    const char* wanted = std::getenv("VANTOR_SOAK_CUTS");
+    if (!wanted) GTEST_SKIP() << "set VANTOR_SOAK_CUTS to an event count to run the cut sweep";
+    const int events = std::atoi(wanted);
+    const char* const samples[] = {"examples/demo", "examples/demo-box", "examples/large"};
+    std::size_t cuts = 0, polls = 0, fatal = 0, failures = 0;
+    unsigned seed = 2000;
+    const auto start = std::chrono::steady_clock::now();
+    for (const char* sample : samples) {
+        for (const char* name : turn_file_names) {
+            const std::string bytes = read_file(source_path(std::string(sample) + "/" + name));
+            for (std::size_t at : cut_points(bytes.size())) {
+                soak_result r;
+                const std::string failure = soak_cut(sample, name, at, seed++, events, r);
+                ++cuts;
+                polls += r.polls;
+                if (r.status != 0) ++fatal;
+                if (!failure.empty() && ++failures <= 10) ADD_FAILURE() << failure;
+            }
+        }
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("cut sweep: %zu cuts x %d events, %zu polls, %zu fatal stops, %zu failures, %.1f s\n",
+                cuts, events, polls, fatal, failures, seconds);
 }
 
 }  // namespace

@@ -302,6 +302,7 @@ soak_result run_soak(const std::string& turn_dir, const std::string& script_text
     r.saves = watch.saves;
     r.program_ended = !run.script_ran_out;
     r.status = run.status;
+    r.console = run.console;
     reset_global_state();
     return r;
 }

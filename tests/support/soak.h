@@ -20,6 +20,7 @@ struct soak_result {
     std::size_t saves = 0;              // times colors.cfg was rewritten
     bool program_ended = false;         // Exit or a fatal stop, before the script ran out
     int status = 0;
+    std::string console;                // what the program printed
 };
 
 // Runs the program in turn_dir (colors.cfg there may be rewritten) under the script.
