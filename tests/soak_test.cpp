@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <mutex>
@@ -350,6 +351,103 @@ TEST_F(soak_test, every_cut_through_the_soak) {
     std::printf("cut sweep: %zu cuts x %d events, %zu polls, %zu fatal stops, %zu failures, %.1f s\n",
                 cuts, events, polls, fatal, failures, seconds);
 }
+
+// A 50 MB report.txt: start-up, "Show all reports", "Read all reports" one page then
+// "Done", and "Exit" end normally; the reader goes through the file once per scan.
+TEST_F(soak_test, a_fifty_megabyte_report_file_is_read_in_bounded_time) {
+    temp_dir turn;
+    turn.copy_from("examples/demo");
+    const std::string one = turn.read("report.txt");
+    std::string huge;
+    huge.reserve(50u << 20);
+    while (huge.size() < (50u << 20)) huge += one;
+    turn.write("report.txt", huge);
+    huge.clear();
+    const std::string script = hand_script()
+                                   .close_welcome_box()
+                                   .click(80, 12)
+                                   .click(92, 42)   // "Show all reports"
+                                   .click(80, 12)
+                                   .click(92, 56)   // "Read all reports"
+                                   .click(610, 139) // "Done"
+                                   .click(28, 13)   // "Exit"
+                                   .text();
+    const auto start = std::chrono::steady_clock::now();
+    soak_result r;
+    {
+        watchdog guard(std::chrono::seconds(60), "50 MB report.txt");
+        r = run_soak(turn.path(), script);
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(r.program_ended) << "Exit was not reached";
+    EXPECT_EQ(r.status, 0) << r.console;
+    EXPECT_TRUE(r.findings.empty()) << describe_failure(0, script, r);
+    EXPECT_GE(r.main_loop_entries, 3u);
+    EXPECT_LT(seconds, 10.0);
+    std::printf("50 MB report.txt: %.2f s, %zu polls\n", seconds, r.polls);
+}
+
+// The turn directory taken away under the running program, at its first return to the
+// main loop after a while: every command after it works or ends with the program's
+// own fatal stop, never a crash or a hang. Tests run as root, so the directory's mode
+// 000 stops nothing; removing the files is the real test.
+struct removal_case {
+    const char* removed;  // a file name, or "all"
+    unsigned seed;
+};
+
+class removal_soak : public vantor_param_test<removal_case> {};
+
+TEST_P(removal_soak, files_removed_between_commands_end_in_a_defined_way) {
+    namespace fs = std::filesystem;
+    const removal_case c = GetParam();
+    temp_dir turn;
+    turn.copy_from("examples/demo");
+    const std::string script = soak_script(c.seed, 1500, true);
+    const bool all = std::string(c.removed) == "all";
+    std::size_t polls = 0;
+    bool removed = false;
+    auto take_away = [&](const pointer_model& p) {
+        ++polls;
+        const bool main_loop = p.visible() && saved_areas_held() == 0 && p.min_x() == 0 &&
+                               p.max_x() == screen_width - 1 && p.min_y() == 0 &&
+                               p.max_y() == screen_height - 1;
+        if (removed || polls < 2000 || !main_loop) return;
+        removed = true;
+        std::error_code ec;
+        for (const char* name : turn_file_names)
+            if (all || std::string(name) == c.removed) fs::remove(fs::path(turn.path()) / name, ec);
+        if (all) fs::permissions(turn.path(), fs::perms::none, ec);
+    };
+    soak_result r;
+    {
+        watchdog guard(std::chrono::seconds(120), std::string(c.removed) + " removed, seed " +
+                                                       std::to_string(c.seed) + "\n" + script);
+        r = run_soak(turn.path(), script, take_away);
+    }
+    std::error_code ec;
+    fs::permissions(turn.path(), fs::perms::owner_all, ec);
+    EXPECT_TRUE(removed);
+    // The watch reads colors.cfg itself: its going away is our doing, not the program's.
+    std::vector<std::string> findings;
+    for (const auto& f : r.findings)
+        if (f.find("colors.cfg") == std::string::npos || !(all || std::string(c.removed) == "colors.cfg"))
+            findings.push_back(f);
+    r.findings = findings;
+    EXPECT_TRUE(r.findings.empty()) << describe_failure(c.seed, script, r);
+    EXPECT_TRUE(own_ending(r)) << "status " << r.status << ", console:\n" << r.console;
+    std::printf("%s removed, seed %u: status %d, %zu polls, %zu returns to the main loop\n",
+                c.removed, c.seed, r.status, r.polls, r.main_loop_entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    taken_away, removal_soak,
+    ::testing::Values(removal_case{"empire.txt", 21}, removal_case{"empire.txt", 22},
+                      removal_case{"planet.txt", 23}, removal_case{"planet.txt", 24},
+                      removal_case{"report.txt", 25}, removal_case{"report.txt", 26},
+                      removal_case{"colors.cfg", 27}, removal_case{"colors.cfg", 28},
+                      removal_case{"all", 29}, removal_case{"all", 30}, removal_case{"all", 31}));
 
 }  // namespace
 }  // namespace vantor::test
