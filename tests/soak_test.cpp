@@ -373,13 +373,19 @@ TEST_F(soak_test, a_fifty_megabyte_report_file_is_read_in_bounded_time) {
                                    .click(28, 13)   // "Exit"
                                    .text();
     const auto start = std::chrono::steady_clock::now();
+    bool reader_opened = false;
     soak_result r;
     {
         watchdog guard(std::chrono::seconds(60), "50 MB report.txt");
-        r = run_soak(turn.path(), script);
+        r = run_soak(turn.path(), script, [&](const pointer_model& p) {
+            // The reader's box holds the pointer in its "Next"/"Done" row (534,133)-(635,145).
+            if (p.min_x() == 534 && p.min_y() == 133 && p.max_x() == 635 && p.max_y() == 145)
+                reader_opened = true;
+        });
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(reader_opened) << "\"Read all reports\" did not open its box";
     EXPECT_TRUE(r.program_ended) << "Exit was not reached";
     EXPECT_EQ(r.status, 0) << r.console;
     EXPECT_TRUE(r.findings.empty()) << describe_failure(0, script, r);
