@@ -59,19 +59,7 @@ BENCHMARK(BM_ProfileReaderLarge)->Unit(benchmark::kMicrosecond);
 // The whole command: drawn at the first poll, clicked at the next (the legend form does
 // not wait for it), the map cleared and painted again.
 void run_closed_by_a_click(benchmark::State& state, void (*command)(color_pairs&)) {
-    sample_turn_copy files{"planet.txt", "empire.txt"};
-    color_pairs colors{};
-    install_still_hand();
-    redraw_screen(colors);
-    for (auto _ : state) {
-        script hand;
-        hand.steps = {script_step::moving(320, 400), script_step::pressing(1), script_step::releasing(),
-                      script_step::holding(1 << 30)};
-        install_backend(std::make_unique<headless_backend>(std::move(hand), 1));
-        command(colors);
-        benchmark::ClobberMemory();
-    }
-    if (geometry(colors).n != 45) state.SkipWithError("not the 45-cell tier");
+    time_command_closed_by_a_click(state, 320, 400, command);
 }
 
 void BM_OtherEmpiresCommandLarge(benchmark::State& state) {

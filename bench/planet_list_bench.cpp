@@ -69,19 +69,7 @@ BENCHMARK(BM_PlanetListAllPagesLarge)->Unit(benchmark::kMicrosecond);
 
 // The whole command: a hand that clicks "Done" as soon as the first page is shown.
 void BM_PlanetListCommandLarge(benchmark::State& state) {
-    sample_turn_copy files{"planet.txt", "empire.txt"};
-    color_pairs colors{};
-    install_still_hand();
-    redraw_screen(colors);
-    for (auto _ : state) {
-        script hand;
-        hand.steps = {script_step::moving(610, 391), script_step::pressing(1), script_step::releasing(),
-                      script_step::holding(1 << 30)};
-        install_backend(std::make_unique<headless_backend>(std::move(hand), 1));
-        list_your_planets(colors);
-        benchmark::ClobberMemory();
-    }
-    if (geometry(colors).n != 45) state.SkipWithError("not the 45-cell tier");
+    time_command_closed_by_a_click(state, 610, 391, list_your_planets);
 }
 BENCHMARK(BM_PlanetListCommandLarge)->Unit(benchmark::kMicrosecond);
 

@@ -14,6 +14,10 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
+#include "shell/redraw.h"
+#include "data/colors.h"
+
+#include <benchmark/benchmark.h>
 
 namespace vantor {
 
@@ -77,5 +81,24 @@ private:
     std::size_t next_ = 0;
     int left_ = 0, buttons_ = 0;
 };
+
+// One whole command on the large sample's map, over and over: a fresh hand clicks at
+// (x, y) at the command's first poll, the command ends, and the next pass begins.
+template <class Command>
+void time_command_closed_by_a_click(benchmark::State& state, int x, int y, Command command) {
+    sample_turn_copy files{"planet.txt", "empire.txt"};
+    color_pairs colors{};
+    install_still_hand();
+    redraw_screen(colors);
+    for (auto _ : state) {
+        script hand;
+        hand.steps = {script_step::moving(x, y), script_step::pressing(1), script_step::releasing(),
+                      script_step::holding(1 << 30)};
+        install_backend(std::make_unique<headless_backend>(std::move(hand), 1));
+        command(colors);
+        benchmark::ClobberMemory();
+    }
+    if (geometry(colors).n != 45) state.SkipWithError("not the 45-cell tier");
+}
 
 }  // namespace vantor

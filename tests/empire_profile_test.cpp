@@ -220,17 +220,6 @@ hand_script open_command(int item_y) {
 
 frame start_screen(const std::string& dir) { return run_headless(dir, hand_script().close_welcome_box().text()).screen; }
 
-void expect_outline(const frame& f, int x1, int y1, int x2, int y2, int colour) {
-    for (int x = x1; x <= x2; ++x) {
-        ASSERT_EQ(at(f, x, y1), colour) << x << "," << y1;
-        ASSERT_EQ(at(f, x, y2), colour) << x << "," << y2;
-    }
-    for (int y = y1; y <= y2; ++y) {
-        ASSERT_EQ(at(f, x1, y), colour) << x1 << "," << y;
-        ASSERT_EQ(at(f, x2, y), colour) << x2 << "," << y;
-    }
-}
-
 void expect_profile_box(const frame& f) {
     expect_outline(f, 11, 40, 632, 294, WHITE);
     expect_outline(f, 12, 41, 631, 293, BLUE);

@@ -340,23 +340,12 @@ constexpr list_button_place buttons[] = {
     {532, 50, 617, 69, 536, 57, "Range"},
 };
 
-void expect_rectangle(const frame& f, int x1, int y1, int x2, int y2, int colour) {
-    for (int x = x1; x <= x2; ++x) {
-        ASSERT_EQ(at(f, x, y1), colour) << x << "," << y1;
-        ASSERT_EQ(at(f, x, y2), colour) << x << "," << y2;
-    }
-    for (int y = y1; y <= y2; ++y) {
-        ASSERT_EQ(at(f, x1, y), colour) << x1 << "," << y;
-        ASSERT_EQ(at(f, x2, y), colour) << x2 << "," << y;
-    }
-}
-
 // The whole list as it opens: frame, buttons, headings.
 void expect_list_frame(const frame& f) {
-    expect_rectangle(f, 5, 26, 633, 424, WHITE);
-    expect_rectangle(f, 6, 27, 632, 423, BLUE);
-    expect_rectangle(f, 7, 28, 631, 422, LIGHTBLUE);
-    expect_rectangle(f, 8, 29, 630, 421, BLACK);
+    expect_outline(f, 5, 26, 633, 424, WHITE);
+    expect_outline(f, 6, 27, 632, 423, BLUE);
+    expect_outline(f, 7, 28, 631, 422, LIGHTBLUE);
+    expect_outline(f, 8, 29, 630, 421, BLACK);
     for (const auto& b : buttons) expect_button(f, b.x1, b.y1, b.x2, b.y2, b.tx, b.ty, b.label, BLUE, button_look::raised);
     const struct { int x; const char* text; } headings[] = {
         {10, " #"}, {38, "Sector"}, {93, "MPH"}, {120, "Max"}, {155, "ROE"}, {194, "Orders"}, {292, "Dest"},
@@ -602,9 +591,9 @@ TEST_F(ListRun, HighlightFollowsThePointerAndGoesWhenItLeavesTheRows) {
     frame row2{}, row1{};
     ASSERT_TRUE(read_png(d + "/row2.png", row2));
     ASSERT_TRUE(read_png(d + "/row1.png", row1));
-    expect_rectangle(row2, 9, highlight_top(2), 629, highlight_top(2) + 10, BLACK);
+    expect_outline(row2, 9, highlight_top(2), 629, highlight_top(2) + 10, BLACK);
     for (int x = 10; x < 629; ++x) ASSERT_EQ(at(row2, x, highlight_top(1)), LIGHTGRAY) << x;
-    expect_rectangle(row1, 9, highlight_top(1), 629, highlight_top(1) + 10, BLACK);
+    expect_outline(row1, 9, highlight_top(1), 629, highlight_top(1) + 10, BLACK);
     for (int x = 10; x < 629; ++x) ASSERT_EQ(at(row1, x, highlight_top(3)), LIGHTGRAY) << x;
     // Gone, and the list still open.
     for (int row = 0; row <= 30; ++row)
@@ -629,11 +618,11 @@ TEST_P(ListClick, ARowClickClosesTheListAndMarksThatFleet) {
     // The white square first, then the line over its right edge.
     frame square = r.screen;
     square.pixel[y][x + 4] = WHITE;
-    expect_rectangle(square, x - 4, y - 4, x + 4, y + 4, WHITE);
+    expect_outline(square, x - 4, y - 4, x + 4, y + 4, WHITE);
     EXPECT_EQ(at(r.screen, x + 4, y), move_colour);
     for (int px = x + 5; px <= ex; ++px) ASSERT_EQ(at(r.screen, px, y), move_colour) << px;
     EXPECT_EQ(at(r.screen, x, y), move_colour);
-    expect_rectangle(r.screen, ex - 1, ey - 1, ex + 1, ey + 1, move_colour);
+    expect_outline(r.screen, ex - 1, ey - 1, ex + 1, ey + 1, move_colour);
     // Everything else is the map as it started: the box is gone, the others unmarked.
     frame expected = map;
     for (int py = y - 4; py <= y + 4; ++py)
@@ -820,9 +809,9 @@ TEST_F(ListRun, SelectedIndexIsReturnedAndAnOddMissionIsMarkedWhite) {
     const run_result r = run_list(turn.dir.path(), fleet, colors, s, nullptr, &result);
     EXPECT_EQ(result, 2);
     const int x = gx(5), y = gy(5), ex = gx(10);
-    expect_rectangle(r.screen, x - 4, y - 4, x + 4, y + 4, WHITE);
+    expect_outline(r.screen, x - 4, y - 4, x + 4, y + 4, WHITE);
     for (int px = x + 5; px < ex; ++px) ASSERT_EQ(at(r.screen, px, y), WHITE) << px;
-    expect_rectangle(r.screen, ex - 1, y - 1, ex + 1, y + 1, WHITE);
+    expect_outline(r.screen, ex - 1, y - 1, ex + 1, y + 1, WHITE);
 }
 
 // An empty table: a blank page, nothing pages or sorts, a row click marks nothing.

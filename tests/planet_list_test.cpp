@@ -315,14 +315,6 @@ run_result run_list(const list_turn& t, const hand_script& s, pointer_trace* tra
     });
 }
 
-// Every pixel of the rectangle outline in colour c.
-void expect_outline(const frame& f, int x1, int y1, int x2, int y2, int c) {
-    int wrong = 0;
-    for (int x = x1; x <= x2; ++x) wrong += (at(f, x, y1) != c) + (at(f, x, y2) != c);
-    for (int y = y1; y <= y2; ++y) wrong += (at(f, x1, y) != c) + (at(f, x2, y) != c);
-    EXPECT_EQ(wrong, 0) << "outline (" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") colour " << c;
-}
-
 // Every pixel of the rectangle in colour c.
 void expect_filled(const frame& f, int x1, int y1, int x2, int y2, int c) {
     int wrong = 0;

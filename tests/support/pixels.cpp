@@ -139,19 +139,24 @@ bool expect_restored(const frame& before, const frame& after, int x1, int y1, in
     return true;
 }
 
+bool expect_outline(const frame& f, int x1, int y1, int x2, int y2, int colour, std::source_location where) {
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) {
+            const bool on_outline = y == y1 || y == y2 || x == x1 || x == x2;
+            if (on_outline && f.pixel[y][x] != colour) {
+                report(where, "outline " + pixel_name(x1, y1) + "-" + pixel_name(x2, y2) + ": pixel " +
+                                  pixel_name(x, y) + " is " + std::to_string(f.pixel[y][x]) + ", expected " +
+                                  std::to_string(colour));
+                return false;
+            }
+        }
+    return true;
+}
+
 bool expect_menu_box(const frame& f, int x1, int y1, int x2, int y2, std::source_location where) {
     const int rings[] = {WHITE, LIGHTBLUE, BLUE};
     for (int k = 0; k < 3; ++k)
-        for (int y = y1 + k; y <= y2 - k; ++y)
-            for (int x = x1 + k; x <= x2 - k; ++x) {
-                const bool on_ring = y == y1 + k || y == y2 - k || x == x1 + k || x == x2 - k;
-                if (on_ring && f.pixel[y][x] != rings[k]) {
-                    report(where, "menu box " + pixel_name(x1, y1) + "-" + pixel_name(x2, y2) + ": outline " +
-                                      std::to_string(k + 1) + " pixel " + pixel_name(x, y) + " is " +
-                                      std::to_string(f.pixel[y][x]) + ", expected " + std::to_string(rings[k]));
-                    return false;
-                }
-            }
+        if (!expect_outline(f, x1 + k, y1 + k, x2 - k, y2 - k, rings[k], where)) return false;
     const int corners[][2] = {{x1 + 3, y1 + 3}, {x2 - 3, y1 + 3}, {x1 + 3, y2 - 3}, {x2 - 3, y2 - 3}};
     for (const auto& c : corners)
         if (f.pixel[c[1]][c[0]] != LIGHTGRAY) {

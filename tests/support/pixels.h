@@ -35,6 +35,10 @@ std::vector<std::pair<int, int>> cut_corner_pixels(int x1, int y1, int x2, int y
 bool expect_restored(const frame& before, const frame& after, int x1, int y1, int x2, int y2,
                      std::source_location where = std::source_location::current());
 
+// Every pixel of the one-pixel rectangle outline (x1, y1)-(x2, y2) in colour.
+bool expect_outline(const frame& f, int x1, int y1, int x2, int y2, int colour,
+                    std::source_location where = std::source_location::current());
+
 // A command menu's box: outlines white, light blue and blue from (x1, y1)-(x2, y2)
 // inward, every pixel of each, and the light grey face inside them.
 bool expect_menu_box(const frame& f, int x1, int y1, int x2, int y2,
