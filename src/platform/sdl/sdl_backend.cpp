@@ -17,7 +17,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/program_end.h"
 #include "platform/sdl/hand_tracker.h"
-#include "platform/sdl/pointer_arrow.h"
+#include "platform/pointer_arrow.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/window_scale.h"
 #include "platform/speed_file.h"

@@ -1,0 +1,41 @@
+# The web page: the program built by Emscripten, with the page's files beside it.
+
+# CLI11 is headers only; Debian's copy is used as it stands, without the rest of
+# the desktop's include folder, which is not Emscripten's.
+find_path(VANTOR_CLI11_DIR CLI/CLI.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/cli11)
+file(CREATE_LINK ${VANTOR_CLI11_DIR}/CLI ${CMAKE_BINARY_DIR}/cli11/CLI SYMBOLIC)
+target_include_directories(vantor_core SYSTEM PUBLIC ${CMAKE_BINARY_DIR}/cli11)
+
+# The program ends by unwinding to main, and every mouse poll sleeps through
+# Asyncify, inside those unwinding frames.
+target_compile_options(vantor_core PUBLIC -fexceptions)
+target_link_options(vantor_core PUBLIC -fexceptions)
+
+set(VANTOR_WEB_OUT ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the page's files are written")
+
+function(vantor_web_page target)
+  set_target_properties(${target} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${VANTOR_WEB_OUT}
+    SUFFIX ".js")
+  target_link_options(${target} PRIVATE
+    -sASYNCIFY
+    -sASYNCIFY_IMPORTS=[web_wait]
+    -sASYNCIFY_STACK_SIZE=131072
+    -sMODULARIZE -sEXPORT_NAME=createVantor
+    -sINVOKE_RUN=0
+    -sALLOW_MEMORY_GROWTH
+    -sFORCE_FILESYSTEM
+    -sENVIRONMENT=web
+    -sEXPORTED_FUNCTIONS=[_main,_malloc]
+    -sEXPORTED_RUNTIME_METHODS=[FS,ccall,stringToUTF8,lengthBytesUTF8]
+    -sDYNAMIC_EXECUTION=0)
+  set(page ${PROJECT_SOURCE_DIR}/src/platform/web/page)
+  set(demo ${PROJECT_SOURCE_DIR}/examples/demo)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VANTOR_WEB_OUT}/demo
+    COMMAND ${CMAKE_COMMAND} -E copy ${page}/index.html ${page}/page.js ${page}/page.css ${VANTOR_WEB_OUT}
+    COMMAND ${CMAKE_COMMAND} -E copy ${demo}/empire.txt ${demo}/report.txt ${demo}/planet.txt ${demo}/colors.cfg
+            ${VANTOR_WEB_OUT}/demo
+    VERBATIM)
+endfunction()

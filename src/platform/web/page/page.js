@@ -1,0 +1,509 @@
+// The page around the program: it loads a turn's files into the program's file
+// system, runs one instance of the program on them at a time, draws what the
+// instance presents, feeds it the hand, and keeps the colours it saves.
+"use strict";
+
+(() => {
+  const width = 640, height = 480;
+  const turnDir = "/turn";
+  const turnFiles = ["empire.txt", "report.txt", "planet.txt", "colors.cfg"];
+  const speedFile = "/home/web_user/.config/vantor/mouse-speed";
+  const storageKey = {
+    colors: (turn) => "vantor.colors." + turn,
+    speed: "vantor.mouse-speed",
+  };
+
+  const el = (id) => document.getElementById(id);
+  const stage = el("stage"), picture = el("picture");
+  const frameCanvas = el("frame"), arrowCanvas = el("arrow");
+  const frameContext = frameCanvas.getContext("2d");
+  const arrowContext = arrowCanvas.getContext("2d");
+  const textScreen = el("text-screen"), consoleText = el("console");
+
+  // ---- bytes and storage ----
+
+  function toBase64(bytes) {
+    let s = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(s);
+  }
+  function fromBase64(text) {
+    const s = atob(text), bytes = new Uint8Array(s.length);
+    for (let i = 0; i < s.length; ++i) bytes[i] = s.charCodeAt(i);
+    return bytes;
+  }
+  function sameBytes(a, b) {
+    if (!a || !b || a.length !== b.length) return false;
+    for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
+    return true;
+  }
+  // Storage can be full or switched off; the program runs on without it.
+  function stored(key) {
+    try {
+      const v = localStorage.getItem(key);
+      return v === null ? null : fromBase64(v);
+    } catch (e) {
+      return null;
+    }
+  }
+  function store(key, bytes) {
+    try {
+      localStorage.setItem(key, toBase64(bytes));
+    } catch (e) {
+      say("The browser did not keep the colours: " + e.message);
+    }
+  }
+  // A turn is known by its empire.txt: the same listing, the same saved colours.
+  function turnKeyOf(bytes) {
+    let h = 0x811c9dc5;
+    for (let i = 0; i < bytes.length; ++i) h = Math.imul(h ^ bytes[i], 0x01000193);
+    return (h >>> 0).toString(16).padStart(8, "0") + "-" + bytes.length;
+  }
+
+  function download(name, blob) {
+    const a = document.createElement("a");
+    a.href = URL.createObjectURL(blob);
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+  }
+
+  function say(text) {
+    el("message").textContent = text;
+  }
+
+  // ---- the turn ----
+
+  // name (lower case) -> { name, bytes }; names are kept as the player's files
+  // have them, as the program finds its files without regard to case.
+  let turn = null;
+
+  async function demoTurn() {
+    const files = new Map();
+    await Promise.all(turnFiles.map(async (name) => {
+      const response = await fetch("demo/" + name);
+      if (response.ok) files.set(name, { name, bytes: new Uint8Array(await response.arrayBuffer()) });
+    }));
+    return { label: "the demo turn", key: "demo", files };
+  }
+
+  async function turnOf(fileList) {
+    const files = new Map();
+    for (const file of fileList) {
+      const name = file.name.toLowerCase();
+      if (turnFiles.includes(name)) files.set(name, { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) });
+    }
+    if (files.size === 0) return null;
+    const empire = files.get("empire.txt");
+    const key = empire ? turnKeyOf(empire.bytes) : "no-empire";
+    const names = [...files.values()].map((f) => f.name).join(", ");
+    return { label: names, key, files };
+  }
+
+  // Colours saved for this turn come back, unless the player gave a colors.cfg.
+  function filesToWrite(t) {
+    const files = [...t.files.values()];
+    if (!t.files.has("colors.cfg")) {
+      const kept = stored(storageKey.colors(t.key));
+      if (kept) files.push({ name: "colors.cfg", bytes: kept });
+    }
+    return files;
+  }
+
+  // ---- one run of the program ----
+
+  let compiled = null;  // the compiled program, shared by every run
+  let run = null;       // the instance now running, with its own state
+  const started = performance.now();
+
+  function compileProgram() {
+    if (!compiled) {
+      compiled = WebAssembly.compileStreaming
+        ? WebAssembly.compileStreaming(fetch("vantor.wasm"))
+        : fetch("vantor.wasm").then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
+    }
+    return compiled;
+  }
+
+  class Run {
+    constructor(t) {
+      this.turn = t;
+      this.input = [];
+      this.buttons = 0;
+      this.pending = null;  // the program's wake-up while it rests
+      this.timer = 0;
+      this.settled = false;
+      this.ended = false;
+      this.status = null;
+      this.text = [];
+      this.opened = false;
+      this.palette = new Uint32Array(16);
+      this.image = frameContext.createImageData(width, height);
+      this.pixels = new Uint32Array(this.image.data.buffer);
+      this.arrowAt = null;
+      this.kept = { colors: null, speed: null };
+      this.lastCheck = 0;
+      this.polls = 0;
+      this.yields = new MessageChannel();
+      this.yields.port1.onmessage = () => this.wake();
+    }
+
+    // -- called by the program (web_backend.cpp) --
+
+    open(palette, arrowRows, arrowWidth, arrowHeight) {
+      // Palette entries are 0xRRGGBB; the canvas takes bytes R, G, B, A.
+      for (let i = 0; i < 16; ++i) {
+        const c = palette[i];
+        this.palette[i] = 0xff000000 | ((c & 0xff) << 16) | (c & 0xff00) | ((c >>> 16) & 0xff);
+      }
+      this.arrow = makeArrow(arrowRows, arrowWidth, arrowHeight);
+      this.opened = true;
+      showPicture();
+    }
+    close() {
+      this.opened = false;
+      clearArrow(this);
+    }
+    present(frame, x, y, visible) {
+      if (this.ended || this !== run) return;
+      if (frame) {
+        for (let i = 0; i < width * height; ++i) this.pixels[i] = this.palette[frame[i] & 15];
+        frameContext.putImageData(this.image, 0, 0);
+        if (window.vantor.firstFrameMs === null) window.vantor.firstFrameMs = performance.now() - started;
+        ++window.vantor.frames;
+      }
+      clearArrow(this);
+      if (visible) {
+        arrowContext.drawImage(this.arrow, x, y);
+        this.arrowAt = { x, y };
+      }
+    }
+    peekInput() {
+      return this.input.length ? this.input[0] : null;
+    }
+    takeInput() {
+      this.input.shift();
+    }
+    wait(ms, settled, wakeUp) {
+      ++this.polls;
+      this.settled = settled;
+      this.pending = wakeUp;
+      if (ms === 0) {
+        this.yields.port2.postMessage(0);
+        return;
+      }
+      if (settled) this.keepSavedFiles(false);
+      this.timer = setTimeout(() => this.wake(), ms);
+    }
+
+    // -- the page's side --
+
+    wake() {
+      if (this.ended || this !== run || !this.pending) return;
+      clearTimeout(this.timer);
+      const wakeUp = this.pending;
+      this.pending = null;
+      wakeUp();
+    }
+    hand(kind, x, y, buttons) {
+      if (this.ended || !this.opened) return;
+      this.input.push({ kind, x, y, buttons });
+      this.settled = false;
+      this.wake();
+    }
+    // What the program wrote that the player keeps: colors.cfg (for this turn)
+    // and the mouse speed (for every turn).
+    keepSavedFiles(now) {
+      const t = performance.now();
+      if (!now && t - this.lastCheck < 500) return;
+      this.lastCheck = t;
+      const colors = readColorsFile(this.module);
+      if (colors && !sameBytes(colors, this.kept.colors)) {
+        if (this.kept.colors) store(storageKey.colors(this.turn.key), colors);
+        this.kept.colors = colors;
+      }
+      const speed = readFile(this.module, speedFile);
+      if (speed && !sameBytes(speed, this.kept.speed)) {
+        if (this.kept.speed) store(storageKey.speed, speed);
+        this.kept.speed = speed;
+      }
+    }
+    // The files as the run began, so only what the program itself writes is kept.
+    noteStartingFiles() {
+      this.kept.colors = readColorsFile(this.module) || new Uint8Array(0);
+      this.kept.speed = readFile(this.module, speedFile) || new Uint8Array(0);
+    }
+    ended_(status) {
+      if (this.ended) return;
+      this.keepSavedFiles(true);
+      this.ended = true;
+      this.status = status;
+      clearTimeout(this.timer);
+      showTextScreen(this.text, status);
+    }
+    print(line) {
+      // The console's own control sequences: a clear, and colour resets.
+      const clears = line.split("\x1b[2J");
+      if (clears.length > 1) {
+        this.text = [];
+        line = clears[clears.length - 1];
+      }
+      this.text.push(line.replace(/\x1b\[[0-9;]*[A-Za-z]/g, ""));
+    }
+  }
+
+  function readFile(module, path) {
+    try {
+      return module.FS.readFile(path);
+    } catch (e) {
+      return null;
+    }
+  }
+  function readColorsFile(module) {
+    try {
+      const name = module.FS.readdir(turnDir).find((n) => n.toLowerCase() === "colors.cfg");
+      return name ? module.FS.readFile(turnDir + "/" + name) : null;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  function makeArrow(rows, w, h) {
+    const c = document.createElement("canvas");
+    c.width = w;
+    c.height = h;
+    const ctx = c.getContext("2d");
+    const img = ctx.createImageData(w, h);
+    for (let i = 0; i < w * h; ++i) {
+      const ch = rows[i];
+      if (ch === ".") continue;
+      const v = ch === "o" ? 255 : 0;
+      img.data.set([v, v, v, 255], i * 4);
+    }
+    ctx.putImageData(img, 0, 0);
+    return c;
+  }
+  function clearArrow(r) {
+    if (!r.arrowAt) return;
+    arrowContext.clearRect(r.arrowAt.x, r.arrowAt.y, r.arrow.width, r.arrow.height);
+    r.arrowAt = null;
+  }
+
+  async function startRun(t) {
+    if (run) {
+      run.ended = true;
+      clearTimeout(run.timer);
+    }
+    const r = new Run(t);
+    run = r;
+    turn = t;
+    el("turn-name").textContent = t.label;
+    say("");
+    textScreen.hidden = true;
+    frameContext.clearRect(0, 0, width, height);
+    arrowContext.clearRect(0, 0, width, height);
+    const program = await compileProgram();
+    const files = filesToWrite(t);
+    const speed = stored(storageKey.speed);
+    const module = await createVantor({
+      noInitialRun: true,
+      vantorPage: r,
+      print: (line) => r.print(line),
+      printErr: (line) => console.warn(line),
+      instantiateWasm: (imports, receive) => {
+        WebAssembly.instantiate(program, imports).then((instance) => receive(instance));
+        return {};
+      },
+      preRun: [(m) => {
+        r.module = m;
+        m.FS.mkdir(turnDir);
+        for (const f of files) m.FS.writeFile(turnDir + "/" + f.name, f.bytes);
+        if (speed) {
+          m.FS.mkdirTree(speedFile.slice(0, speedFile.lastIndexOf("/")));
+          m.FS.writeFile(speedFile, speed);
+        }
+        r.noteStartingFiles();
+      }],
+      onAbort: (what) => {
+        r.print("VANTOR stopped unexpectedly: " + what);
+        r.ended_(-1);
+      },
+    });
+    if (r !== run) return;
+    // main is called as an asynchronous export: its promise ends with the run,
+    // however many times a poll slept on the way.
+    const status = await module.ccall("main", "number", ["number", "number"], argvOf(module, ["vantor", turnDir]),
+                                      { async: true }).catch((e) => {
+      r.print("VANTOR stopped unexpectedly: " + e);
+      return -1;
+    });
+    r.ended_(status);
+  }
+
+  function argvOf(module, words) {
+    const argv = module._malloc(4 * (words.length + 1));
+    words.forEach((w, i) => {
+      const size = module.lengthBytesUTF8(w) + 1, at = module._malloc(size);
+      module.stringToUTF8(w, at, size);
+      module.HEAPU32[(argv >> 2) + i] = at;
+    });
+    module.HEAPU32[(argv >> 2) + words.length] = 0;
+    return [words.length, argv];
+  }
+
+  // ---- the picture ----
+
+  // The largest whole scale in device pixels that fits, centred: crisp pixels.
+  function layout() {
+    const ratio = window.devicePixelRatio || 1;
+    const w = stage.clientWidth, h = stage.clientHeight;
+    const scale = Math.max(1, Math.floor(Math.min((w * ratio) / width, (h * ratio) / height)));
+    const cssW = (width * scale) / ratio, cssH = (height * scale) / ratio;
+    picture.style.width = cssW + "px";
+    picture.style.height = cssH + "px";
+    picture.style.left = Math.max(0, Math.floor((w - cssW) / 2)) + "px";
+    picture.style.top = Math.max(0, Math.floor((h - cssH) / 2)) + "px";
+  }
+
+  function showPicture() {
+    textScreen.hidden = true;
+    stage.classList.add("running");
+  }
+
+  function showTextScreen(lines, status) {
+    stage.classList.remove("running");
+    while (lines.length && lines[lines.length - 1] === "") lines.pop();
+    consoleText.textContent = lines.join("\n");
+    textScreen.dataset.status = String(status);
+    textScreen.hidden = false;
+    el("start-again").focus();
+  }
+
+  // Where the hand is on the picture, in screen pixels; over the letterbox, the
+  // nearest edge, as in the desktop window.
+  function screenPoint(e) {
+    const box = frameCanvas.getBoundingClientRect();
+    const x = Math.floor(((e.clientX - box.left) / box.width) * width);
+    const y = Math.floor(((e.clientY - box.top) / box.height) * height);
+    return { x: Math.min(width - 1, Math.max(0, x)), y: Math.min(height - 1, Math.max(0, y)) };
+  }
+
+  function handEvent(e) {
+    if (!run || !textScreen.hidden) return;
+    const p = screenPoint(e);
+    run.hand(1, p.x, p.y, 0);
+    const buttons = e.buttons & 7;
+    if (buttons !== run.buttons) {
+      run.buttons = buttons;
+      run.hand(2, p.x, p.y, buttons);
+    }
+  }
+
+  stage.addEventListener("pointerdown", (e) => {
+    if (!textScreen.hidden) return;
+    e.preventDefault();
+    stage.setPointerCapture(e.pointerId);
+    handEvent(e);
+  });
+  stage.addEventListener("pointermove", handEvent);
+  stage.addEventListener("pointerup", handEvent);
+  stage.addEventListener("pointercancel", (e) => {
+    if (run && run.buttons) {
+      run.buttons = 0;
+      const p = screenPoint(e);
+      run.hand(2, p.x, p.y, 0);
+    }
+  });
+  stage.addEventListener("contextmenu", (e) => e.preventDefault());
+  window.addEventListener("resize", layout);
+
+  // ---- the bar ----
+
+  async function openFiles(fileList) {
+    const t = await turnOf(fileList);
+    if (!t) {
+      say("None of those is a turn file: VANTOR reads empire.txt, report.txt, planet.txt and colors.cfg.");
+      return;
+    }
+    await startRun(t);
+  }
+
+  el("open-files").addEventListener("change", (e) => {
+    openFiles([...e.target.files]);
+    e.target.value = "";
+  });
+  el("open-folder").addEventListener("change", (e) => {
+    openFiles([...e.target.files]);
+    e.target.value = "";
+  });
+  el("start-again").addEventListener("click", () => startRun(turn));
+  el("download-colors").addEventListener("click", () => {
+    const bytes = (run && run.module && readColorsFile(run.module)) || stored(storageKey.colors(turn.key));
+    if (!bytes) {
+      say("This turn has no colors.cfg yet.");
+      return;
+    }
+    download("colors.cfg", new Blob([bytes], { type: "application/octet-stream" }));
+  });
+  el("screenshot").addEventListener("click", () => {
+    const d = new Date(), two = (n) => String(n).padStart(2, "0");
+    const name = "vantor-" + d.getFullYear() + two(d.getMonth() + 1) + two(d.getDate()) + "-" +
+                 two(d.getHours()) + two(d.getMinutes()) + two(d.getSeconds()) + ".png";
+    frameCanvas.toBlob((blob) => download(name, blob), "image/png");
+  });
+
+  // Files or a folder dropped anywhere on the page.
+  let dragDepth = 0;
+  document.addEventListener("dragenter", (e) => {
+    e.preventDefault();
+    if (++dragDepth === 1) el("drop-hint").hidden = false;
+  });
+  document.addEventListener("dragleave", () => {
+    if (--dragDepth <= 0) {
+      dragDepth = 0;
+      el("drop-hint").hidden = true;
+    }
+  });
+  document.addEventListener("dragover", (e) => e.preventDefault());
+  document.addEventListener("drop", async (e) => {
+    e.preventDefault();
+    dragDepth = 0;
+    el("drop-hint").hidden = true;
+    openFiles(await droppedFiles(e.dataTransfer));
+  });
+
+  // A dropped folder gives its own files (one level: a turn is one folder).
+  async function droppedFiles(transfer) {
+    const entries = [...transfer.items].map((i) => i.webkitGetAsEntry && i.webkitGetAsEntry()).filter(Boolean);
+    if (!entries.some((en) => en.isDirectory)) return [...transfer.files];
+    const files = [];
+    const fileOf = (entry) => new Promise((ok) => entry.file(ok, () => ok(null)));
+    for (const entry of entries) {
+      if (entry.isFile) files.push(await fileOf(entry));
+      if (!entry.isDirectory) continue;
+      const reader = entry.createReader();
+      for (;;) {
+        const batch = await new Promise((ok) => reader.readEntries(ok, () => ok([])));
+        if (!batch.length) break;
+        for (const child of batch) if (child.isFile) files.push(await fileOf(child));
+      }
+    }
+    return files.filter(Boolean);
+  }
+
+  // What the browser test reads.
+  window.vantor = {
+    firstFrameMs: null,
+    frames: 0,
+    settled: () => !!run && (run.ended || (run.opened && run.settled && run.input.length === 0)),
+    ended: () => !!run && run.ended,
+    status: () => (run ? run.status : null),
+    polls: () => (run ? run.polls : 0),
+    turnKey: () => (turn ? turn.key : null),
+  };
+
+  layout();
+  demoTurn().then(startRun);
+})();

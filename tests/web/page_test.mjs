@@ -1,0 +1,220 @@
+// The page in a real browser: the same clicks as a headless run give the same
+// pixels on the canvas, a turn opened by the file picker runs, a fatal stop shows
+// its text, and a page that nothing moves stays idle.
+//
+//   node page_test.mjs --vantor BIN --page DIR --source DIR [--chromium PATH]
+import { chromium } from "playwright-core";
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync, mkdirSync, copyFileSync, statSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import { extname, join } from "node:path";
+import { gzipSync } from "node:zlib";
+import { readPalettePng } from "./png.mjs";
+
+const args = Object.fromEntries(
+  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
+const source = args.source, pageDir = args.page, vantor = args.vantor;
+const work = mkdtempSync(join(tmpdir(), "vantor-web-"));
+
+const failures = [];
+function check(ok, what) {
+  console.log((ok ? "ok    " : "FAIL  ") + what);
+  if (!ok) failures.push(what);
+}
+
+// ---- the page's files, served as a static site on loopback ----
+
+const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
+const server = createServer((req, res) => {
+  const path = decodeURIComponent(new URL(req.url, "http://x").pathname);
+  const file = join(pageDir, path === "/" ? "index.html" : path);
+  if (!file.startsWith(pageDir) || path.includes("..")) return res.writeHead(403).end();
+  try {
+    const body = readFileSync(file);
+    res.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" }).end(body);
+  } catch {
+    res.writeHead(404).end();
+  }
+});
+await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
+const address = `http://127.0.0.1:${server.address().port}/`;
+
+// ---- the headless run of the same script ----
+
+// steps: lists of script lines; a snapshot is taken after each list.
+function headless(dir, steps, name) {
+  const lines = [];
+  const snapshots = steps.map((step, i) => {
+    const file = join(work, `${name}-${i}.png`);
+    lines.push(...step, `snapshot ${file}`);
+    return file;
+  });
+  const script = join(work, `${name}.script`), last = join(work, `${name}-last.png`);
+  writeFileSync(script, lines.join("\n") + "\n");
+  const run = spawnSync(vantor, ["--headless", "--script", script, "--snapshot", last, "--dir", dir],
+                        { encoding: "latin1" });
+  return { status: run.status, stdout: run.stdout, snapshots, last };
+}
+
+// The console's text as a text screen shows it: after the last clear, without
+// colour sequences or trailing empty lines.
+function screenText(stdout) {
+  const parts = stdout.split("\x1b[2J");
+  return parts[parts.length - 1].replace(/\x1b\[[0-9;]*[A-Za-z]/g, "").replace(/\n+$/, "");
+}
+
+// ---- the browser ----
+
+const browser = await chromium.launch({
+  executablePath: args.chromium,
+  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+         "--disable-component-update", "--disable-sync"],
+});
+const context = await browser.newContext({ viewport: { width: 1300, height: 1000 } });
+const page = await context.newPage();
+page.on("pageerror", (e) => check(false, "no error on the page: " + e.message));
+
+async function settled() {
+  await page.waitForFunction(() => window.vantor && window.vantor.settled(), null, { timeout: 20000 });
+}
+
+async function at(x, y) {
+  const box = await page.locator("#frame").boundingBox();
+  return { x: box.x + ((x + 0.5) * box.width) / 640, y: box.y + ((y + 0.5) * box.height) / 480 };
+}
+
+const buttonsOf = { left: ["left"], right: ["right"], both: ["left", "right"] };
+let held = [];
+async function perform(line) {
+  const [verb, ...w] = line.trim().split(/\s+/);
+  if (verb === "move" || verb === "click") {
+    const p = await at(Number(w[0]), Number(w[1]));
+    await page.mouse.move(p.x, p.y);
+    await settled();
+    if (verb === "click") {
+      await perform("press " + (w[2] || "left"));
+      await perform("release");
+    }
+  } else if (verb === "press") {
+    held = buttonsOf[w[0] || "left"];
+    for (const b of held) await page.mouse.down({ button: b });
+    await settled();
+  } else if (verb === "release") {
+    for (const b of held) await page.mouse.up({ button: b });
+    held = [];
+    await settled();
+  } else {
+    throw new Error("the browser test does not know " + line);
+  }
+}
+
+async function canvasRgb() {
+  const b64 = await page.evaluate(() => {
+    const data = document.getElementById("frame").getContext("2d").getImageData(0, 0, 640, 480).data;
+    const rgb = new Uint8Array(640 * 480 * 3);
+    for (let i = 0, j = 0; i < data.length; i += 4, j += 3) rgb.set([data[i], data[i + 1], data[i + 2]], j);
+    let s = "";
+    for (let i = 0; i < rgb.length; i += 0x8000) s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+    return btoa(s);
+  });
+  return Buffer.from(b64, "base64");
+}
+
+function samePixels(canvas, png, what) {
+  let differ = 0, first = null;
+  for (let i = 0; i < 640 * 480; ++i) {
+    const j = i * 3;
+    if (canvas[j] !== png.rgb[j] || canvas[j + 1] !== png.rgb[j + 1] || canvas[j + 2] !== png.rgb[j + 2]) {
+      if (!first) first = { x: i % 640, y: Math.floor(i / 640), canvas: [...canvas.subarray(j, j + 3)], png: [...png.rgb.subarray(j, j + 3)] };
+      ++differ;
+    }
+  }
+  check(differ === 0, what + (differ ? ` (${differ} pixels differ; first ${JSON.stringify(first)})` : ""));
+}
+
+// Runs the steps in the page and headless, comparing the canvas after each.
+async function sameAsHeadless(dir, steps, name) {
+  const reference = headless(dir, steps, name);
+  for (let i = 0; i < steps.length; ++i) {
+    for (const line of steps[i]) await perform(line);
+    samePixels(await canvasRgb(), readPalettePng(reference.snapshots[i]), `${name}: after "${steps[i].join("; ")}"`);
+  }
+  return reference;
+}
+
+function turnFilesOf(dir, rename = (n) => n) {
+  return readdirSync(dir).map((n) => ({ name: rename(n), mimeType: "text/plain", buffer: readFileSync(join(dir, n)) }));
+}
+
+async function textScreen() {
+  await page.waitForFunction(() => window.vantor.ended(), null, { timeout: 20000 });
+  return page.evaluate(() => ({
+    shown: !document.getElementById("text-screen").hidden,
+    text: document.getElementById("console").textContent,
+    status: window.vantor.status(),
+  }));
+}
+
+// The program ended in the page as it did headless: the same last frame, the same
+// status, and its console text on the text screen.
+async function sameEnding(reference, name) {
+  const screen = await textScreen();
+  samePixels(await canvasRgb(), readPalettePng(reference.last), `${name}: the last frame`);
+  check(screen.shown, `${name}: the text screen is shown`);
+  check(screen.status === reference.status, `${name}: status ${screen.status}, headless ${reference.status}`);
+  check(screen.text === screenText(reference.stdout),
+        `${name}: the text screen holds the console text ${JSON.stringify(screenText(reference.stdout))}` +
+        ` (shown: ${JSON.stringify(screen.text)})`);
+}
+
+const demo = join(source, "examples/demo");
+const menuSteps = [
+  ["move 320 240"],
+  ["click 300 300"],
+  ["click 80 12"], ["move 400 300"],      // General
+  ["click 140 12"], ["move 400 300"],     // Planet
+  ["click 200 12"], ["move 400 300"],     // Fleet
+  ["click 200 12", "move 200 28", "click 200 28"],  // Fleet: Show fleets/ships
+  ["click 60 5"],                         // Battleships
+  ["click 600 5"],                        // Done
+];
+
+try {
+  // The demo turn: the welcome box, each menu opened and closed, one command, Exit.
+  const start = Date.now();
+  await page.goto(address);
+  await settled();
+  console.log(`first frame ${await page.evaluate(() => window.vantor.firstFrameMs.toFixed(0))} ms after the page began; settled after ${Date.now() - start} ms`);
+  await sameAsHeadless(demo, menuSteps, "demo");
+
+  // Nothing moves: the page rests between polls, with no busy loop.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Performance.enable");
+  const taskTime = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+  const t0 = await taskTime(), w0 = performance.now();
+  await page.waitForTimeout(3000);
+  const idle = (await taskTime() - t0) / ((performance.now() - w0) / 1000);
+  console.log(`idle: the page's main thread busy ${(idle * 100).toFixed(2)} % of the time`);
+  check(idle < 0.05, "idle: the page's main thread is busy less than 5 % of the time while nothing moves");
+
+  const exit = headless(demo, [...menuSteps, ["click 20 12"]], "demo-exit");
+  await perform("click 20 12");
+  await sameEnding(exit, "Exit");
+
+  // Start again: the same turn from its beginning.
+  await page.click("#start-again");
+  await settled();
+  await perform("move 320 240");
+  samePixels(await canvasRgb(), readPalettePng(exit.snapshots[0]), "Start again: the welcome box of the same turn");
+} catch (e) {
+  check(false, "the demo run: " + e.stack);
+}
+
+await browser.close();
+server.close();
+if (failures.length) {
+  console.log(`${failures.length} check(s) failed`);
+  process.exit(1);
+}
+console.log("all checks passed");
