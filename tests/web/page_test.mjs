@@ -5,7 +5,7 @@
 //   node page_test.mjs --vantor BIN --page DIR --source DIR [--chromium PATH]
 import { chromium } from "playwright-core";
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, writeFileSync, mkdirSync, copyFileSync, statSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync, mkdirSync, copyFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join } from "node:path";
@@ -209,6 +209,69 @@ try {
   samePixels(await canvasRgb(), readPalettePng(exit.snapshots[0]), "Start again: the welcome box of the same turn");
 } catch (e) {
   check(false, "the demo run: " + e.stack);
+}
+
+// A player's own turn by the file picker, the names in capitals as a DOS machine
+// writes them: the same pixels as the desktop program on the same files.
+try {
+  const large = join(source, "examples/large");
+  await page.setInputFiles("#open-files", turnFilesOf(large, (n) => n.toUpperCase()));
+  await settled();
+  check(await page.evaluate(() => document.getElementById("text-screen").hidden), "picker: the turn runs");
+  await sameAsHeadless(large, [
+    ["move 320 240"],
+    ["click 300 300"],
+    ["click 140 12", "move 140 42", "click 140 42"],  // Planet: Show max production
+  ], "picker");
+
+  // The arrow is drawn over the picture, tip on the pointer, and never into the frame.
+  await perform("move 300 300");
+  const arrow = await page.evaluate(() => {
+    const d = document.getElementById("arrow").getContext("2d").getImageData(298, 298, 6, 6).data;
+    const px = (x, y) => [...d.subarray(((y - 298) * 6 + x - 298) * 4, ((y - 298) * 6 + x - 298) * 4 + 4)];
+    return { tip: px(300, 300), inside: px(301, 302), before: px(299, 300), above: px(300, 299) };
+  });
+  check(JSON.stringify(arrow) === JSON.stringify({ tip: [0, 0, 0, 255], inside: [255, 255, 255, 255],
+                                                   before: [0, 0, 0, 0], above: [0, 0, 0, 0] }),
+        "arrow: black tip on the pointer, white inside, nothing left of or above it " + JSON.stringify(arrow));
+
+  // Whole-number scale, centred in the page; no context menu over the picture.
+  const view = await page.evaluate(() => {
+    const box = document.getElementById("frame").getBoundingClientRect();
+    const stage = document.getElementById("stage").getBoundingClientRect();
+    const menu = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
+    document.getElementById("frame").dispatchEvent(menu);
+    return { w: box.width * devicePixelRatio, h: box.height * devicePixelRatio,
+             left: box.left - stage.left, right: stage.right - box.right, menuPrevented: menu.defaultPrevented };
+  });
+  check(view.w % 640 === 0 && view.w / 640 === view.h / 480 && view.w >= 640,
+        `scale: the picture is ${view.w} x ${view.h} device pixels, a whole multiple of 640 x 480`);
+  check(Math.abs(view.left - view.right) <= 1, "scale: the picture is centred");
+  check(view.menuPrevented, "no context menu over the picture");
+} catch (e) {
+  check(false, "the picker run: " + e.stack);
+}
+
+// A fatal stop: the console's text on the text screen, status 1, as on the desktop.
+try {
+  const lone = join(work, "empire-only");
+  mkdirSync(lone);
+  copyFileSync(join(source, "examples/demo/empire.txt"), join(lone, "empire.txt"));
+  const reference = headless(lone, [["move 320 240"]], "fatal");
+  await page.setInputFiles("#open-files", turnFilesOf(lone, (n) => n.toUpperCase()));
+  await sameEnding(reference, "fatal stop");
+  check(reference.status === 1, "fatal stop: the desktop program's status is 1");
+} catch (e) {
+  check(false, "the fatal run: " + e.stack);
+}
+
+// The page is small: its files together, compressed as a server would send them.
+{
+  let total = 0;
+  for (const name of ["index.html", "page.js", "page.css", "vantor.js", "vantor.wasm", ...readdirSync(join(pageDir, "demo")).map((n) => "demo/" + n)])
+    total += gzipSync(readFileSync(join(pageDir, name)), { level: 9 }).length;
+  console.log(`size: the page's files are ${(total / 1024).toFixed(0)} KiB compressed`);
+  check(total < 2 * 1024 * 1024, "size: below 2 MB compressed");
 }
 
 await browser.close();

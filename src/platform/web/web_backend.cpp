@@ -63,6 +63,9 @@ pointer_look look_of(const pointer_model& p) { return {p.x(), p.y(), p.visible()
 
 class web_backend final : public backend {
 public:
+    // A fatal stop leaves the screen open; the page still gets its last frame.
+    ~web_backend() override { close_screen(); }
+
     bool has_mouse() override {
         // The page's pointer moves 1:1 with the hand; the kept speed is the
         // Mouse dialog's, as on the desktop.
