@@ -35,6 +35,8 @@ function(vantor_web_page target)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E make_directory ${VANTOR_WEB_OUT}/demo
     COMMAND ${CMAKE_COMMAND} -E copy ${page}/index.html ${page}/page.js ${page}/page.css ${VANTOR_WEB_OUT}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/icons/hicolor/64x64/apps/vantor.png
+            ${VANTOR_WEB_OUT}/icon.png
     COMMAND ${CMAKE_COMMAND} -E copy ${demo}/empire.txt ${demo}/report.txt ${demo}/planet.txt ${demo}/colors.cfg
             ${VANTOR_WEB_OUT}/demo
     VERBATIM)

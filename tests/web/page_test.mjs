@@ -193,7 +193,9 @@ try {
   await cdp.send("Performance.enable");
   const taskTime = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
   const t0 = await taskTime(), w0 = performance.now();
+  const frames0 = await page.evaluate(() => window.vantor.frames);
   await page.waitForTimeout(3000);
+  check(await page.evaluate(() => window.vantor.frames) === frames0, "idle: no frame is drawn while nothing changes");
   const idle = (await taskTime() - t0) / ((performance.now() - w0) / 1000);
   console.log(`idle: the page's main thread busy ${(idle * 100).toFixed(2)} % of the time`);
   check(idle < 0.05, "idle: the page's main thread is busy less than 5 % of the time while nothing moves");
@@ -265,10 +267,72 @@ try {
   check(false, "the fatal run: " + e.stack);
 }
 
+// Dropped on the page: files, or a folder through the folder picker.
+try {
+  const minimal = join(source, "tests/fixtures/minimal");
+  const files = readdirSync(minimal).map((n) => ({ name: n, b64: readFileSync(join(minimal, n)).toString("base64") }));
+  await page.evaluate((files) => {
+    const transfer = new DataTransfer();
+    for (const f of files) transfer.items.add(new File([Uint8Array.from(atob(f.b64), (c) => c.charCodeAt(0))], f.name));
+    document.getElementById("stage").dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, files);
+  await page.waitForFunction(() => !window.vantor.ended(), null, { timeout: 20000 });
+  await settled();
+  await sameAsHeadless(minimal, [["move 320 240"], ["click 300 300"]], "drop");
+
+  const demoBox = join(source, "examples/demo-box");
+  await page.setInputFiles("#open-folder", demoBox);
+  await page.waitForFunction(() => !window.vantor.ended(), null, { timeout: 20000 });
+  await settled();
+  await sameAsHeadless(demoBox, [["move 320 240"], ["click 300 300"]], "folder");
+} catch (e) {
+  check(false, "the drop and folder runs: " + e.stack);
+}
+
+// Colours saved by an editor are kept for the turn: in storage, as a download,
+// and back after the page is opened again.
+try {
+  const saved = join(work, "demo-saved");
+  mkdirSync(saved);
+  for (const n of readdirSync(demo)) copyFileSync(join(demo, n), join(saved, n));
+  await page.goto(address);
+  await settled();
+  await sameAsHeadless(saved, [
+    ["move 320 240"],
+    ["click 300 300"],
+    ["click 80 12", "click 100 98", "move 438 200"],  // General: Set empire colors
+    ["click 573 286"],                                 // the swatch of colour 14
+    ["click 440 230"],                                 // the first half of the preview
+    ["click 540 340"],                                 // Save
+  ], "colours");
+  const written = readFileSync(join(saved, "colors.cfg"));
+  check(!written.equals(readFileSync(join(demo, "colors.cfg"))), "colours: the headless Save changed colors.cfg");
+  await page.waitForFunction(() => localStorage.getItem("vantor.colors.demo") !== null, null, { timeout: 5000 });
+  const kept = Buffer.from(await page.evaluate(() => localStorage.getItem("vantor.colors.demo")), "base64");
+  check(kept.equals(written), "colours: the browser keeps the bytes Save wrote");
+
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download-colors")]);
+  const file = join(work, "downloaded.cfg");
+  await download.saveAs(file);
+  check(download.suggestedFilename() === "colors.cfg" && readFileSync(file).equals(written),
+        "colours: the download is colors.cfg with those bytes");
+
+  await page.goto(address);
+  await settled();
+  await sameAsHeadless(saved, [["move 320 240"], ["click 300 300"]], "colours-kept");
+
+  await page.click("#forget-colors");
+  await page.waitForFunction(() => localStorage.getItem("vantor.colors.demo") === null, null, { timeout: 5000 });
+  await settled();
+  await sameAsHeadless(demo, [["move 320 240"], ["click 300 300"]], "colours-forgotten");
+} catch (e) {
+  check(false, "the colours run: " + e.stack);
+}
+
 // The page is small: its files together, compressed as a server would send them.
 {
   let total = 0;
-  for (const name of ["index.html", "page.js", "page.css", "vantor.js", "vantor.wasm", ...readdirSync(join(pageDir, "demo")).map((n) => "demo/" + n)])
+  for (const name of ["index.html", "page.js", "page.css", "icon.png", "vantor.js", "vantor.wasm", ...readdirSync(join(pageDir, "demo")).map((n) => "demo/" + n)])
     total += gzipSync(readFileSync(join(pageDir, name)), { level: 9 }).length;
   console.log(`size: the page's files are ${(total / 1024).toFixed(0)} KiB compressed`);
   check(total < 2 * 1024 * 1024, "size: below 2 MB compressed");

@@ -102,14 +102,22 @@
     return { label: names, key, files };
   }
 
-  // Colours saved for this turn come back, unless the player gave a colors.cfg.
+  // Colours saved in this browser for this turn come back, over the turn's own
+  // colors.cfg: they are the later choice.
   function filesToWrite(t) {
-    const files = [...t.files.values()];
-    if (!t.files.has("colors.cfg")) {
-      const kept = stored(storageKey.colors(t.key));
-      if (kept) files.push({ name: "colors.cfg", bytes: kept });
-    }
+    const kept = stored(storageKey.colors(t.key));
+    if (!kept) return [...t.files.values()];
+    const files = [...t.files.values()].filter((f) => f.name.toLowerCase() !== "colors.cfg");
+    files.push({ name: (t.files.get("colors.cfg") || { name: "colors.cfg" }).name, bytes: kept });
     return files;
+  }
+
+  function forgetColours() {
+    try {
+      localStorage.removeItem(storageKey.colors(turn.key));
+    } catch (e) {
+      // nothing kept, nothing to forget
+    }
   }
 
   // ---- one run of the program ----
@@ -221,7 +229,10 @@
       this.lastCheck = t;
       const colors = readColorsFile(this.module);
       if (colors && !sameBytes(colors, this.kept.colors)) {
-        if (this.kept.colors) store(storageKey.colors(this.turn.key), colors);
+        if (this.kept.colors) {
+          store(storageKey.colors(this.turn.key), colors);
+          el("forget-colors").hidden = false;
+        }
         this.kept.colors = colors;
       }
       const speed = readFile(this.module, speedFile);
@@ -306,6 +317,7 @@
     arrowContext.clearRect(0, 0, width, height);
     const program = await compileProgram();
     const files = filesToWrite(t);
+    el("forget-colors").hidden = !stored(storageKey.colors(t.key));
     const speed = stored(storageKey.speed);
     const module = await createVantor({
       noInitialRun: true,
@@ -439,6 +451,10 @@
     e.target.value = "";
   });
   el("start-again").addEventListener("click", () => startRun(turn));
+  el("forget-colors").addEventListener("click", () => {
+    forgetColours();
+    startRun(turn);
+  });
   el("download-colors").addEventListener("click", () => {
     const bytes = (run && run.module && readColorsFile(run.module)) || stored(storageKey.colors(turn.key));
     if (!bytes) {
