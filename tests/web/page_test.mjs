@@ -185,7 +185,7 @@ try {
   const start = Date.now();
   await page.goto(address);
   await settled();
-  console.log(`first frame ${await page.evaluate(() => window.vantor.firstFrameMs.toFixed(0))} ms after the page began; settled after ${Date.now() - start} ms`);
+  console.log(`first frame ${await page.evaluate(() => window.vantor.firstFrameMs.toFixed(0))} ms after the page was asked for; settled after ${Date.now() - start} ms`);
   await sameAsHeadless(demo, menuSteps, "demo");
 
   // Nothing moves: the page rests between polls, with no busy loop.
@@ -327,6 +327,24 @@ try {
   await sameAsHeadless(demo, [["move 320 240"], ["click 300 300"]], "colours-forgotten");
 } catch (e) {
   check(false, "the colours run: " + e.stack);
+}
+
+// The Mouse dialog's speed is kept by the browser for every turn, as the desktop
+// keeps it in its config file.
+try {
+  await page.goto(address);
+  await settled();
+  await sameAsHeadless(demo, [
+    ["move 320 240"],
+    ["click 300 300"],
+    ["click 250 12", "move 279 113"],  // Mouse: the knob follows the hand
+    ["click 279 400"],                 // held at the bottom of the slider: speed 5
+  ], "speed");
+  await page.waitForFunction(() => localStorage.getItem("vantor.mouse-speed") !== null, null, { timeout: 5000 });
+  const kept = Buffer.from(await page.evaluate(() => localStorage.getItem("vantor.mouse-speed")), "base64");
+  check(kept.toString("latin1") === "5\n", `speed: the browser keeps "5\\n" (${JSON.stringify(kept.toString("latin1"))})`);
+} catch (e) {
+  check(false, "the speed run: " + e.stack);
 }
 
 // The page is small: its files together, compressed as a server would send them.

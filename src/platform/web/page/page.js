@@ -124,7 +124,6 @@
 
   let compiled = null;  // the compiled program, shared by every run
   let run = null;       // the instance now running, with its own state
-  const started = performance.now();
 
   function compileProgram() {
     if (!compiled) {
@@ -179,7 +178,7 @@
       if (frame) {
         for (let i = 0; i < width * height; ++i) this.pixels[i] = this.palette[frame[i] & 15];
         frameContext.putImageData(this.image, 0, 0);
-        if (window.vantor.firstFrameMs === null) window.vantor.firstFrameMs = performance.now() - started;
+        if (window.vantor.firstFrameMs === null) window.vantor.firstFrameMs = performance.now();
         ++window.vantor.frames;
       }
       clearArrow(this);
@@ -207,6 +206,13 @@
     }
 
     // -- the page's side --
+
+    // A run given up for another: it is never woken again.
+    stop() {
+      this.ended = true;
+      clearTimeout(this.timer);
+      this.yields.port1.close();
+    }
 
     wake() {
       if (this.ended || this !== run || !this.pending) return;
@@ -246,12 +252,11 @@
       this.kept.colors = readColorsFile(this.module) || new Uint8Array(0);
       this.kept.speed = readFile(this.module, speedFile) || new Uint8Array(0);
     }
-    ended_(status) {
+    finish(status) {
       if (this.ended) return;
       this.keepSavedFiles(true);
-      this.ended = true;
+      this.stop();
       this.status = status;
-      clearTimeout(this.timer);
       showTextScreen(this.text, status);
     }
     print(line) {
@@ -303,10 +308,7 @@
   }
 
   async function startRun(t) {
-    if (run) {
-      run.ended = true;
-      clearTimeout(run.timer);
-    }
+    if (run) run.stop();
     const r = new Run(t);
     run = r;
     turn = t;
@@ -340,7 +342,7 @@
       }],
       onAbort: (what) => {
         r.print("VANTOR stopped unexpectedly: " + what);
-        r.ended_(-1);
+        r.finish(-1);
       },
     });
     if (r !== run) return;
@@ -351,7 +353,7 @@
       r.print("VANTOR stopped unexpectedly: " + e);
       return -1;
     });
-    r.ended_(status);
+    r.finish(status);
   }
 
   function argvOf(module, words) {
@@ -434,7 +436,13 @@
   // ---- the bar ----
 
   async function openFiles(fileList) {
-    const t = await turnOf(fileList);
+    let t;
+    try {
+      t = await turnOf(fileList);
+    } catch (e) {
+      say("The files could not be read: " + e.message);
+      return;
+    }
     if (!t) {
       say("None of those is a turn file: VANTOR reads empire.txt, report.txt, planet.txt and colors.cfg.");
       return;
