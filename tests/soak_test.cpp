@@ -304,6 +304,8 @@ struct cut_case {
     const char* sample;
     const char* name;
     std::size_t at;
+    unsigned seed = 11;
+    int events = 500;
 };
 
 class cut_soak : public vantor_param_test<cut_case> {};
@@ -311,7 +313,7 @@ class cut_soak : public vantor_param_test<cut_case> {};
 TEST_P(cut_soak, a_turn_file_cut_short_survives_a_soak) {
     const cut_case c = GetParam();
     soak_result r;
-    const std::string failure = soak_cut(c.sample, c.name, c.at, 11, 500, r);
+    const std::string failure = soak_cut(c.sample, c.name, c.at, c.seed, c.events, r);
     EXPECT_TRUE(failure.empty()) << failure;
 }
 
@@ -322,7 +324,10 @@ INSTANTIATE_TEST_SUITE_P(
                       cut_case{"examples/demo-box", "empire.txt", 5000},
                       cut_case{"examples/demo", "planet.txt", 5000},
                       cut_case{"examples/demo", "report.txt", 1200},
-                      cut_case{"examples/demo", "colors.cfg", 150}));
+                      cut_case{"examples/demo", "colors.cfg", 150},
+                      // The 18-cell map of a planet.txt with no sizing lines, under fleets in
+                      // sectors beyond it: their marks once spoilt the menu bar.
+                      cut_case{"examples/large", "planet.txt", 6, 2501, 300}));
 
 // By hand: VANTOR_SOAK_CUTS=events ctest -R every_cut_through_the_soak
 TEST_F(soak_test, every_cut_through_the_soak) {
