@@ -5,15 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/mouse_driver.h"
@@ -22,40 +19,11 @@
 #include "support/hand_script.h"
 #include "support/soak.h"
 #include "support/test_support.h"
+#include "support/watchdog.h"
 #include "ui/box.h"
 
 namespace vantor::test {
 namespace {
-
-// A hang is a finding: past the bound the run is reported with its script, and
-// the process stops.
-class watchdog {
-public:
-    watchdog(std::chrono::seconds bound, std::string what) : what_(std::move(what)) {
-        thread_ = std::thread([this, bound] {
-            std::unique_lock<std::mutex> lock(mutex_);
-            if (!done_cv_.wait_for(lock, bound, [this] { return done_; })) {
-                std::cerr << "soak run past its time bound (a hang): " << what_ << std::endl;
-                std::abort();
-            }
-        });
-    }
-    ~watchdog() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            done_ = true;
-        }
-        done_cv_.notify_all();
-        thread_.join();
-    }
-
-private:
-    std::string what_;
-    std::mutex mutex_;
-    std::condition_variable done_cv_;
-    bool done_ = false;
-    std::thread thread_;
-};
 
 soak_result soak_once(const std::string& sample, unsigned seed, int events, bool exit_at_end,
                       std::chrono::seconds bound, std::string& script) {
