@@ -82,23 +82,31 @@ private:
     int left_ = 0, buttons_ = 0;
 };
 
-// One whole command on the large sample's map, over and over: a fresh hand clicks at
-// (x, y) at the command's first poll, the command ends, and the next pass begins.
+// One whole command on the large sample's map, over and over: a fresh hand takes the
+// steps given, one poll each, from the command's first poll (the poll of the click
+// that starts it) and then holds still; the command ends and the next pass begins.
 template <class Command>
-void time_command_closed_by_a_click(benchmark::State& state, int x, int y, Command command) {
+void time_command_under_a_hand(benchmark::State& state, const std::vector<script_step>& steps, Command command) {
     sample_turn_copy files{"planet.txt", "empire.txt"};
     color_pairs colors{};
     install_still_hand();
     redraw_screen(colors);
     for (auto _ : state) {
         script hand;
-        hand.steps = {script_step::moving(x, y), script_step::pressing(1), script_step::releasing(),
-                      script_step::holding(1 << 30)};
+        hand.steps = steps;
+        hand.steps.push_back(script_step::holding(1 << 30));
         install_backend(std::make_unique<headless_backend>(std::move(hand), 1));
         command(colors);
         benchmark::ClobberMemory();
     }
     if (geometry(colors).n != 45) state.SkipWithError("not the 45-cell tier");
+}
+
+// The same, the hand clicking at (x, y) at the command's first poll.
+template <class Command>
+void time_command_closed_by_a_click(benchmark::State& state, int x, int y, Command command) {
+    time_command_under_a_hand(
+        state, {script_step::moving(x, y), script_step::pressing(1), script_step::releasing()}, command);
 }
 
 }  // namespace vantor

@@ -1,6 +1,6 @@
 // "Show Starbases" and the red "Show destination" on the large sample turn (64
 // starbases near the end of a 2,300-line empire.txt), over the repainted 45-cell map,
-// and the STARBASES walk alone on the same bytes.
+// the STARBASES walk alone on the same bytes, and one "Review a Starbase" pass.
 #include <benchmark/benchmark.h>
 
 #include <climits>
@@ -15,6 +15,7 @@
 #include "data/starbases.h"
 #include "data/turn_file.h"
 #include "fleet/starbases.h"
+#include "platform/mouse_driver.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/surface.h"
 #include "shell/redraw.h"
@@ -63,6 +64,36 @@ void BM_StarbaseWalkLarge(benchmark::State& state) {
     if (count != 64) state.SkipWithError("not the 64 starbases of the sample");
 }
 BENCHMARK(BM_StarbaseWalkLarge)->Unit(benchmark::kMicrosecond);
+
+// One pass of "Review a Starbase": the plain marks, the prompt, the scan of the grid,
+// the red highlight, the panel and its walk of the section, the strip put back. The
+// hand clicks the first starbase's mark and leaves the panel at once.
+void BM_ReviewAStarbaseLarge(benchmark::State& state) {
+    large_turn turn;
+    color_pairs colors{};
+    colors[33][0] = 14;
+    colors[33][1] = 13;
+    redraw_screen(colors);
+    turn_file listing;
+    starbase_section section{listing};
+    starbase first;
+    if (!listing.open("empire.txt") || !open_starbase_section(section) || !next_starbase(section, first)) {
+        state.SkipWithError("no starbase in the sample");
+        return;
+    }
+    listing.close();
+    const map_geometry g = geometry(colors);
+    const int x = g.grid_x(first.x), y = g.grid_y(first.y);
+    install_backend(std::make_unique<looping_hand>(
+        std::vector<looping_hand::step>{{x, y, 0}, {-1, -1, left_button}, {-1, -1, 0}, {320, 300, 0}}, 8));
+    mouse_pointer().reset();
+    for (auto _ : state) {
+        show_starbases(0, colors);
+        benchmark::DoNotOptimize(review_starbase(colors));
+    }
+    if (get_pixel(x, y - 4) != RED) state.SkipWithError("the starbase's cell was not picked");
+}
+BENCHMARK(BM_ReviewAStarbaseLarge)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vantor

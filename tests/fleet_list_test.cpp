@@ -630,6 +630,21 @@ TEST_P(ListClick, ARowClickClosesTheListAndMarksThatFleet) {
     expect_restored(expected, r.screen, 0, 0, 639, 479);
 }
 
+// The chosen fleet in a sector beyond the map, under the menu bar: the bar stays as it
+// was, and the line to its destination on the map is drawn from the bar down.
+TEST_P(ListClick, AFleetBeyondTheMapIsMarkedOnlyBelowTheMenuBar) {
+    list_turn turn({fleet_at(1, 5, 20, "Move to System (5,3);  Travel Time: 3")});
+    const frame map = plain_map_screen(turn.dir.path());
+    hand_script s = open_list(GetParam());
+    walk_to_row(s, 0).click(300, highlight_top(0), GetParam()).hold(10);
+    const run_result r = run_headless(turn.dir.path(), s.text());
+    EXPECT_EQ(r.status, 0);
+    expect_restored(map, r.screen, 0, 0, 639, 24);
+    const int move_colour = expected_mission_colour[1];
+    for (int py = 25; py <= gy(3) - 2; ++py) ASSERT_EQ(at(r.screen, gx(5), py), move_colour) << py;
+    expect_outline(r.screen, gx(5) - 1, gy(3) - 1, gx(5) + 1, gy(3) + 1, move_colour);
+}
+
 TEST_P(ListClick, ABlankRowClosesTheListWithoutAMark) {
     list_turn turn({fleet_at(1, 2, 12, "Patrol Sector (9,10);  Travel Time: 1"),
                     fleet_at(2, 5, 5, "Move to System (10,5);  Travel Time: 3")});

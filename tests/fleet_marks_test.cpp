@@ -14,6 +14,7 @@
 #include "data/fleet.h"
 #include "data/turn_file.h"
 #include "fleet/fleet_marks.h"
+#include "fleet/ship_types.h"
 #include "platform/surface.h"
 #include "support/fixture.h"
 #include "support/fleet_turn.h"
@@ -21,6 +22,7 @@
 #include "support/pixels.h"
 #include "support/png_read.h"
 #include "support/test_support.h"
+#include "ui/menu_bar.h"
 
 namespace vantor::test {
 namespace {
@@ -277,8 +279,8 @@ TEST(FleetDestinations, NoFleetsDrawNothing) {
     expect_restored(before, snapshot_of(shots.file("after.png")), 0, 0, 639, 479);
 }
 
-// Cells outside 1-18 are drawn at their transformed points, clipped to the screen;
-// a line from above the screen crosses the bar, which "Done" puts back.
+// Cells outside 1-18 are drawn at their transformed points, clipped to the screen and
+// kept below the bar: a line from above the screen starts under the mission bar.
 TEST(FleetDestinations, FleetsOutsideTheMap) {
     const std::vector<fleet_entry> fleets = {
         fleet_with_mission(1, 0, 0, 1, 0, 1),    // (25, 449) to (25, 427)
@@ -303,7 +305,7 @@ TEST(FleetDestinations, FleetsOutsideTheMap) {
     expect_pixels(r.screen, segment_pixels(639, 383, 536, 383), patrol, "line from right of the screen");
     expect_pixels(r.screen, square_pixels(535, 383, 1), patrol, "dot at cell (17, 3)");
     const frame bar = snapshot_of(shots.file("bar.png"));
-    expect_pixels(bar, segment_pixels(115, 0, 115, 24), move, "the line over the bar");
+    expect_mission_bar(bar);
     expect_pixels(r.screen, segment_pixels(0, 251, 5, 251), BLACK, "nothing of the fleet left of the screen");
     EXPECT_EQ(at(r.screen, 115, 5), at(r.screen, 114, 5)) << "the menu bar is back over the line";
 }
@@ -437,6 +439,67 @@ TEST_F(HandTable, PlainModeForEveryFlagButOne) {
         expect_pixels(r.screen, segment_pixels(0, 0, 639, 0), BLACK, "no bar");
     }
 }
+
+// Fleets in sectors beyond the map, under the menu bar: what falls on the bar is not
+// drawn, what falls on the map is drawn exactly, whichever painter draws it.
+struct beyond_the_map_case {
+    const char* painter;
+    void (*draw)(hand_table& t);
+    std::vector<pixel> (*figure)(int x, int y);  // around a fleet's grid point
+    int figure_colour;
+    int line_colour;  // -1: the painter draws no lines
+};
+
+void PrintTo(const beyond_the_map_case& c, std::ostream* out) { *out << c.painter; }
+
+class MarksBeyondTheMap : public vantor_param_test<beyond_the_map_case> {};
+
+TEST_P(MarksBeyondTheMap, KeepOffTheMenuBar) {
+    const beyond_the_map_case& c = GetParam();
+    draw_menu_bar();
+    const frame start_up = screen();
+    hand_table t;
+    t.add(1, 5, 20, 1, 5, 20);   // (175, 9): the whole figure on the bar
+    t.add(2, 8, 19, 0, 8, 19);   // (265, 31): beyond the map, yet wholly below the bar
+    t.add(3, 11, 20, 1, 11, 3);  // from the bar down to (355, 383)
+    t.add(4, 3, 3, 1, 3, 22);    // from (115, 383) up past the top of the screen
+    c.draw(t);
+    expect_restored(start_up, screen(), 0, 0, 639, 24);
+    expect_pixels(screen(), c.figure(screen_x(8), screen_y(19)), c.figure_colour, "the figure below the bar");
+    if (c.line_colour < 0) return;
+    expect_pixels(screen(), segment_pixels(screen_x(11), 25, screen_x(11), screen_y(3) - 2), c.line_colour,
+                  "the line from the bar, from the map's first row down");
+    expect_pixels(screen(), square_pixels(screen_x(11), screen_y(3), 1), c.line_colour, "its dot");
+    expect_pixels(screen(), segment_pixels(screen_x(3), screen_y(3) - 5, screen_x(3), 25), c.line_colour,
+                  "the line up to the map's first row");
+}
+
+std::vector<pixel> top_segment(int x, int y) { return segment_pixels(x - 2, y - 4, x + 2, y - 4); }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFleetPainter, MarksBeyondTheMap,
+    ::testing::Values(
+        beyond_the_map_case{"marks and destinations",
+                            [](hand_table& t) { draw_fleet_marks(true, t.colors, t.fleet); }, fleet_mark_pixels,
+                            fleet_turn_colors()[33][0], fleet_turn_colors()[25][1]},
+        beyond_the_map_case{"mission highlight",
+                            [](hand_table& t) {
+                                search_array(t.fleet, 0, WHITE, t.colors);
+                                search_array(t.fleet, 1, WHITE, t.colors);
+                            },
+                            fleet_mark_pixels, fleet_turn_colors()[33][0], WHITE},
+        beyond_the_map_case{"ship type",
+                            [](hand_table& t) {
+                                for (int i = 0; i < 4; ++i) t.fleet[i].BB = 1;
+                                set_color(YELLOW);
+                                find_ship('B', t.fleet, t.colors);
+                            },
+                            top_segment, YELLOW, -1}),
+    [](const auto& info) {
+        std::string n = info.param.painter;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
 
 TEST_F(HandTable, NoMemoryForTheStripIsTheFatalError) {
     hand_table t;

@@ -276,6 +276,21 @@ TEST_F(reports_run, show_all_reports_marks_each_named_sector_in_white) {
     expect_restored(map, marks, 0, 0, 639, gy(9) - 5);  // nothing else drawn above the marks
 }
 
+// A sector beyond the map under the menu bar: its mark is left off the bar, and the
+// sector on the map is marked as ever.
+TEST_F(reports_run, a_sector_beyond_the_map_leaves_the_menu_bar_as_it_was) {
+    report_turn t("VEXARI -- Reports for turn 3\r\n\r\nFleet report in Sector (5,20)\r\n" + rl("Far") +
+                  "\r\nFleet report in Sector (3,4)\r\n" + rl("Near") + "\r\n" + end_line());
+    hand_script s;
+    s.close_welcome_box().snapshot(t.shot("map"));
+    general(s, show_all_y).move(300, 300).snapshot(t.shot("marks"));
+    const run_result r = run_headless(t.dir.path(), s.text());
+    EXPECT_TRUE(r.script_ran_out);
+    const frame& marks = t.snap("marks");
+    expect_restored(t.snap("map"), marks, 0, 0, 639, 24);
+    expect_mark(marks, gx(3), gy(4), WHITE);
+}
+
 TEST_F(reports_run, a_reference_without_numbers_marks_and_shows_nothing) {
     // The original kept the numbers of the reference before: (3,4) again.
     report_turn t("VEXARI -- turn 3\r\nA (3,4)\r\n" + rl("first") + "\r\nB (x,y)\r\n" + rl("second") + "\r\n" + end_line());

@@ -5,15 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/mouse_driver.h"
@@ -22,40 +19,11 @@
 #include "support/hand_script.h"
 #include "support/soak.h"
 #include "support/test_support.h"
+#include "support/watchdog.h"
 #include "ui/box.h"
 
 namespace vantor::test {
 namespace {
-
-// A hang is a finding: past the bound the run is reported with its script, and
-// the process stops.
-class watchdog {
-public:
-    watchdog(std::chrono::seconds bound, std::string what) : what_(std::move(what)) {
-        thread_ = std::thread([this, bound] {
-            std::unique_lock<std::mutex> lock(mutex_);
-            if (!done_cv_.wait_for(lock, bound, [this] { return done_; })) {
-                std::cerr << "soak run past its time bound (a hang): " << what_ << std::endl;
-                std::abort();
-            }
-        });
-    }
-    ~watchdog() {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            done_ = true;
-        }
-        done_cv_.notify_all();
-        thread_.join();
-    }
-
-private:
-    std::string what_;
-    std::mutex mutex_;
-    std::condition_variable done_cv_;
-    bool done_ = false;
-    std::thread thread_;
-};
 
 soak_result soak_once(const std::string& sample, unsigned seed, int events, bool exit_at_end,
                       std::chrono::seconds bound, std::string& script) {
@@ -304,6 +272,8 @@ struct cut_case {
     const char* sample;
     const char* name;
     std::size_t at;
+    unsigned seed = 11;
+    int events = 500;
 };
 
 class cut_soak : public vantor_param_test<cut_case> {};
@@ -311,7 +281,7 @@ class cut_soak : public vantor_param_test<cut_case> {};
 TEST_P(cut_soak, a_turn_file_cut_short_survives_a_soak) {
     const cut_case c = GetParam();
     soak_result r;
-    const std::string failure = soak_cut(c.sample, c.name, c.at, 11, 500, r);
+    const std::string failure = soak_cut(c.sample, c.name, c.at, c.seed, c.events, r);
     EXPECT_TRUE(failure.empty()) << failure;
 }
 
@@ -322,7 +292,10 @@ INSTANTIATE_TEST_SUITE_P(
                       cut_case{"examples/demo-box", "empire.txt", 5000},
                       cut_case{"examples/demo", "planet.txt", 5000},
                       cut_case{"examples/demo", "report.txt", 1200},
-                      cut_case{"examples/demo", "colors.cfg", 150}));
+                      cut_case{"examples/demo", "colors.cfg", 150},
+                      // The 18-cell map of a planet.txt with no sizing lines, under fleets in
+                      // sectors beyond it: their marks once spoilt the menu bar.
+                      cut_case{"examples/large", "planet.txt", 6, 2501, 300}));
 
 // By hand: VANTOR_SOAK_CUTS=events ctest -R every_cut_through_the_soak
 TEST_F(soak_test, every_cut_through_the_soak) {

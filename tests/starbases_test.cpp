@@ -391,6 +391,27 @@ TEST_F(ShowStarbases, BothStylesDrawTheSameScreen) {
     }
 }
 
+// A starbase in a sector beyond the map, under the menu bar, and a line from the map
+// up past the top of the screen: the bar stays as it was, the map part is drawn.
+TEST_F(ShowStarbases, MarksAndLinesBeyondTheMapKeepOffTheMenuBar) {
+    const std::vector<std::string> beyond = {
+        " 1    none             (5,20)         (5,3)         9    Under tow to 5,3",
+        " 2    none             (10,3)         (10,22)       9    Under tow to 10,22",
+    };
+    turn t(starbase_listing(listing_style::dash, beyond));
+    const run_result map = run_headless(t.dir.path(), hand_script().close_welcome_box().text());
+    for (int button_y : {show_starbases_y, show_destination_y}) {
+        SCOPED_TRACE(button_y);
+        const run_result r = run_headless(t.dir.path(), fleet_menu().click(200, button_y).text());
+        ASSERT_TRUE(r.script_ran_out) << r.console;
+        EXPECT_TRUE(expect_restored(map.screen, r.screen, 0, 0, 639, 24));
+        expect_square(r.screen, 10, 3, starbase_colour);
+    }
+    const run_result r = run_headless(t.dir.path(), fleet_menu().click(200, show_destination_y).text());
+    for (int y = 25; y <= gy(3) - 2; ++y) ASSERT_EQ(at(r.screen, gx(5), y), starbase_colour) << "down from the bar, " << y;
+    for (int y = 25; y <= gy(3) - 5; ++y) ASSERT_EQ(at(r.screen, gx(10), y), starbase_colour) << "up to the bar, " << y;
+}
+
 TEST_F(ShowStarbases, EmptySectionDrawsNothing) {
     turn t(starbase_listing(listing_style::dash, {}));
     const run_result before = run_headless(t.dir.path(), hand_script().close_welcome_box().text());

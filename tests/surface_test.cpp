@@ -322,6 +322,43 @@ TEST_F(Surface, ViewportMovesTheOriginAndClipsOnlyWhenAsked) {
     EXPECT_EQ(px(300, 70), WHITE);
 }
 
+// Every drawing operation leaves the kept rows alone, with clipping on or off, and
+// draws below them as it would without them.
+TEST_F(Surface, KeptTopRowsAreNeverDrawnOn) {
+    image strip;
+    strip.width = 40;
+    strip.height = 40;
+    strip.pixels.assign(40 * 40, YELLOW);
+    for (bool clip : {true, false}) {
+        SCOPED_TRACE(clip ? "clip on" : "clip off");
+        reset_surface();
+        set_kept_top_rows(25);
+        set_viewport(0, 0, 639, 479, clip);
+        set_color(WHITE);
+        set_fill_style(SOLID_FILL, RED);
+        put_pixel(5, 24, WHITE);
+        line(10, 0, 10, 40);
+        rectangle(20, 10, 30, 30);
+        bar(40, 0, 50, 30);
+        out_text_xy(60, 20, "W");
+        put_image(100, 0, strip);
+        flood_fill(200, 0, WHITE);  // a seed on the kept rows fills nothing
+        for (int y = 0; y < 25; ++y)
+            for (int x = 0; x < screen_width; ++x) ASSERT_EQ(px(x, y), BLACK) << x << "," << y;
+        EXPECT_EQ(px(10, 25), WHITE);
+        EXPECT_EQ(px(10, 40), WHITE);
+        EXPECT_EQ(px(20, 30), WHITE);
+        EXPECT_EQ(px(30, 25), WHITE);
+        EXPECT_EQ(px(45, 25), RED);
+        EXPECT_EQ(px(61, 25), WHITE);  // the glyph row below the kept ones
+        EXPECT_EQ(px(100, 25), YELLOW);
+        EXPECT_EQ(px(139, 39), YELLOW);
+    }
+    set_kept_top_rows(0);
+    put_pixel(5, 0, WHITE);
+    EXPECT_EQ(px(5, 0), WHITE);
+}
+
 TEST_F(Surface, ClearViewportBlanksOnlyTheViewport) {
     set_fill_style(SOLID_FILL, WHITE);
     bar(0, 0, 639, 479);

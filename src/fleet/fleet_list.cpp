@@ -7,6 +7,7 @@
 
 #include "data/missions.h"
 #include "platform/surface.h"
+#include "shell/marks.h"
 #include "shell/redraw.h"
 #include "ui/box.h"
 #include "ui/button.h"
@@ -225,6 +226,7 @@ struct fleet_list {
     // colour to its destination and a small square there.
     void mark_selected() const {
         if (!is_used(fleet, selected)) return;
+        const on_the_map keep_off_the_bar;
         const node& f = fleet[selected];
         const map_geometry g = geometry(colors);
         const short x = g.grid_x(f.xloc), y = g.grid_y(f.yloc);

@@ -91,6 +91,7 @@ short destination_color(const color_pairs& colors, int mission) {
 
 // Only the used records: an all-zero record is never drawn, not even the first.
 void draw_fleet_marks(bool with_destinations, const color_pairs& colors, const fleet_table& fleet) {
+    const on_the_map keep_off_the_bar;
     const map_geometry g = geometry(colors);
     const short mark = fleet_mark_color(colors);
     for (const node& f : used_fleets(fleet)) {
@@ -100,6 +101,7 @@ void draw_fleet_marks(bool with_destinations, const color_pairs& colors, const f
 }
 
 void search_array(const fleet_table& fleet, int mission, int color, const color_pairs& colors) {
+    const on_the_map keep_off_the_bar;
     const map_geometry g = geometry(colors);
     const short mark = fleet_mark_color(colors);
     for (const node& f : used_fleets(fleet)) {

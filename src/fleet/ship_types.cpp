@@ -7,6 +7,7 @@
 #include "fleet/command_bar.h"
 #include "fleet/fleet_marks.h"
 #include "platform/surface.h"
+#include "shell/marks.h"
 #include "shell/redraw.h"
 #include "ui/mouse.h"
 
@@ -107,6 +108,7 @@ void wait_on_ship_bar(color_pairs& colors, fleet_table& fleet) {
 void find_ship(char ship, const fleet_table& fleet, const color_pairs& colors) {
     const ship_mark* m = mark_of(ship);
     if (m == nullptr) return;
+    const on_the_map keep_off_the_bar;
     const map_geometry g = geometry(colors);
     for (const node& f : used_fleets(fleet)) {
         if (f.*(m->count) == 0) continue;  // a negative count is ships too

@@ -85,6 +85,7 @@ void open_empire_listing(turn_file& file) {
 void show_starbases(int flag, const color_pairs& colors) {
     turn_file file;
     open_empire_listing(file);
+    const on_the_map keep_off_the_bar;
     const map_geometry g = geometry(colors);
     const short color = starbase_mark_color(colors);
     starbase_section section{file};

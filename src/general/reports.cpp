@@ -144,6 +144,7 @@ int show_reports(const color_pairs& colors) {
     turn_file file;
     if (!file.open("report.txt")) return 1;
     mouse_off();
+    const on_the_map keep_off_the_bar;
     const map_geometry g = geometry(colors);
     report_marks marks{file};
     report_reference ref;

@@ -31,6 +31,7 @@ struct surface_state {
     int fill_color = WHITE;
     int vp_left = 0, vp_top = 0, vp_right = screen_width - 1, vp_bottom = screen_height - 1;
     bool clip = true;
+    int kept_top_rows = 0;
     int cp_x = 0, cp_y = 0;
     int allocation_countdown = 0;
     // The hatch in the fill colour, as whole screen rows, made when the style is set.
@@ -44,8 +45,8 @@ surface_state& state() {
 
 clip_rect drawable() {
     const surface_state& s = state();
-    if (!s.clip) return {0, 0, screen_width - 1, screen_height - 1};
-    return {std::max(s.vp_left, 0), std::max(s.vp_top, 0),
+    if (!s.clip) return {0, s.kept_top_rows, screen_width - 1, screen_height - 1};
+    return {std::max(s.vp_left, 0), std::max(s.vp_top, s.kept_top_rows),
             std::min(s.vp_right, screen_width - 1), std::min(s.vp_bottom, screen_height - 1)};
 }
 
@@ -291,6 +292,9 @@ void clear_viewport() {
     s.clip = clip;
     move_to(0, 0);
 }
+
+void set_kept_top_rows(int rows) { state().kept_top_rows = std::clamp(rows, 0, screen_height); }
+int kept_top_rows() { return state().kept_top_rows; }
 
 unsigned image_size(int x1, int y1, int x2, int y2) {
     const unsigned w = unsigned(std::abs(x2 - x1)) + 1, h = unsigned(std::abs(y2 - y1)) + 1;

@@ -63,6 +63,12 @@ void out_text(std::string_view text);
 void set_viewport(int x1, int y1, int x2, int y2, bool clip);
 void clear_viewport();
 
+// Screen rows from the top that drawing leaves alone, whatever the viewport and its
+// clip flag; 0, the start, leaves none. The marks a command puts on the map keep
+// off the menu bar this way.
+void set_kept_top_rows(int rows);
+int kept_top_rows();
+
 // A saved screen rectangle. Allocation can fail (the callers decide what that
 // means), so buffers come from allocate_image and free themselves.
 struct image {

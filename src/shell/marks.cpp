@@ -1,8 +1,17 @@
 #include "shell/marks.h"
 
+#include <algorithm>
+
 #include "platform/surface.h"
+#include "ui/menu_bar.h"
 
 namespace vantor {
+
+on_the_map::on_the_map() : kept_before_(kept_top_rows()) {
+    set_kept_top_rows(std::max(kept_before_, menu_bar_area.y2 + 1));
+}
+
+on_the_map::~on_the_map() { set_kept_top_rows(kept_before_); }
 
 void fleet_mark_shape(int x, int y, int color) {
     set_color(color);

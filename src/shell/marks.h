@@ -4,6 +4,20 @@
 
 namespace vantor {
 
+// While one lives, drawing keeps below the menu bar. A mark in a sector beyond the
+// map, or a line to one, shows only where it falls on the map: the bar's buttons
+// stay whole, and no mark of a sector on the map reaches that high.
+class on_the_map {
+public:
+    on_the_map();
+    ~on_the_map();
+    on_the_map(const on_the_map&) = delete;
+    on_the_map& operator=(const on_the_map&) = delete;
+
+private:
+    int kept_before_;
+};
+
 // The four segments of an octagon of radius 4: a fleet mark, and in other colours
 // the fleet and starbase highlights.
 void fleet_mark_shape(int x, int y, int color);
