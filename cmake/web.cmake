@@ -32,12 +32,14 @@ function(vantor_web_page target)
     -sDYNAMIC_EXECUTION=0)
   set(page ${PROJECT_SOURCE_DIR}/src/platform/web/page)
   set(demo ${PROJECT_SOURCE_DIR}/examples/demo)
-  add_custom_command(TARGET ${target} POST_BUILD
+  # Copied on every build: the page's own files change without the program.
+  add_custom_target(${target}_page ALL
     COMMAND ${CMAKE_COMMAND} -E make_directory ${VANTOR_WEB_OUT}/demo
     COMMAND ${CMAKE_COMMAND} -E copy ${page}/index.html ${page}/page.js ${page}/page.css ${VANTOR_WEB_OUT}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/icons/hicolor/64x64/apps/vantor.png
             ${VANTOR_WEB_OUT}/icon.png
     COMMAND ${CMAKE_COMMAND} -E copy ${demo}/empire.txt ${demo}/report.txt ${demo}/planet.txt ${demo}/colors.cfg
             ${VANTOR_WEB_OUT}/demo
+    DEPENDS ${target}
     VERBATIM)
 endfunction()

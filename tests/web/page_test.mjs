@@ -79,34 +79,54 @@ async function settled() {
   await page.waitForFunction(() => window.vantor && window.vantor.settled(), null, { timeout: 20000 });
 }
 
+// After a step of the hand: true once the program rests; false when it is still at
+// work a thousand polls after taking the step, as under a hand that holds a button
+// where the program redraws on every pass.
+async function stepTaken() {
+  const from = await page.evaluate(() => window.vantor.polls());
+  await page.waitForFunction((from) => window.vantor.settled() ||
+                                       (window.vantor.inputTaken() && window.vantor.polls() - from >= 1000),
+                             from, { timeout: 20000 });
+  return page.evaluate(() => window.vantor.settled());
+}
+
 async function at(x, y) {
   const box = await page.locator("#frame").boundingBox();
   return { x: box.x + ((x + 0.5) * box.width) / 640, y: box.y + ((y + 0.5) * box.height) / 480 };
 }
 
-const buttonsOf = { left: ["left"], right: ["right"], both: ["left", "right"] };
-let held = [];
+// The hand through the browser's own input: a press of both buttons is one
+// change of the buttons, as a script's "press both" is.
+const cdp = await context.newCDPSession(page);
+const maskOf = { left: 1, right: 2, both: 3 };
+let mask = 0, hand = { x: 0, y: 0 };
+async function mouse(type, button) {
+  await cdp.send("Input.dispatchMouseEvent", { type, x: hand.x, y: hand.y, button, buttons: mask, clickCount: 1 });
+}
+// Returns whether the program came to rest after the line.
 async function perform(line) {
   const [verb, ...w] = line.trim().split(/\s+/);
   if (verb === "move" || verb === "click") {
-    const p = await at(Number(w[0]), Number(w[1]));
-    await page.mouse.move(p.x, p.y);
-    await settled();
-    if (verb === "click") {
-      await perform("press " + (w[2] || "left"));
-      await perform("release");
-    }
-  } else if (verb === "press") {
-    held = buttonsOf[w[0] || "left"];
-    for (const b of held) await page.mouse.down({ button: b });
-    await settled();
-  } else if (verb === "release") {
-    for (const b of held) await page.mouse.up({ button: b });
-    held = [];
-    await settled();
-  } else {
-    throw new Error("the browser test does not know " + line);
+    hand = await at(Number(w[0]), Number(w[1]));
+    await mouse("mouseMoved", mask & 1 ? "left" : mask & 2 ? "right" : "none");
+    const rested = await stepTaken();
+    if (verb !== "click") return rested;
+    await perform("press " + (w[2] || "left"));
+    return perform("release");
   }
+  if (verb === "press") {
+    mask = maskOf[w[0] || "left"];
+    await mouse("mousePressed", mask & 1 ? "left" : "right");
+    return stepTaken();
+  }
+  if (verb === "release") {
+    const button = mask & 1 ? "left" : "right";
+    mask = 0;
+    await mouse("mouseReleased", button);
+    return stepTaken();
+  }
+  if (verb === "hold") return stepTaken();  // a still hand: the program runs on until it rests
+  throw new Error("the browser test does not know " + line);
 }
 
 async function canvasRgb() {
@@ -137,7 +157,8 @@ function samePixels(canvas, png, what) {
 async function sameAsHeadless(dir, steps, name) {
   const reference = headless(dir, steps, name);
   for (let i = 0; i < steps.length; ++i) {
-    for (const line of steps[i]) await perform(line);
+    for (const line of steps[i])
+      if (!(await perform(line))) check(false, `${name}: the program rests after "${line}"`);
     samePixels(await canvasRgb(), readPalettePng(reference.snapshots[i]), `${name}: after "${steps[i].join("; ")}"`);
   }
   return reference;
@@ -189,7 +210,6 @@ try {
   await sameAsHeadless(demo, menuSteps, "demo");
 
   // Nothing moves: the page rests between polls, with no busy loop.
-  const cdp = await context.newCDPSession(page);
   await cdp.send("Performance.enable");
   const taskTime = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
   const t0 = await taskTime(), w0 = performance.now();
@@ -340,11 +360,58 @@ try {
     ["click 250 12", "move 279 113"],  // Mouse: the knob follows the hand
     ["click 279 400"],                 // held at the bottom of the slider: speed 5
   ], "speed");
-  await page.waitForFunction(() => localStorage.getItem("vantor.mouse-speed") !== null, null, { timeout: 5000 });
+  // The dialog may write the speed more than once; the last write is "5\n".
+  await page.waitForFunction(() => localStorage.getItem("vantor.mouse-speed") === btoa("5\n"), null, { timeout: 5000 })
+    .catch(() => {});
   const kept = Buffer.from(await page.evaluate(() => localStorage.getItem("vantor.mouse-speed")), "base64");
   check(kept.toString("latin1") === "5\n", `speed: the browser keeps "5\\n" (${JSON.stringify(kept.toString("latin1"))})`);
 } catch (e) {
   check(false, "the speed run: " + e.stack);
+}
+
+// The soak's random hand, the same in the page and headless: every menu, panel and
+// editor a player reaches, compared after every step, and the same colours saved.
+for (const seed of [11, 12, 13]) {
+  try {
+    const turn = join(work, `soak-${seed}`);
+    mkdirSync(turn);
+    for (const n of readdirSync(demo)) copyFileSync(join(demo, n), join(turn, n));
+    const script = spawnSync(args["soak-script"], [String(seed), "150"], { encoding: "latin1" }).stdout;
+    const lines = script.split("\n").filter((l) => l.trim());
+    await page.evaluate(() => localStorage.clear());
+    await page.goto(address);
+    await settled();
+    const steps = lines.slice(0, -1).map((l) => [l]);
+    const reference = headless(turn, [...steps, lines.slice(-1)], `soak-${seed}`);
+    let differing = 0, busy = 0;
+    for (let i = 0; i < steps.length; ++i) {
+      const rested = await perform(steps[i][0]).catch((e) => {
+        throw new Error(`step ${i + 1}, "${steps[i][0]}": ${e.message}`);
+      });
+      // A program still at work is between frames: only a resting screen is compared.
+      if (!rested) {
+        ++busy;
+        continue;
+      }
+      const png = readPalettePng(reference.snapshots[i]), canvas = await canvasRgb();
+      if (!Buffer.from(png.rgb).equals(canvas)) {
+        samePixels(canvas, png, `soak ${seed}: after step ${i + 1}, "${steps[i][0]}"`);
+        ++differing;
+        break;
+      }
+    }
+    check(differing === 0, `soak ${seed}: ${steps.length} steps, the same pixels after each that ended at rest` +
+                           ` (${busy} ended with the program at work)`);
+    await perform(lines[lines.length - 1]);
+    await sameEnding(reference, `soak ${seed}: Exit`);
+    const saved = readFileSync(join(turn, "colors.cfg"));
+    if (!saved.equals(readFileSync(join(demo, "colors.cfg")))) {
+      const kept = await page.evaluate(() => localStorage.getItem("vantor.colors.demo"));
+      check(kept !== null && Buffer.from(kept, "base64").equals(saved), `soak ${seed}: the browser keeps the colours saved`);
+    }
+  } catch (e) {
+    check(false, `the soak run ${seed}: ` + e.stack);
+  }
 }
 
 // The page is small: its files together, compressed as a server would send them.

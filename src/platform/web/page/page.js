@@ -139,6 +139,7 @@
       this.turn = t;
       this.input = [];
       this.buttons = 0;
+      this.handAt = null;  // the last pixel the hand was seen on
       this.pending = null;  // the program's wake-up while it rests
       this.timer = 0;
       this.settled = false;
@@ -404,10 +405,15 @@
     return { x: Math.min(width - 1, Math.max(0, x)), y: Math.min(height - 1, Math.max(0, y)) };
   }
 
+  // A move only when the hand reached another pixel: a press alone leaves the
+  // pointer where the program may have put it.
   function handEvent(e) {
     if (!run || !textScreen.hidden) return;
     const p = screenPoint(e);
-    run.hand(1, p.x, p.y, 0);
+    if (!run.handAt || run.handAt.x !== p.x || run.handAt.y !== p.y) {
+      run.handAt = p;
+      run.hand(1, p.x, p.y, 0);
+    }
     const buttons = e.buttons & 7;
     if (buttons !== run.buttons) {
       run.buttons = buttons;
@@ -525,6 +531,7 @@
     ended: () => !!run && run.ended,
     status: () => (run ? run.status : null),
     polls: () => (run ? run.polls : 0),
+    inputTaken: () => !!run && run.input.length === 0,
     turnKey: () => (turn ? turn.key : null),
   };
 
