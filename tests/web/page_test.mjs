@@ -257,6 +257,15 @@ try {
                                                    before: [0, 0, 0, 0], above: [0, 0, 0, 0] }),
         "arrow: black tip on the pointer, white inside, nothing left of or above it " + JSON.stringify(arrow));
 
+  // "Screenshot": a 640 x 480 PNG of the frame, named as the desktop names its own.
+  const [shot] = await Promise.all([page.waitForEvent("download"), page.click("#screenshot")]);
+  const shotFile = join(work, "screenshot.png");
+  await shot.saveAs(shotFile);
+  const png = readFileSync(shotFile);
+  check(/^vantor-\d{8}-\d{6}\.png$/.test(shot.suggestedFilename()) &&
+        png.subarray(1, 4).toString() === "PNG" && png.readUInt32BE(16) === 640 && png.readUInt32BE(20) === 480,
+        `screenshot: ${shot.suggestedFilename()}, a 640 x 480 PNG`);
+
   // Whole-number scale, centred in the page; no context menu over the picture.
   const view = await page.evaluate(() => {
     const box = document.getElementById("frame").getBoundingClientRect();

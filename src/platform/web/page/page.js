@@ -536,5 +536,11 @@
   };
 
   layout();
-  demoTurn().then(startRun);
+  demoTurn().then((t) => {
+    if (t.files.size === 0) {
+      say("The demo turn could not be loaded: open this page through a web server (see the README), or open a turn.");
+      return;
+    }
+    return startRun(t);
+  }, (e) => say("The demo turn could not be loaded (" + e.message + "): open this page through a web server."));
 })();
