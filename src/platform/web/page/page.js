@@ -125,11 +125,15 @@
   let compiled = null;  // the compiled program, shared by every run
   let run = null;       // the instance now running, with its own state
 
+  // Streaming needs the server to call the file application/wasm; not every one does.
   function compileProgram() {
     if (!compiled) {
-      compiled = WebAssembly.compileStreaming
-        ? WebAssembly.compileStreaming(fetch("vantor.wasm"))
-        : fetch("vantor.wasm").then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b));
+      const plain = () => fetch("vantor.wasm").then((r) => {
+        if (!r.ok) throw new Error("vantor.wasm: " + r.status + " " + r.statusText);
+        return r.arrayBuffer();
+      }).then((b) => WebAssembly.compile(b));
+      compiled = (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetch("vantor.wasm")).catch(plain) : plain());
+      compiled.catch(() => { compiled = null; });
     }
     return compiled;
   }
@@ -318,7 +322,13 @@
     textScreen.hidden = true;
     frameContext.clearRect(0, 0, width, height);
     arrowContext.clearRect(0, 0, width, height);
-    const program = await compileProgram();
+    let program;
+    try {
+      program = await compileProgram();
+    } catch (e) {
+      say("VANTOR could not be loaded: " + e.message);
+      return;
+    }
     const files = filesToWrite(t);
     el("forget-colors").hidden = !stored(storageKey.colors(t.key));
     const speed = stored(storageKey.speed);
@@ -437,6 +447,14 @@
     }
   });
   stage.addEventListener("contextmenu", (e) => e.preventDefault());
+  // Buttons held when the page loses the focus are let go, as the hand has left.
+  window.addEventListener("blur", () => {
+    if (run && run.buttons) {
+      run.buttons = 0;
+      const at = run.handAt || { x: 0, y: 0 };
+      run.hand(2, at.x, at.y, 0);
+    }
+  });
   window.addEventListener("resize", layout);
 
   // ---- the bar ----
