@@ -27,6 +27,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // The large planet.txt and empire.txt, and a still hand.
+// The starbase pair (14 highlight, 13 plain) over an otherwise empty table, and
+// the map drawn with it.
+void draw_map_for_starbases(color_pairs& colors) {
+    colors[33][0] = 14;
+    colors[33][1] = 13;
+    redraw_screen(colors);
+}
+
 struct large_turn {
     sample_turn_copy files{"planet.txt", "empire.txt"};
     large_turn() { install_still_hand(); }
@@ -35,9 +43,7 @@ struct large_turn {
 void BM_ShowStarbasesLarge(benchmark::State& state) {
     large_turn turn;
     color_pairs colors{};
-    colors[33][0] = 14;
-    colors[33][1] = 13;
-    redraw_screen(colors);
+    draw_map_for_starbases(colors);
     const int flag = int(state.range(0));
     for (auto _ : state) {
         show_starbases(flag, colors);
@@ -71,9 +77,7 @@ BENCHMARK(BM_StarbaseWalkLarge)->Unit(benchmark::kMicrosecond);
 void BM_ReviewAStarbaseLarge(benchmark::State& state) {
     large_turn turn;
     color_pairs colors{};
-    colors[33][0] = 14;
-    colors[33][1] = 13;
-    redraw_screen(colors);
+    draw_map_for_starbases(colors);
     turn_file listing;
     starbase_section section{listing};
     starbase first;
