@@ -380,16 +380,28 @@ try {
 
 // The soak's random hand, the same in the page and headless: every menu, panel and
 // editor a player reaches, compared after every step, and the same colours saved.
-for (const seed of [11, 12, 13]) {
+const soaks = [
+  { seed: 11, sample: "examples/demo" },
+  { seed: 12, sample: "examples/demo" },
+  { seed: 13, sample: "examples/demo" },
+  { seed: 21, sample: "examples/large", picked: true },  // the 45-cell map, by the file picker
+  { seed: 31, sample: "examples/demo-box", picked: true },
+];
+for (const { seed, sample, picked } of soaks) {
   try {
-    const turn = join(work, `soak-${seed}`);
+    const own = join(source, sample), turn = join(work, `soak-${seed}`);
     mkdirSync(turn);
-    for (const n of readdirSync(demo)) copyFileSync(join(demo, n), join(turn, n));
+    for (const n of readdirSync(own)) copyFileSync(join(own, n), join(turn, n));
     const script = spawnSync(args["soak-script"], [String(seed), "150"], { encoding: "latin1" }).stdout;
     const lines = script.split("\n").filter((l) => l.trim());
     await page.evaluate(() => localStorage.clear());
     await page.goto(address);
     await settled();
+    if (picked) {
+      await page.setInputFiles("#open-files", turnFilesOf(own));
+      await page.waitForFunction(() => window.vantor.turnKey() !== "demo", null, { timeout: 20000 });
+      await settled();
+    }
     const steps = lines.slice(0, -1).map((l) => [l]);
     const reference = headless(turn, [...steps, lines.slice(-1)], `soak-${seed}`);
     let differing = 0, busy = 0;
@@ -409,13 +421,16 @@ for (const seed of [11, 12, 13]) {
         break;
       }
     }
-    check(differing === 0, `soak ${seed}: ${steps.length} steps, the same pixels after each that ended at rest` +
-                           ` (${busy} ended with the program at work)`);
+    check(differing === 0, `soak ${seed} on ${sample}: ${steps.length} steps, the same pixels after each that ` +
+                           `ended at rest (${busy} ended with the program at work)`);
+    // "Exit" ends the run from the main loop; inside a command the click is the
+    // command's, and the run goes on, in the page as headless.
     await perform(lines[lines.length - 1]);
-    await sameEnding(reference, `soak ${seed}: Exit`);
+    if (await page.evaluate(() => window.vantor.ended())) await sameEnding(reference, `soak ${seed}: Exit`);
+    else samePixels(await canvasRgb(), readPalettePng(reference.last), `soak ${seed}: the last click, inside a command`);
     const saved = readFileSync(join(turn, "colors.cfg"));
-    if (!saved.equals(readFileSync(join(demo, "colors.cfg")))) {
-      const kept = await page.evaluate(() => localStorage.getItem("vantor.colors.demo"));
+    if (!saved.equals(readFileSync(join(own, "colors.cfg")))) {
+      const kept = await page.evaluate(() => localStorage.getItem("vantor.colors." + window.vantor.turnKey()));
       check(kept !== null && Buffer.from(kept, "base64").equals(saved), `soak ${seed}: the browser keeps the colours saved`);
     }
   } catch (e) {
