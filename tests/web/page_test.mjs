@@ -129,6 +129,20 @@ async function perform(line) {
   throw new Error("the browser test does not know " + line);
 }
 
+// The CPU the browser's renderer processes use over ms, in cores.
+const browserCdp = await browser.newBrowserCDPSession();
+async function idleCpu(ms) {
+  const renderers = (await browserCdp.send("SystemInfo.getProcessInfo")).processInfo.filter((p) => p.type === "renderer");
+  const ticks = () => renderers.reduce((sum, p) => {
+    const fields = readFileSync(`/proc/${p.id}/stat`, "latin1").split(") ")[1].split(" ");
+    return sum + Number(fields[11]) + Number(fields[12]);
+  }, 0);
+  const hz = Number(spawnSync("getconf", ["CLK_TCK"], { encoding: "latin1" }).stdout) || 100;
+  const before = ticks(), from = performance.now();
+  await page.waitForTimeout(ms);
+  return (ticks() - before) / hz / ((performance.now() - from) / 1000);
+}
+
 async function canvasRgb() {
   const b64 = await page.evaluate(() => {
     const data = document.getElementById("frame").getContext("2d").getImageData(0, 0, 640, 480).data;
@@ -209,16 +223,13 @@ try {
   console.log(`first frame ${await page.evaluate(() => window.vantor.firstFrameMs.toFixed(0))} ms after the page was asked for; settled after ${Date.now() - start} ms`);
   await sameAsHeadless(demo, menuSteps, "demo");
 
-  // Nothing moves: the page rests between polls, with no busy loop.
-  await cdp.send("Performance.enable");
-  const taskTime = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
-  const t0 = await taskTime(), w0 = performance.now();
+  // Nothing moves: the page rests between polls, with no busy loop, and draws nothing.
   const frames0 = await page.evaluate(() => window.vantor.frames);
-  await page.waitForTimeout(3000);
+  await page.waitForTimeout(2500);
+  const idle = await idleCpu(4000);
+  console.log(`idle: the page's renderer processes use ${(idle * 100).toFixed(2)} % of a core`);
+  check(idle < 0.02, "idle: the page uses less than 2 % of a core while nothing moves");
   check(await page.evaluate(() => window.vantor.frames) === frames0, "idle: no frame is drawn while nothing changes");
-  const idle = (await taskTime() - t0) / ((performance.now() - w0) / 1000);
-  console.log(`idle: the page's main thread busy ${(idle * 100).toFixed(2)} % of the time`);
-  check(idle < 0.05, "idle: the page's main thread is busy less than 5 % of the time while nothing moves");
 
   const exit = headless(demo, [...menuSteps, ["click 20 12"]], "demo-exit");
   await perform("click 20 12");

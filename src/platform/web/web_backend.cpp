@@ -49,6 +49,10 @@ namespace {
 // without rest, and a new button state stays this many polls.
 constexpr int quick_polls = 64;
 constexpr int idle_rest_ms = 50;
+// Once nothing has happened for a while, a rest lasts longer: the hand's input
+// still ends it at once, and a page left open costs next to nothing.
+constexpr int long_idle_after_ms = 2000;
+constexpr int long_idle_rest_ms = 500;
 constexpr double frame_ms = 1000.0 / 60;
 
 enum input_kind { no_input = 0, hand_moved = 1, buttons_changed = 2 };
@@ -104,6 +108,7 @@ public:
             web_wait(0, 0);
         const bool active = take_input(pointer) || working;
         quick_ = active ? quick_polls : std::max(0, quick_ - 1);
+        if (active) last_activity_ = emscripten_get_now();
         present_if_due(pointer);
         seen_generation_ = screen_generation();
         seen_look_ = look_of(pointer);
@@ -119,7 +124,7 @@ private:
 
     // Until the next frame is due when one is waiting, else the idle rest.
     void rest() {
-        int ms = idle_rest_ms;
+        int ms = emscripten_get_now() - last_activity_ > long_idle_after_ms ? long_idle_rest_ms : idle_rest_ms;
         if (dirty_) ms = std::clamp(static_cast<int>(next_present_ - emscripten_get_now()) + 1, 1, idle_rest_ms);
         web_wait(ms, dirty_ ? 0 : 1);
     }
@@ -172,6 +177,7 @@ private:
     pointer_look shown_;
     bool dirty_ = true;
     double next_present_ = 0;
+    double last_activity_ = 0;
 };
 
 }  // namespace
