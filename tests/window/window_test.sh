@@ -73,7 +73,8 @@ start() {
     (cd "$run/turn" && exec python3 -c "$sigint_default" "$vantor" "$@" >"$run/out" 2>"$run/err") &
     pid=$!
     children+=($pid)
-    win=$(timeout 10 xdotool search --sync --name '^VANTOR$' 2>/dev/null | head -n 1)
+    # Only a shown window: a first one made for GL may be replaced by a software one.
+    win=$(timeout 10 xdotool search --sync --onlyvisible --name '^VANTOR$' 2>/dev/null | head -n 1)
     [ -n "$win" ] || { fail "$(basename "$run"): no window titled VANTOR"; exit 1; }
 }
 
