@@ -290,6 +290,14 @@ try {
         `scale: the picture is ${view.w} x ${view.h} device pixels, a whole multiple of 640 x 480`);
   check(Math.abs(view.left - view.right) <= 1, "scale: the picture is centred");
   check(view.menuPrevented, "no context menu over the picture");
+  // "Full screen": the picture alone, still at a whole scale.
+  await page.click("#full-screen");
+  await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+  const full = await page.evaluate(() => ({ id: document.fullscreenElement.id,
+                                            w: document.getElementById("frame").getBoundingClientRect().width * devicePixelRatio }));
+  check(full.id === "stage" && full.w % 640 === 0, `full screen: the stage alone, the picture ${full.w} pixels wide`);
+  await page.evaluate(() => document.exitFullscreen());
+  await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
 } catch (e) {
   check(false, "the picker run: " + e.stack);
 }

@@ -502,6 +502,11 @@
     frameCanvas.toBlob((blob) => download(name, blob), "image/png");
   });
 
+  el("full-screen").addEventListener("click", () => {
+    if (stage.requestFullscreen) stage.requestFullscreen().catch((e) => say("No full screen here: " + e.message));
+  });
+  el("full-screen").hidden = !document.fullscreenEnabled;
+
   // Files or a folder dropped anywhere on the page.
   let dragDepth = 0;
   document.addEventListener("dragenter", (e) => {
