@@ -393,6 +393,15 @@ try {
     .catch(() => {});
   const kept = Buffer.from(await page.evaluate(() => localStorage.getItem("vantor.mouse-speed")), "base64");
   check(kept.toString("latin1") === "5\n", `speed: the browser keeps "5\\n" (${JSON.stringify(kept.toString("latin1"))})`);
+
+  // The next run starts at that speed: its Mouse dialog is the one a headless run
+  // shows when opened again after setting 5.
+  const again = headless(demo, [["move 320 240", "click 300 300", "click 250 12", "move 279 113", "click 279 400",
+                                 "click 250 12"]], "speed-again");
+  await page.goto(address);
+  await settled();
+  for (const line of ["move 320 240", "click 300 300", "click 250 12"]) await perform(line);
+  samePixels(await canvasRgb(), readPalettePng(again.snapshots[0]), "speed: the next run's Mouse dialog shows 5");
 } catch (e) {
   check(false, "the speed run: " + e.stack);
 }

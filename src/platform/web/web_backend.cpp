@@ -70,11 +70,15 @@ public:
     // A fatal stop leaves the screen open; the page still gets its last frame.
     ~web_backend() override { close_screen(); }
 
+    // The mouse is there: at the first reset it takes the speed the last run left,
+    // as in the window. The page's pointer still follows the hand 1:1; the speed
+    // is the Mouse dialog's.
     bool has_mouse() override {
-        // The page's pointer moves 1:1 with the hand; the kept speed is the
-        // Mouse dialog's, as on the desktop.
-        const int speed = kept_speed_.load();
-        mouse_pointer().set_speed(speed, speed, pointer_model::default_speed);
+        if (!speed_loaded_) {
+            speed_loaded_ = true;
+            const int speed = kept_speed_.load();
+            mouse_pointer().set_speed(speed, speed, pointer_model::default_speed);
+        }
         return true;
     }
 
@@ -168,6 +172,7 @@ private:
     }
 
     bool open_ = false;
+    bool speed_loaded_ = false;
     kept_speed kept_speed_;
     int hold_ = 0;
     int quick_ = 0;
