@@ -1,11 +1,12 @@
 // The page in a real browser: the same clicks as a headless run give the same
-// pixels on the canvas, a turn opened by the file picker runs, a fatal stop shows
-// its text, and a page that nothing moves stays idle.
+// pixels on the canvas (a short script, then the soak's random hands), turns opened
+// by picker, folder and drop run, a fatal stop shows its text, saved colours and the
+// mouse speed are kept, and a page that nothing moves stays idle.
 //
-//   node page_test.mjs --vantor BIN --page DIR --source DIR [--chromium PATH]
+//   node page_test.mjs --vantor BIN --soak-script BIN --page DIR --source DIR --chromium PATH
 import { chromium } from "playwright-core";
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, writeFileSync, mkdirSync, copyFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync, mkdirSync, copyFileSync, rmSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join } from "node:path";
@@ -477,6 +478,7 @@ for (const { seed, sample, picked } of soaks) {
 
 await browser.close();
 server.close();
+rmSync(work, { recursive: true, force: true });
 if (failures.length) {
   console.log(`${failures.length} check(s) failed`);
   process.exit(1);
