@@ -9,7 +9,7 @@
 #include "fleet/ship_types.h"
 #include "fleet/starbases.h"
 #include "shell/vantor.h"
-#include "ui/box.h"
+#include "ui/command_menu.h"
 #include "ui/menu_bar.h"
 #include "ui/mouse.h"
 
@@ -48,8 +48,6 @@ void rest_on_fleet_button() {
     mouse_position(200, 14);
     mouse_on();
 }
-
-bool in_top_strip() { return mouse_box(top_edge_strip) != 0; }
 
 void run(fleet_command command, color_pairs& colors, fleet_table& fleet) {
     switch (command) {
@@ -91,37 +89,12 @@ void run(fleet_command command, color_pairs& colors, fleet_table& fleet) {
     }
 }
 
-// The first command under a click in this pass, or the title when there is none.
-fleet_command clicked_command(const REGS& pass) {
-    for (int c = show_fleets_and_ships; c < fleet_command_count; ++c)
-        if (menu_click(commands[c].box, pass)) return fleet_command(c);
-    return menu_title;
-}
-
 }  // namespace
 
 void Fleet(color_pairs& colors, fleet_table& fleet) {
-    press_button(menu_bar[fleet_item]);
-    mouse_off();
-    saved_area under(menu_area);
-    if (!under.held()) error("fleet", __LINE__);
-    draw_menu_box(menu_area);
-    for (const button& b : commands) button_up(b);
-    mouse_on();
-
-    do {
-        const fleet_command command = clicked_command(mouse_poll());
-        if (command == menu_title) continue;
-        press_button(commands[command]);
-        mouse_off();
-        under.put_back();
-        run(command, colors, fleet);
-        return;
-    } while (mouse_box(menu_area));
-
-    mouse_off();
-    under.put_back();
-    mouse_on();
+    command_menu menu(menu_bar[fleet_item], menu_area, commands);
+    if (!menu.opened()) error("fleet", __LINE__);
+    if (const auto command = menu.choose()) run(fleet_command(*command), colors, fleet);
 }
 
 }  // namespace vantor

@@ -10,7 +10,7 @@
 #include "platform/console.h"
 #include "platform/program_end.h"
 #include "shell/redraw.h"
-#include "ui/box.h"
+#include "ui/command_menu.h"
 #include "ui/menu_bar.h"
 #include "ui/mouse.h"
 
@@ -43,8 +43,6 @@ constexpr button commands[general_command_count] = {
     {{9, 106, 176, 118}, 13, 109, "Set other colors", BLUE},
 };
 
-bool in_top_strip() { return mouse_box(top_edge_strip) != 0; }
-
 // The map repainted with the pointer held where it stands.
 void repaint_with_pointer_still(color_pairs& colors) {
     mouse_lock(0, 0, 0, 0);
@@ -74,40 +72,19 @@ void run(general_command command, color_pairs& colors) {
     mouse_position(80, 15);  // on the menu bar's "General"
 }
 
-// The first command under a click in this pass, or the title when there is none.
-general_command clicked_command(const REGS& pass) {
-    for (int c = read_a_report; c < general_command_count; ++c)
-        if (menu_click(commands[c].box, pass)) return general_command(c);
-    return menu_title;
-}
-
 }  // namespace
 
 void General(color_pairs& colors) {
-    press_button(menu_bar[general_item]);
-    mouse_off();
-    saved_area under(menu_area);
-    if (!under.held()) {  // the system ends silently; the user gets a line on stderr
+    command_menu menu(menu_bar[general_item], menu_area, commands);
+    if (!menu.opened()) {  // the system ends silently; the user gets a line on stderr
         console_warn("vantor: not enough memory to open the General menu\n");
         end_program(1);
     }
-    draw_menu_box(menu_area);
-    for (const button& b : commands) button_up(b);
+    const auto command = menu.choose();
+    if (!command) return;
     mouse_on();
-
-    do {
-        const general_command command = clicked_command(mouse_poll());
-        if (command == menu_title) continue;
-        press_button(commands[command]);
-        mouse_off();
-        under.put_back();
-        mouse_on();
-        run(command, colors);
-        break;
-    } while (mouse_box(menu_area));
-
-    mouse_off();
-    under.put_back();  // nothing left to put back after a command
+    run(general_command(*command), colors);
+    mouse_off();  // as the menu's own close: hides, and waits for the release
     mouse_on();
 }
 

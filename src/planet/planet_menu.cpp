@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/program_end.h"
 #include "ui/box.h"
+#include "ui/command_menu.h"
 #include "ui/menu_bar.h"
 #include "ui/mouse.h"
 
@@ -36,8 +37,6 @@ constexpr button commands[planet_command_count] = {
     end_program(1);
 }
 
-bool in_top_strip() { return mouse_box(top_edge_strip) != 0; }
-
 // The band bar over the menu bar's row of buttons, put back when it is done.
 void band_bar(const color_pairs& colors) {
     saved_area row(menu_bar_row);
@@ -63,37 +62,12 @@ void run(planet_command command, color_pairs& colors) {
     mouse_position(150, 15);  // on the menu bar's "Planet"
 }
 
-// The first command under a click in this pass, or the title when there is none.
-planet_command clicked_command(const REGS& pass) {
-    for (int c = info_on_a_planet; c < planet_command_count; ++c)
-        if (menu_click(commands[c].box, pass)) return planet_command(c);
-    return menu_title;
-}
-
 }  // namespace
 
 void Planet(color_pairs& colors) {
-    press_button(menu_bar[planet_item]);
-    mouse_off();
-    saved_area under(menu_area);
-    if (!under.held()) no_memory();
-    draw_menu_box(menu_area);
-    for (const button& b : commands) button_up(b);
-    mouse_on();
-
-    do {
-        const planet_command command = clicked_command(mouse_poll());
-        if (command == menu_title) continue;
-        press_button(commands[command]);
-        mouse_off();
-        under.put_back();
-        run(command, colors);
-        return;
-    } while (mouse_box(menu_area));
-
-    mouse_off();
-    under.put_back();
-    mouse_on();
+    command_menu menu(menu_bar[planet_item], menu_area, commands);
+    if (!menu.opened()) no_memory();
+    if (const auto command = menu.choose()) run(planet_command(*command), colors);
 }
 
 }  // namespace vantor

@@ -57,8 +57,6 @@ bool planet_seen(const color_pairs&, short x, short y) {
 
 bool every_grid_point(const color_pairs&, short, short) { return true; }
 
-bool in_top_strip() { return mouse_box(top_edge_strip) != 0; }
-
 // Polls until a button is down or, for a cancellable pick, the pointer is in the strip.
 REGS wait_for_click(bool cancellable) {
     for (;;) {

@@ -11,6 +11,8 @@ extern REGS regs;
 // 1 if the polled pointer lies in the inclusive rectangle; unsigned comparisons.
 int mouse_box(short x1, short y1, short x2, short y2);
 inline int mouse_box(const rect& r) { return mouse_box(r.x1, r.y1, r.x2, r.y2); }
+// Where a repeating command is left: the pointer in the strip along the top edge.
+inline bool in_top_strip() { return mouse_box(top_edge_strip) != 0; }
 void mouse_on();
 // Hides the pointer, then waits while exactly the left or exactly the right button is held.
 void mouse_off();
