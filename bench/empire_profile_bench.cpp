@@ -4,9 +4,6 @@
 // repainted 45-cell map, closed by a click.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -21,15 +18,9 @@
 namespace vantor {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string large_listing() {
-    std::ifstream in(fs::path(VANTOR_SOURCE_DIR) / "examples/large/empire.txt", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void BM_OtherEmpiresReaderLarge(benchmark::State& state) {
-    const std::string bytes = large_listing();
+    const std::string bytes = sample_bytes("empire.txt");
     std::size_t lines = 0;
     for (auto _ : state) {
         turn_file f;
@@ -43,7 +34,7 @@ void BM_OtherEmpiresReaderLarge(benchmark::State& state) {
 BENCHMARK(BM_OtherEmpiresReaderLarge)->Unit(benchmark::kMicrosecond);
 
 void BM_ProfileReaderLarge(benchmark::State& state) {
-    const std::string bytes = large_listing();
+    const std::string bytes = sample_bytes("empire.txt");
     std::size_t lines = 0;
     for (auto _ : state) {
         turn_file f;

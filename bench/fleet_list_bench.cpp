@@ -4,10 +4,7 @@
 
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "data/colors.h"
@@ -21,7 +18,6 @@
 namespace vantor {
 namespace {
 
-namespace fs = std::filesystem;
 
 // The large sample's fleet table and colours, with a hand that never runs out.
 struct large_fleets {
@@ -29,12 +25,8 @@ struct large_fleets {
     color_pairs colors{};
 
     large_fleets() {
-        const fs::path dir = fs::path(VANTOR_SOURCE_DIR) / "examples/large";
-        std::ifstream in(dir / "empire.txt", std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
         turn_file f;
-        f.open_bytes(bytes.str());
+        f.open_bytes(sample_bytes("empire.txt"));
         read_fleets(f, fleet);
         for (int p = 0; p < stored_pair_count; ++p) {
             colors[p][0] = static_cast<short>(p % 15 + 1);

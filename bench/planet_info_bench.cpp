@@ -4,9 +4,6 @@
 // grid, the search, the info box, the wait, the screen put back.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +20,6 @@
 namespace vantor {
 namespace {
 
-namespace fs = std::filesystem;
 
 struct searched_cell {
     short x, y;
@@ -35,8 +31,7 @@ struct searched_cell {
 constexpr searched_cell cells[] = {{45, 45, true}, {14, 10, true}, {1, 6, false}};
 
 void BM_FindPlanetRowLarge(benchmark::State& state) {
-    std::ifstream in(fs::path(VANTOR_SOURCE_DIR) / "examples/large/planet.txt", std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string bytes = sample_bytes("planet.txt");
     const searched_cell& cell = cells[state.range(0)];
     bool found = false;
     for (auto _ : state) {

@@ -4,9 +4,6 @@
 // to the repainted 45-cell map, closed with "Done".
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -22,16 +19,10 @@
 namespace vantor {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string large_listing() {
-    std::ifstream in(fs::path(VANTOR_SOURCE_DIR) / "examples/large/empire.txt", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // From the top of the file: the style line, the title, the first 'P' line, one page.
 void BM_PlanetListFirstPageLarge(benchmark::State& state) {
-    const std::string bytes = large_listing();
+    const std::string bytes = sample_bytes("empire.txt");
     planet_page page;
     for (auto _ : state) {
         turn_file f;
@@ -47,7 +38,7 @@ BENCHMARK(BM_PlanetListFirstPageLarge)->Unit(benchmark::kMicrosecond);
 
 // Every page of the list, one "Next" after another, to the next section.
 void BM_PlanetListAllPagesLarge(benchmark::State& state) {
-    const std::string bytes = large_listing();
+    const std::string bytes = sample_bytes("empire.txt");
     int pages = 0;
     for (auto _ : state) {
         turn_file f;

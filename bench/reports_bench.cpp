@@ -4,9 +4,6 @@
 // from the marks to the closed box, "Done" clicked on the first block.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -22,7 +19,6 @@
 namespace vantor {
 namespace {
 
-namespace fs = std::filesystem;
 
 void BM_ShowReportsLarge(benchmark::State& state) {
     sample_turn_copy files{"planet.txt", "report.txt"};
@@ -39,8 +35,7 @@ BENCHMARK(BM_ShowReportsLarge)->Unit(benchmark::kMicrosecond);
 
 // Every block found and read, as "Read all reports" meets them, without drawing.
 void BM_AllReportsLarge(benchmark::State& state) {
-    std::ifstream in(fs::path(VANTOR_SOURCE_DIR) / "examples/large/report.txt", std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string bytes = sample_bytes("report.txt");
     std::size_t count = 0;
     for (auto _ : state) {
         turn_file leading, trailing;

@@ -4,7 +4,9 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -43,6 +45,12 @@ public:
 private:
     std::filesystem::path previous_, dir_;
 };
+
+// One of a sample turn's files, whole, for the readers that work on bytes.
+inline std::string sample_bytes(const char* name, const char* sample = "examples/large") {
+    std::ifstream in(std::filesystem::path(VANTOR_SOURCE_DIR) / sample / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 // A still hand, then a fresh screen.
 inline void install_still_hand(script hand = {}) {

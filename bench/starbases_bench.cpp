@@ -5,9 +5,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -24,7 +21,6 @@
 namespace vantor {
 namespace {
 
-namespace fs = std::filesystem;
 
 // The large planet.txt and empire.txt, and a still hand.
 // The starbase pair (14 highlight, 13 plain) over an otherwise empty table, and
@@ -54,8 +50,7 @@ void BM_ShowStarbasesLarge(benchmark::State& state) {
 BENCHMARK(BM_ShowStarbasesLarge)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_StarbaseWalkLarge(benchmark::State& state) {
-    std::ifstream in(fs::path(VANTOR_SOURCE_DIR) / "examples/large/empire.txt", std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string bytes = sample_bytes("empire.txt");
     int count = 0;
     for (auto _ : state) {
         turn_file f;
