@@ -2,19 +2,15 @@
 // The file's bytes are read from memory: load_colors opens colors.cfg and then does exactly this.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "data/colors.h"
 #include "data/turn_file.h"
+#include "fuzz_check.h"
 
 namespace {
 
 constexpr short sentinel = -7777;
-
-void check(bool ok) {
-    if (!ok) std::abort();
-}
 
 void fill(vantor::color_pairs& c, short v) {
     for (auto& pair : c) pair[0] = pair[1] = v;

@@ -3,19 +3,15 @@
 // rule line (but the profile's first), and the empire numbers count up from 1.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "data/empire_tables.h"
 #include "data/listing.h"
 #include "data/turn_file.h"
+#include "fuzz_check.h"
 
 namespace {
-
-void check(bool ok) {
-    if (!ok) std::abort();
-}
 
 void check_line(const std::string& line) {
     check(line.size() <= 80);

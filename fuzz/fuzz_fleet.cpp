@@ -3,19 +3,15 @@
 // from memory: load_array opens empire.txt and then does exactly this.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <string>
 
 #include "data/fleet.h"
 #include "data/turn_file.h"
+#include "fuzz_check.h"
 
 namespace {
-
-void check(bool ok) {
-    if (!ok) std::abort();
-}
 
 vantor::fleet_table fleet;
 

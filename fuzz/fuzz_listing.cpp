@@ -3,17 +3,13 @@
 // search must end, and a file read to its end stays there.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "data/listing.h"
 #include "data/turn_file.h"
+#include "fuzz_check.h"
 
 namespace {
-
-void check(bool ok) {
-    if (!ok) std::abort();
-}
 
 using vantor::turn_file;
 

@@ -3,21 +3,13 @@
 // "Next" always moves on until the file ends, and a page never begins at a title.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "data/listing.h"
 #include "data/planet_list.h"
 #include "data/turn_file.h"
-
-namespace {
-
-void check(bool ok) {
-    if (!ok) std::abort();
-}
-
-}  // namespace
+#include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vantor::turn_file f;
