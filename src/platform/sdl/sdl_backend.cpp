@@ -15,6 +15,7 @@
 
 #include "platform/console.h"
 #include "platform/mouse_driver.h"
+#include "platform/poll_rhythm.h"
 #include "platform/program_end.h"
 #include "platform/sdl/hand_tracker.h"
 #include "platform/pointer_arrow.h"
@@ -29,13 +30,8 @@ namespace {
 
 using clock = std::chrono::steady_clock;
 
-// After anything happens, this many polls run without rest, and a new button
-// state stays this many polls before the next one is taken: enough for every
-// pass of every loop to see it, as a human press would be.
-constexpr int quick_polls = 64;
-// The longest rest of an idle poll. Input ends a rest at once, so this only
-// bounds how slowly a loop that waits for nothing would go on.
-constexpr int idle_rest_ms = 50;
+using namespace poll_rhythm;
+
 // How often a resting poll looks for input: well inside one frame.
 constexpr int idle_nap_ms = 8;
 
@@ -88,14 +84,6 @@ private:
     using handler = void (*)(int);
     handler previous_[count] = {};
 };
-
-struct pointer_look {
-    int x = -1, y = -1;
-    bool visible = false;
-    bool operator==(const pointer_look&) const = default;
-};
-
-pointer_look look_of(const pointer_model& p) { return {p.x(), p.y(), p.visible()}; }
 
 // The video drivers that show a window somewhere. SDL would fall back to ones
 // that show nothing (offscreen, dummy), and probing Wayland without a Wayland

@@ -9,6 +9,7 @@
 #include "platform/backend.h"
 #include "platform/mouse_driver.h"
 #include "platform/pointer_arrow.h"
+#include "platform/poll_rhythm.h"
 #include "platform/sdl/window_backend.h"
 #include "platform/speed_file.h"
 #include "platform/surface.h"
@@ -45,10 +46,8 @@ namespace vantor {
 
 namespace {
 
-// The window backend's rhythm: after anything happens, this many polls run
-// without rest, and a new button state stays this many polls.
-constexpr int quick_polls = 64;
-constexpr int idle_rest_ms = 50;
+using namespace poll_rhythm;
+
 // Once nothing has happened for a while, a rest lasts longer: the hand's input
 // still ends it at once, and a page left open costs next to nothing.
 constexpr int long_idle_after_ms = 2000;
@@ -56,14 +55,6 @@ constexpr int long_idle_rest_ms = 500;
 constexpr double frame_ms = 1000.0 / 60;
 
 enum input_kind { no_input = 0, hand_moved = 1, buttons_changed = 2 };
-
-struct pointer_look {
-    int x = -1, y = -1;
-    bool visible = false;
-    bool operator==(const pointer_look&) const = default;
-};
-
-pointer_look look_of(const pointer_model& p) { return {p.x(), p.y(), p.visible()}; }
 
 class web_backend final : public backend {
 public:

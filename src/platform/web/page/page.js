@@ -262,7 +262,7 @@
       this.keepSavedFiles(true);
       this.stop();
       this.status = status;
-      showTextScreen(this.text, status);
+      showTextScreen(this.text);
     }
     print(line) {
       // The console's own control sequences: a clear, and colour resets.
@@ -397,11 +397,10 @@
     stage.classList.add("running");
   }
 
-  function showTextScreen(lines, status) {
+  function showTextScreen(lines) {
     stage.classList.remove("running");
     while (lines.length && lines[lines.length - 1] === "") lines.pop();
     consoleText.textContent = lines.join("\n");
-    textScreen.dataset.status = String(status);
     textScreen.hidden = false;
     el("start-again").focus();
   }
