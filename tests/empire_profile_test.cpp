@@ -18,7 +18,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
 #include "shell/marks.h"
-#include "shell/vantor.h"
+#include "program/vantor.h"
 #include "support/empire_listing.h"
 #include "support/file_bytes.h"
 #include "support/fixture.h"

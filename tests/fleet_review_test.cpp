@@ -12,7 +12,7 @@
 #include "platform/font8x8.h"
 #include "platform/surface.h"
 #include "shell/marks.h"
-#include "shell/vantor.h"
+#include "shell/init.h"
 #include "support/empire_listing.h"
 #include "support/fixture.h"
 #include "support/hand_script.h"

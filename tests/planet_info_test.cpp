@@ -20,7 +20,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
 #include "shell/redraw.h"
-#include "shell/vantor.h"
+#include "program/vantor.h"
 #include "support/file_bytes.h"
 #include "support/fixture.h"
 #include "support/hand_script.h"

@@ -21,7 +21,8 @@
 #include "platform/program_end.h"
 #include "platform/sdl/window_backend.h"
 #include "platform/surface.h"
-#include "shell/vantor.h"
+#include "program/vantor.h"
+#include "shell/init.h"
 
 namespace vantor {
 

@@ -1,6 +1,6 @@
 #include "fleet/command_bar.h"
 
-#include "shell/vantor.h"
+#include "ui/fatal.h"
 #include "ui/mouse.h"
 
 namespace vantor {

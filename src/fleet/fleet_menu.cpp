@@ -8,7 +8,7 @@
 #include "fleet/fleet_review.h"
 #include "fleet/ship_types.h"
 #include "fleet/starbases.h"
-#include "shell/vantor.h"
+#include "ui/fatal.h"
 #include "ui/command_menu.h"
 #include "ui/menu_bar.h"
 #include "ui/mouse.h"

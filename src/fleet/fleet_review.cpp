@@ -6,7 +6,7 @@
 #include "data/missions.h"
 #include "platform/surface.h"
 #include "shell/sector.h"
-#include "shell/vantor.h"
+#include "ui/fatal.h"
 #include "ui/box.h"
 #include "ui/button.h"
 #include "ui/mouse.h"

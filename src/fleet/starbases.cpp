@@ -12,7 +12,7 @@
 #include "platform/surface.h"
 #include "shell/marks.h"
 #include "shell/sector.h"
-#include "shell/vantor.h"
+#include "ui/fatal.h"
 #include "ui/box.h"
 #include "ui/button.h"
 #include "ui/mouse.h"

@@ -7,11 +7,10 @@
 #include <string>
 
 #include "data/turn_file.h"
-#include "platform/console.h"
-#include "platform/program_end.h"
 #include "platform/surface.h"
 #include "shell/sector.h"
 #include "ui/box.h"
+#include "ui/fatal.h"
 #include "ui/mouse.h"
 
 namespace vantor {
@@ -31,12 +30,6 @@ constexpr text_line headings[] = {
 };
 
 constexpr short x_at = 10, y_at = 30, row_text_at = 48, text_y = 30;
-
-// The command says nothing when it stops here; the user is told why on stderr.
-[[noreturn]] void stop(const char* why) {
-    console_warn(why);
-    end_program(1);
-}
 
 // Up to and including the next line feed, or to the end of the file.
 void skip_rest_of_line(turn_file& file) {
@@ -101,14 +94,14 @@ int locate_planet(const color_pairs& colors) {
     }
 
     turn_file file;
-    if (!file.open("planet.txt")) stop("vantor: planet.txt cannot be opened to show the planet's row\n");
+    if (!file.open("planet.txt")) silent_stop("vantor: planet.txt cannot be opened to show the planet's row\n");
     // A cell without a row (a mark of another command taken for a planet) shows its
     // coordinates under the headings and nothing more.
     planet_info_row row{picked.mx, picked.my};
     find_planet_row(file, picked.mx, picked.my, row);
 
     saved_area under(info_box);
-    if (!under.held()) stop("vantor: not enough memory to open the planet info box\n");
+    if (!under.held()) silent_stop("vantor: not enough memory to open the planet info box\n");
     draw_info_box(row);
     file.close();
 

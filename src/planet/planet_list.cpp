@@ -6,12 +6,11 @@
 
 #include "data/planet_list.h"
 #include "data/turn_file.h"
-#include "platform/console.h"
-#include "platform/program_end.h"
 #include "platform/surface.h"
 #include "shell/redraw.h"
 #include "ui/box.h"
 #include "ui/button.h"
+#include "ui/fatal.h"
 #include "ui/mouse.h"
 
 namespace vantor {
@@ -30,11 +29,6 @@ constexpr short row_x = 35;
 constexpr short strip_right = 630;
 constexpr short strip_height = 20;  // each strip also covers the top of the next row
 
-// The system stops without a word; the user is told why on stderr.
-[[noreturn]] void no_listing() {
-    console_warn("vantor: empire.txt cannot be opened to list the planets\n");
-    end_program(1);
-}
 
 void draw_list_box() { draw_framed_box(list_box, {WHITE, LIGHTBLUE, BLUE, BLACK}); }
 
@@ -84,7 +78,7 @@ void close_list(turn_file& file, color_pairs& colors) {
 
 void list_your_planets(color_pairs& colors) {
     turn_file file;
-    if (!file.open("empire.txt")) no_listing();
+    if (!file.open("empire.txt")) silent_stop("vantor: empire.txt cannot be opened to list the planets\n");
     planet_list list{file};
     open_planet_list(list);  // nothing found: an empty page, closed with "Done"
 

@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/program_end.h"
 #include "platform/surface.h"
 #include "ui/box.h"
+#include "ui/fatal.h"
 #include "ui/mouse.h"
 
 namespace vantor {
@@ -42,11 +41,8 @@ void set_speed(short horizontal, short vertical, short double_speed_threshold) {
     int33(r);
 }
 
-// The system ends without a word; the user gets one line on stderr.
-[[noreturn]] void no_memory() {
-    console_warn("vantor: not enough memory to open the mouse settings\n");
-    end_program(1);
-}
+// The system ends without a word.
+[[noreturn]] void no_memory() { silent_stop("vantor: not enough memory to open the mouse settings\n"); }
 
 void draw_dialog_box() {
     set_fill_style(SOLID_FILL, LIGHTGRAY);
