@@ -49,11 +49,6 @@ turn_file open_listing(const char* what) {
     return file;
 }
 
-void fill(const rect& r, int color) {
-    set_fill_style(SOLID_FILL, color);
-    bar(r.x1, r.y1, r.x2, r.y2);
-}
-
 // The button state of a poll: held while the left or the right button is down.
 bool button_down_now() { return left_or_right(mouse_poll().bx); }
 void wait_for_click() { while (!button_down_now()) {} }

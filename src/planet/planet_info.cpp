@@ -12,17 +12,13 @@
 #include "ui/box.h"
 #include "ui/fatal.h"
 #include "ui/mouse.h"
+#include "ui/text_line.h"
 
 namespace vantor {
 
 namespace {
 
 constexpr rect info_box{0, 0, 639, 50};
-
-struct text_line {
-    short x, y;
-    const char* text;
-};
 
 constexpr text_line headings[] = {
     {7, 5, "Coord                               Max  Year               Curr Stored  Year"},
@@ -40,8 +36,7 @@ void skip_rest_of_line(turn_file& file) {
 
 void draw_info_box(const planet_info_row& row) {
     draw_four_line_box(info_box);
-    set_color(BLUE);
-    for (const text_line& h : headings) out_text_xy(h.x, h.y, h.text);
+    draw_text_lines(headings, BLUE);
     set_color(BLACK);
     out_text_xy(x_at, text_y, std::to_string(row.x));
     out_text_xy(y_at, text_y, std::to_string(row.y));
@@ -109,9 +104,7 @@ int locate_planet(const color_pairs& colors) {
     mouse_on();
     wait_in_box();
 
-    mouse_off();
-    under.put_back();
-    mouse_on();
+    close_box(under);
     return 1;
 }
 

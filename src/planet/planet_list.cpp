@@ -38,8 +38,7 @@ void draw_page(planet_list& list) {
     read_planet_page(list, page);
     for (int r = 0; r < page_rows; ++r) {
         const short y = short(first_row_y + row_height * r);
-        set_fill_style(SOLID_FILL, LIGHTGRAY);
-        bar(row_x, y, strip_right, y + strip_height);
+        fill({row_x, y, strip_right, short(y + strip_height)}, LIGHTGRAY);
         if (r < page.count) {
             set_color(BLACK);
             out_text_xy(row_x, y, page.row[r]);
@@ -67,8 +66,7 @@ void next_page(planet_list& list) {
 void close_list(turn_file& file, color_pairs& colors) {
     mouse_off();
     file.close();
-    set_fill_style(SOLID_FILL, BLACK);
-    bar(below_menu_bar.x1, below_menu_bar.y1, below_menu_bar.x2, below_menu_bar.y2);
+    fill(below_menu_bar, BLACK);
     redraw_screen(colors);
     mouse_on();
     mouse_unlock();
@@ -84,7 +82,7 @@ void list_your_planets(color_pairs& colors) {
 
     mouse_off();
     draw_list_box();
-    mouse_lock(button_row.x1, button_row.y1, button_row.x2, button_row.y2);
+    confine(button_row);
     draw_page(list);
     draw_buttons();
 

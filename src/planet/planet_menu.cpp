@@ -37,9 +37,7 @@ void band_bar(const color_pairs& colors) {
     saved_area row(menu_bar_row);
     if (!row.held()) no_memory();
     show_max(colors);
-    mouse_off();
-    row.put_back();
-    mouse_on();
+    close_box(row);
 }
 
 // The box was put back with the pointer hidden; the band bar's buttons show it.
