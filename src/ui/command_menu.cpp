@@ -4,9 +4,9 @@
 
 namespace vantor {
 
-command_menu::command_menu(const button& bar_button, const rect& area, std::span<const button> items)
+command_menu::command_menu(const button& menu_button, const rect& area, std::span<const button> items)
     : area_(area), items_(items) {
-    press_button(bar_button);
+    press_button(menu_button);
     mouse_off();
     under_.emplace(area);
 }
