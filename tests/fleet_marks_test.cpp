@@ -296,23 +296,17 @@ TEST_F(FleetDestinations, FleetsOutsideTheMap) {
 }
 
 // The 500 fleets of the large sample: the last record is drawn, and it is drawn last.
+// It is the 540th Fleet, guarding the world it stands on, (23,19): its dot there is in
+// the colour of codes 4 and 5, the first of pair 27 in the sample's colors.cfg, 6.
 TEST_F(FleetDestinations, FullTableOfTheLargeSample) {
     const std::string large = source_path("examples/large");
     fleet_table fleet;
     turn_file listing(large + "/empire.txt");
     ASSERT_EQ(read_fleets(listing, fleet).loaded, 500);
-    color_pairs colors{};
-    turn_file cfg(large + "/colors.cfg");
-    read_colors(cfg, colors, 0, 44);
     const run_result r = run_headless(large, show_destination().text());
     ASSERT_TRUE(r.script_ran_out) << r.console;
-    const node& last = fleet[499];
-    const int xe = tier45.cw * last.xend + tier45.xoff, ye = 479 - (tier45.ch * last.yend + tier45.yoff);
-    short colour = colors[33][0];
-    const int pairs[16][2] = {{33, 0}, {25, 1}, {26, 0}, {26, 1}, {27, 0}, {27, 0}, {28, 0}, {28, 1},
-                              {29, 0}, {29, 1}, {30, 0}, {30, 0}, {31, 0}, {31, 1}, {32, 0}, {32, 1}};
-    if (last.mission >= 0 && last.mission < 16) colour = colors[pairs[last.mission][0]][pairs[last.mission][1]];
-    expect_pixels(r.screen, square_pixels(xe, ye, 1), colour & 15, "the 500th fleet's dot");
+    const int xe = tier45.cw * 23 + tier45.xoff, ye = 479 - (tier45.ch * 19 + tier45.yoff);
+    expect_pixels(r.screen, square_pixels(xe, ye, 1), BROWN, "the 500th fleet's dot");
 }
 
 // On tables made by hand: codes the game does not have.
