@@ -19,6 +19,7 @@
 #include "support/fixture.h"
 #include "support/hand_script.h"
 #include "support/map_tiers.h"
+#include "support/minimal_turn.h"
 #include "support/pixels.h"
 #include "support/png_read.h"
 #include "support/test_hand.h"
@@ -468,11 +469,9 @@ int gx(int x) { return tier18.cw * x + tier18.xoff; }
 int gy(int y) { return 479 - (tier18.ch * y + tier18.yoff); }
 
 // A turn of the minimal map with the given fleets and our mission colours.
-struct list_turn {
-    temp_dir dir;
-    explicit list_turn(const std::vector<fleet_entry>& entries, listing_style style = listing_style::dash) {
-        dir.copy_from("tests/fixtures/minimal");
-        dir.write("colors.cfg", colors_cfg());
+struct list_turn : minimal_turn {
+    explicit list_turn(const std::vector<fleet_entry>& entries, listing_style style = listing_style::dash)
+        : minimal_turn("colors.cfg", colors_cfg()) {
         dir.write("empire.txt", make_listing(style, entries).text);
     }
 };

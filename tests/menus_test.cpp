@@ -15,6 +15,7 @@
 #include "platform/surface.h"
 #include "support/fixture.h"
 #include "support/hand_script.h"
+#include "support/minimal_turn.h"
 #include "support/pixels.h"
 #include "support/png_read.h"
 #include "support/test_support.h"
@@ -193,15 +194,15 @@ TEST_P(MenuCommandEnds, ThePointerRestsOnTheMenuButton) {
     const int bar_x = (menu_button.x1 + menu_button.x2) / 2;
     for (mouse_button b : {mouse_button::left, mouse_button::right}) {
         SCOPED_TRACE(button_word(b));
-        temp_dir dir, out;
-        dir.copy_from("tests/fixtures/minimal");
-        if (c.removed) std::filesystem::remove(dir.file(c.removed));
+        const minimal_turn turn;
+        const snapshots shot;
+        if (c.removed) std::filesystem::remove(turn.dir.file(c.removed));
         hand_script s;
-        s.close_welcome_box().snapshot(out.file("before.png")).click(bar_x, 12).click(bar_x, c.command_y, b);
+        s.close_welcome_box().snapshot(shot.file("before")).click(bar_x, 12).click(bar_x, c.command_y, b);
         if (c.to_top_strip) s.move(300, 3);
-        const run_result r = run_headless(dir.path(), s.hold(10).text());
+        const run_result r = run_headless(turn.dir.path(), s.hold(10).text());
         ASSERT_TRUE(r.script_ran_out);
-        expect_restored(read_snapshot(out.file("before.png")), r.screen, c.x1, c.y1, c.x2, c.y2);
+        expect_restored(shot["before"], r.screen, c.x1, c.y1, c.x2, c.y2);
         EXPECT_EQ(mouse_pointer().x(), c.rest_x);
         EXPECT_EQ(mouse_pointer().y(), c.rest_y);
         EXPECT_TRUE(mouse_pointer().visible());
