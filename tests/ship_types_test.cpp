@@ -320,15 +320,13 @@ TEST_F(ShipTypeBar, NoFleetsDrawNothing) {
 }
 
 // The 500 fleets of the large sample, ETACs shown: the whole outline of every fleet
-// with ETACs in their colour; every other fleet's top-right corner untouched.
+// with ETACs in their colour (the first of pair 37 in the sample's colors.cfg, 15);
+// every other fleet's top-right corner untouched.
 TEST_F(ShipTypeBar, FullTableOfTheLargeSample) {
     const std::string large = source_path("examples/large");
     fleet_table fleet;
     turn_file listing(large + "/empire.txt");
     ASSERT_EQ(read_fleets(listing, fleet).loaded, 500);
-    color_pairs colors{};
-    turn_file cfg(large + "/colors.cfg");
-    read_colors(cfg, colors, 0, 44);
     hand_script s = show_ships();
     const run_result r = run_headless(large, click_bar(s, "ETACs").text());
     ASSERT_TRUE(r.script_ran_out) << r.console;
@@ -340,7 +338,7 @@ TEST_F(ShipTypeBar, FullTableOfTheLargeSample) {
         const int x = tier45.cw * f.xloc + tier45.xoff, y = 479 - (tier45.ch * f.yloc + tier45.yoff);
         if (f.ET != 0) {
             ++with;
-            if (!expect_pixels(r.screen, square_pixels(x, y, 4), colors[37][0] & 15, "ETAC outline")) break;
+            if (!expect_pixels(r.screen, square_pixels(x, y, 4), WHITE, "ETAC outline")) break;
         } else if (!etac_cells.count({f.xloc, f.yloc})) {
             if (!expect_pixels(r.screen, {{x + 4, y - 4}}, BLACK, "corner of a fleet without ETACs")) break;
         }
