@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/check_colors.h"
 #include "build_settings.h"
 #include "data/empire_tables.h"
 #include "data/fleet.h"
@@ -40,6 +41,7 @@ struct options {
     int hold = headless_backend::default_hold;
     std::string render;
     std::string export_what;
+    std::string check_colors_dir;
 };
 
 constexpr int usage_status = 2;
@@ -57,6 +59,9 @@ std::string check_options(const options& o) {
     if (!o.render.empty() && o.headless) return "--render and --headless cannot be combined";
     if (!o.export_what.empty() && (o.headless || !o.render.empty()))
         return "--export cannot be combined with --render or --headless";
+    if (!o.check_colors_dir.empty() && (o.headless || !o.render.empty() || !o.export_what.empty() ||
+                                        !o.dir.empty() || !o.positional_dir.empty()))
+        return "--check-colors DIR goes alone";
     return "";
 }
 
@@ -192,6 +197,8 @@ int run_app(int argc, char** argv, std::ostream& err) {
     app.add_option("--export", o.export_what,
                    "Print data as CSV: 'fleets' (the fleet table), 'starbases', 'planets', 'empires' or 'reports'")
         ->check(CLI::IsMember({"fleets", "starbases", "planets", "empires", "reports"}));
+    app.add_option("--check-colors", o.check_colors_dir,
+                   "List the entries of DIR's colors.cfg that look alike to colour-blind players and exit");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -207,6 +214,7 @@ int run_app(int argc, char** argv, std::ostream& err) {
         err << "vantor: " << problem << "\n" << app.help();
         return usage_status;
     }
+    if (!o.check_colors_dir.empty()) return check_colors(o.check_colors_dir, std::cout, err);
     if (o.dir.empty()) o.dir = o.positional_dir;
     o.snapshot = absolute(o.snapshot);
     o.render = absolute(o.render);
