@@ -198,7 +198,8 @@ int run_app(int argc, char** argv, std::ostream& err) {
                    "Print data as CSV: 'fleets' (the fleet table), 'starbases', 'planets', 'empires' or 'reports'")
         ->check(CLI::IsMember({"fleets", "starbases", "planets", "empires", "reports"}));
     app.add_option("--check-colors", o.check_colors_dir,
-                   "List the entries of DIR's colors.cfg that look alike to colour-blind players and exit");
+                   "List the entries of DIR's colors.cfg that look alike to colour-blind players and exit")
+        ->option_text("DIR");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
