@@ -119,13 +119,18 @@ std::string keys_to(point from, point to, int w, int h) {
     return lines;
 }
 
-// One command of a menu, clicked with the mouse and driven by the keys to the same
-// places, from where the pointer is after the click before (the program may move it).
+// A click of the mouse, and where the pointer is once it is done (the program may
+// move it), from where the keys go on to the next.
+struct click_step {
+    point at, after;
+    bool right = false;
+    bool snapshot = false;  // after the click
+};
+
+// One command of a menu, clicked with the mouse and driven by the keys to the same places.
 struct keyboard_case {
     const char* name;
-    std::vector<point> clicks;
-    std::vector<point> after;       // where the pointer is once each click is done
-    std::vector<bool> shot_after;   // a snapshot after this click
+    std::vector<click_step> clicks;
 };
 
 void PrintTo(const keyboard_case& c, std::ostream* out) { *out << c.name; }
@@ -141,11 +146,13 @@ TEST_P(KeyboardAlone, DrivesTheCommandToTheSameScreensAsTheMouse) {
     point at{0, 0};
     std::vector<std::string> mouse_files, key_files;
     for (std::size_t i = 0; i < c.clicks.size(); ++i) {
-        const point to = c.clicks[i];
-        mouse_script += "click " + std::to_string(to.x) + " " + std::to_string(to.y) + "\nhold 20\n";
-        key_script += keys_to(at, to, tier18.cw, tier18.ch) + "key Enter\nhold 20\n";
-        at = c.after[i];
-        if (c.shot_after[i]) {
+        const click_step& step = c.clicks[i];
+        mouse_script += "click " + std::to_string(step.at.x) + " " + std::to_string(step.at.y) +
+                        (step.right ? " right" : "") + "\nhold 20\n";
+        key_script += keys_to(at, step.at, tier18.cw, tier18.ch) + (step.right ? "key Shift+Enter" : "key Enter") +
+                      "\nhold 20\n";
+        at = step.after;
+        if (step.snapshot) {
             mouse_files.push_back(shots.file("mouse" + std::to_string(i) + ".png"));
             key_files.push_back(shots.file("keys" + std::to_string(i) + ".png"));
             mouse_script += "snapshot " + mouse_files.back() + "\n";
@@ -178,18 +185,24 @@ TEST_P(KeyboardAlone, DrivesTheCommandToTheSameScreensAsTheMouse) {
 }
 
 // On the minimal turn's 18-cell map (cells of 30 x 22): Alpha at (3, 4) has its grid
-// point at (115, 361). "Show destination" puts the pointer at (250, 10).
+// point at (115, 361) and a maximum production of 40. "Show destination" puts the
+// pointer at (250, 10). The right button isolates a production band.
 INSTANTIATE_TEST_SUITE_P(
     EachMenu, KeyboardAlone,
     ::testing::Values(
         keyboard_case{"General: Other empires, closed by a click",
-                      {{80, 12}, {80, 84}, {320, 400}},
-                      {{80, 12}, {80, 84}, {320, 400}},
-                      {false, true, true}},
-        keyboard_case{"Planet: Info on a planet, Alpha", {{140, 12}, {150, 29}, {115, 361}},
-                      {{140, 12}, {150, 29}, {115, 361}}, {false, false, true}},
-        keyboard_case{"Fleet: Show destination, then Done", {{200, 12}, {200, 56}, {600, 6}},
-                      {{200, 12}, {250, 10}, {600, 6}}, {false, true, true}}));
+                      {{{80, 12}, {80, 12}},
+                       {{80, 84}, {80, 84}, false, true},
+                       {{320, 400}, {320, 400}, false, true}}},
+        keyboard_case{"Planet: Info on a planet, Alpha",
+                      {{{140, 12}, {140, 12}}, {{150, 29}, {150, 29}}, {{115, 361}, {115, 361}, false, true}}},
+        keyboard_case{"Planet: Show max production, band 40 by the right button, then Done",
+                      {{{140, 12}, {140, 12}},
+                       {{150, 43}, {150, 43}},
+                       {{59, 12}, {59, 12}, true, true},
+                       {{612, 12}, {612, 12}, false, true}}},
+        keyboard_case{"Fleet: Show destination, then Done",
+                      {{{200, 12}, {200, 12}}, {{200, 56}, {250, 10}, false, true}, {{600, 6}, {600, 6}, false, true}}}));
 
 }  // namespace
 }  // namespace vantor::test
