@@ -31,11 +31,16 @@ int check_colors(const std::string& dir, std::ostream& out, std::ostream& err) {
         err << "vantor: '" << dir << "' does not exist or is not a directory\n";
         return bad_folder_status;
     }
-    const fs::path previous = fs::current_path();
-    fs::current_path(dir, ec);
+    // Found by the program's own rule (exact name first, then any case), which looks in
+    // the current directory.
+    const fs::path previous = fs::current_path(ec);
     turn_file file;
-    const bool opened = !ec && file.open("colors.cfg");
-    fs::current_path(previous, ec);
+    bool opened = false;
+    if (!ec) {
+        fs::current_path(dir, ec);
+        opened = !ec && file.open("colors.cfg");
+        fs::current_path(previous, ec);
+    }
     if (!opened) {
         err << "vantor: there is no readable colors.cfg in '" << dir << "'\n";
         return bad_folder_status;
