@@ -16,10 +16,11 @@ closer than THRESHOLD look alike; `vantor --check-colors` uses the same rule.
 
 The rule for a set, group by group (empire markers, missions, production bands):
 1. Only palette colours that stand out from what the group is drawn on may be used:
-   THRESHOLD or more from the black map and the light-grey buttons, and a luminance
-   contrast against the black map of 3:1 at least (4.5:1 in the high-contrast set), as
-   WCAG 2 counts it, under every vision. Dark grey stays the production display's mark
-   of a planet outside the band.
+   THRESHOLD or more, under every vision, from the black map (and, for the missions and
+   the bands, whose bars label their buttons in them, from the light-grey buttons); and
+   a luminance contrast against the black map of 3:1 at least (4.5:1 in the
+   high-contrast set), as WCAG 2 counts it, under normal vision and the set's own.
+   Dark grey stays the production display's mark of a planet outside the band.
 2. Every two colours of a group are THRESHOLD or more apart under each of the three
    dichromat visions, so every set passes the check whoever looks at it.
 3. As few entries share a colour as can be: 25 empires take 5 colours and every
@@ -312,6 +313,9 @@ def main(argv):
         report()
         return 0
     if len(argv) == 2 and argv[0] == "--check":
+        if not Path(argv[1]).is_dir():
+            print("%s is not a directory" % argv[1])
+            return 1
         wrong = [name for name, made in SETS.items()
                  if not (Path(argv[1]) / name / "colors.cfg").is_file()
                  or (Path(argv[1]) / name / "colors.cfg").read_bytes() != cfg_text(make_set(*made)).encode()]
