@@ -127,7 +127,7 @@ TEST(CheckColorsFolder, ABadFolderOrNoColorsCfgEndsWithStatusTwo) {
     temp_dir turn;
     turn.write("empire.txt", "");
     turn.write("notes.txt", "");
-    const std::string cases[] = {"/no/such/folder", turn.file("notes.txt"), turn.path()};
+    const std::string cases[] = {"/no/such/folder", turn.file("notes.txt"), turn.path(), ""};
     for (const std::string& dir : cases) {
         const binary_run r = run_binary("--check-colors '" + dir + "'");
         EXPECT_EQ(r.status, 2) << dir;

@@ -197,7 +197,7 @@ int run_app(int argc, char** argv, std::ostream& err) {
     app.add_option("--export", o.export_what,
                    "Print data as CSV: 'fleets' (the fleet table), 'starbases', 'planets', 'empires' or 'reports'")
         ->check(CLI::IsMember({"fleets", "starbases", "planets", "empires", "reports"}));
-    app.add_option("--check-colors", o.check_colors_dir,
+    const CLI::Option* check_colors_option = app.add_option("--check-colors", o.check_colors_dir,
                    "List the entries of DIR's colors.cfg that look alike to colour-blind players and exit")
         ->option_text("DIR");
     try {
@@ -215,7 +215,7 @@ int run_app(int argc, char** argv, std::ostream& err) {
         err << "vantor: " << problem << "\n" << app.help();
         return usage_status;
     }
-    if (!o.check_colors_dir.empty()) return check_colors(o.check_colors_dir, std::cout, err);
+    if (check_colors_option->count() > 0) return check_colors(o.check_colors_dir, std::cout, err);
     if (o.dir.empty()) o.dir = o.positional_dir;
     o.snapshot = absolute(o.snapshot);
     o.render = absolute(o.render);
