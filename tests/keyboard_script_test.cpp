@@ -99,6 +99,24 @@ TEST(KeyScript, ABadKeyLineIsAnErrorNamingItsLine) {
     }
 }
 
+// In the whole program an arrow strides by the cells of the map as its repaint sized
+// it, in each of the four tiers.
+class KeyStridesOnTheMap : public vantor_param_test<const map_tier*> {};
+
+TEST_P(KeyStridesOnTheMap, FollowTheCellsOfTheTier) {
+    const map_tier& t = *GetParam();
+    temp_dir turn;
+    turn.copy_from("tests/fixtures/minimal");
+    turn.write("planet.txt", read_file(source_path("tests/fixtures/map-tier" + std::to_string(t.n) + "/planet.txt")));
+    // The welcome box closed by Space leaves the pointer at (0, 0).
+    run_headless(turn.path(), "hold 64\nkey Space\nkey Right\nkey Down\nkey Ctrl+Right\nkey Shift+Down\n");
+    EXPECT_EQ(mouse_pointer().x(), 11 * t.cw);
+    EXPECT_EQ(mouse_pointer().y(), t.ch + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTier, KeyStridesOnTheMap, ::testing::ValuesIn(map_tiers),
+                         [](const auto& info) { return "tier" + std::to_string(info.param->n); });
+
 struct point {
     int x, y;
 };
