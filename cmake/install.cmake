@@ -7,6 +7,7 @@ set(VANTOR_PROJECT_LICENSE "GPL-2.0-only" CACHE STRING "SPDX licence of the prog
 set(VANTOR_HOMEPAGE "https://vantor.example.org" CACHE STRING "Home page, and where the screenshot lies")
 set(VANTOR_MAINTAINER "The VANTOR team <vantor@example.org>" CACHE STRING "Package maintainer")
 set(VANTOR_EXAMPLES_DIR "${CMAKE_INSTALL_FULL_DATADIR}/vantor/examples")
+set(VANTOR_COLOR_SETS_DIR "${CMAKE_INSTALL_FULL_DATADIR}/vantor/color-sets")
 
 set(data ${CMAKE_SOURCE_DIR}/data)
 set(out ${CMAKE_BINARY_DIR}/install-data)
@@ -29,6 +30,7 @@ install(FILES ${out}/vantor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/demo ${CMAKE_SOURCE_DIR}/examples/demo-box
                   ${CMAKE_SOURCE_DIR}/examples/large
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor/examples)
+install(DIRECTORY ${data}/color-sets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor/color-sets)
 install(FILES ${data}/vantor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${out}/${VANTOR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${data}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

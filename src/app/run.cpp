@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/check_colors.h"
 #include "build_settings.h"
 #include "data/empire_tables.h"
 #include "data/fleet.h"
@@ -41,6 +42,7 @@ struct options {
     int hold = headless_backend::default_hold;
     std::string render;
     std::string export_what;
+    std::string check_colors_dir;
 };
 
 constexpr int usage_status = 2;
@@ -58,6 +60,9 @@ std::string check_options(const options& o) {
     if (!o.render.empty() && o.headless) return "--render and --headless cannot be combined";
     if (!o.export_what.empty() && (o.headless || !o.render.empty()))
         return "--export cannot be combined with --render or --headless";
+    if (!o.check_colors_dir.empty() && (o.headless || !o.render.empty() || !o.export_what.empty() ||
+                                        !o.dir.empty() || !o.positional_dir.empty()))
+        return "--check-colors DIR goes alone";
     return "";
 }
 
@@ -193,6 +198,9 @@ int run_app(int argc, char** argv, std::ostream& err) {
     app.add_option("--export", o.export_what,
                    "Print data as CSV: 'fleets' (the fleet table), 'starbases', 'planets', 'empires' or 'reports'")
         ->check(CLI::IsMember({"fleets", "starbases", "planets", "empires", "reports"}));
+    const CLI::Option* check_colors_option = app.add_option("--check-colors", o.check_colors_dir,
+                   "List the entries of DIR's colors.cfg that look alike to colour-blind players and exit")
+        ->option_text("DIR");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -208,6 +216,7 @@ int run_app(int argc, char** argv, std::ostream& err) {
         err << "vantor: " << problem << "\n" << app.help();
         return usage_status;
     }
+    if (check_colors_option->count() > 0) return check_colors(o.check_colors_dir, std::cout, err);
     if (o.dir.empty()) o.dir = o.positional_dir;
     o.snapshot = absolute(o.snapshot);
     o.render = absolute(o.render);
