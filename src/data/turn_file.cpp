@@ -135,6 +135,17 @@ bool turn_file::refill(std::uint64_t p) {
 
 int turn_file::get_char() {
     last_pos_ = pos_;
+    // Most characters: this byte and the next are in the buffer.
+    const std::uint64_t i = pos_ - base_;  // huge when pos_ is before the buffer
+    if (i + 1 < len_) {
+        const unsigned char c = static_cast<unsigned char>(buf_[std::size_t(i)]);
+        ++pos_;
+        if (c == '\r' && buf_[std::size_t(i) + 1] == '\n') {
+            ++pos_;
+            return '\n';
+        }
+        return c;
+    }
     if (!have(pos_)) return end_of_file;
     const unsigned char c = byte(pos_++);
     if (c == '\r' && have(pos_) && byte(pos_) == '\n') {
