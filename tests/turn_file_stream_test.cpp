@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -183,16 +182,8 @@ TEST_F(TurnFileStream, CrOnlyLineEndsAreSaid) {
 // The program run as a user for whom a mode-000 file cannot be read (root can read
 // it, so root runs it as nobody).
 binary_run run_as_user(const std::string& args, const std::string& cwd) {
-    temp_dir capture;
-    const std::string as = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
-    const std::string command = "cd '" + cwd + "' && " + as + "'" VANTOR_BINARY "' " + args + " >'" +
-                                capture.file("stdout") + "' 2>'" + capture.file("stderr") + "' </dev/null";
-    const int raw = std::system(command.c_str());
-    binary_run r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = capture.read("stdout");
-    r.err = capture.read("stderr");
-    return r;
+    const bool root = ::geteuid() == 0;
+    return run_binary_through(root ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "", args, cwd);
 }
 
 // A file that is there but cannot be read: the same console text and status as no
