@@ -411,6 +411,28 @@ TEST_F(ColorsFile, ATemporaryNameAlreadyTakenIsPassedOverAndLeftAlone) {
     EXPECT_EQ(entries(dir.path()).size(), 3u);
 }
 
+// A save killed half-way leaves its temporary file; the next save removes those whose
+// process is gone, and only those, only files of that name.
+TEST_F(ColorsFile, TemporaryFilesOfSavesWhoseProcessIsGoneAreRemovedAtTheNextSave) {
+    const std::string gone = "2147483647";  // above any process number
+    const std::string alive = std::to_string(::getppid());
+    const std::vector<std::string> stale{"colors.cfg.tmp-" + gone + "-0", "colors.cfg.tmp-" + gone + "-12"};
+    const std::vector<std::string> kept{"colors.cfg.tmp-" + alive + "-0", "colors.cfg.tmp-" + gone + "-",
+                                        "colors.cfg.tmp-" + gone + "-0x", "colors.cfg.tmp--0",
+                                        "colors.cfg.tmp-" + gone, "colors.cfg.bak-" + gone + "-0",
+                                        "empire.txt.tmp-" + gone + "-0", "Xcolors.cfg.tmp-" + gone + "-0"};
+    for (const std::string& name : stale) dir.write(name, "half");
+    for (const std::string& name : kept) dir.write(name, "keep");
+    fs::create_directory(dir.file("colors.cfg.tmp-" + gone + "-1"));
+    table t = sample_table();
+    in_directory here(dir.path());
+    ASSERT_TRUE(save_colors(t.c));
+    EXPECT_EQ(dir.read("colors.cfg"), colors_file_text(t.c));
+    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(dir.file(name))) << name;
+    for (const std::string& name : kept) EXPECT_EQ(dir.read(name), "keep") << name;
+    EXPECT_TRUE(fs::is_directory(dir.file("colors.cfg.tmp-" + gone + "-1")));
+}
+
 // ---- save failures: as root, permissions stop nothing, so the failures are real ones ----
 
 TEST_F(ColorsFile, AFailedWriteLeavesTheOldFileIntactAndNoTemporaryFile) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <exception>
+#include <new>
 #include <optional>
 #include <sstream>
 
@@ -178,7 +180,9 @@ int export_reports(std::ostream& err) {
 
 }  // namespace
 
-int run_app(int argc, char** argv, std::ostream& err) {
+namespace {
+
+int run_options(int argc, char** argv, std::ostream& err) {
     options o;
     CLI::App app{"VANTOR: a viewer for the turn files of a bulletin-board space strategy game", "vantor"};
     app.footer("Exit status: 0 when done, 1 after a fatal stop, 2 for a usage error.\n"
@@ -245,6 +249,31 @@ int run_app(int argc, char** argv, std::ostream& err) {
     const int status = run_program();
     install_backend(nullptr);
     return status;
+}
+
+}  // namespace
+
+// Memory that runs out, or any other failure nothing below expects, is a fatal stop
+// with a word on stderr, never an abort; the window closes on the way out.
+int run_app(int argc, char** argv, std::ostream& err) {
+    const char* why = nullptr;
+    std::string what;
+    try {
+        return run_options(argc, argv, err);
+    } catch (const program_end& end) {
+        install_backend(nullptr);
+        return end.status;
+    } catch (const std::bad_alloc&) {
+        why = "out of memory";
+    } catch (const std::exception& e) {
+        why = "stopped by a failure";
+        what = e.what();
+    } catch (...) {
+        why = "stopped by a failure";
+    }
+    install_backend(nullptr);
+    err << "vantor: " << why << (what.empty() ? "" : ": ") << what << "\n";
+    return 1;
 }
 
 }  // namespace vantor

@@ -118,10 +118,9 @@ void draw_greyed_symbol(short empire, int px, int py) {
 
 }  // namespace
 
-std::vector<production_row> read_production_rows(turn_file& file) {
-    std::vector<production_row> rows;
+void visit_production_rows(turn_file& file, const std::function<void(const production_row&)>& visit) {
     file.rewind();
-    if (!skip_to_row_list(file)) return rows;
+    if (!skip_to_row_list(file)) return;
     row_start start;
     read_row_start(file, start);
     while (!ends_pass(start.separator)) {
@@ -135,11 +134,16 @@ std::vector<production_row> read_production_rows(turn_file& file) {
         row.empire = read_empire_number(file, owner);
         row.production = read_max_production(file);
         if (row.production.mark == end_of_file) break;
-        rows.push_back(row);
+        visit(row);
         char rest[line_size];
         file.read_line(rest, line_size);
         read_row_start(file, start);
     }
+}
+
+std::vector<production_row> read_production_rows(turn_file& file) {
+    std::vector<production_row> rows;
+    visit_production_rows(file, [&](const production_row& row) { rows.push_back(row); });
     return rows;
 }
 
@@ -196,8 +200,10 @@ void display_max_prod(int color, int lower, int button, const color_pairs& color
     mouse_off();
     turn_file file;
     if (file.open("planet.txt")) {
-        for (const production_row& row : read_production_rows(file))
+        // Row by row as read: a pass holds no more than one row.
+        visit_production_rows(file, [&](const production_row& row) {
             mark_planet(row, color, lower, button, colors, letter, switch_on);
+        });
         file.close();
     } else {
         // The system says nothing here; the pass is left out and the bar stays usable.

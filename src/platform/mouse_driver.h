@@ -31,6 +31,11 @@ void int33(REGS& r);
 // cells (Ctrl).
 enum class key_stride { cell, pixel, ten_cells };
 
+// Long work that does not poll (a large file being read) calls this now and then:
+// the backend answers the window, so a close or Ctrl+C still ends the run. Nothing
+// of the pointer changes.
+void serve_outside_world();
+
 // The driver's pointer: position, confinement, hide counter, speed, buttons.
 // Backends feed it what the hand does; it knows nothing of SDL or scripts.
 class pointer_model {
