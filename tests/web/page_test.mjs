@@ -200,6 +200,15 @@ function turnFilesOf(dir, rename = (n) => n) {
   return readdirSync(dir).map((n) => ({ name: rename(n), mimeType: "text/plain", buffer: readFileSync(join(dir, n)) }));
 }
 
+// A copy of a turn's files in the work folder, with the colors.cfg given.
+function turnCopy(dir, name, colours) {
+  const copy = join(work, name);
+  mkdirSync(copy);
+  for (const n of readdirSync(dir)) if (n !== "colors.cfg") copyFileSync(join(dir, n), join(copy, n));
+  copyFileSync(colours, join(copy, "colors.cfg"));
+  return copy;
+}
+
 async function textScreen() {
   await page.waitForFunction(() => window.vantor.ended(), null, { timeout: 20000 });
   return page.evaluate(() => ({
@@ -472,17 +481,11 @@ try {
   check(await page.textContent("#message") === "This turn came without colors.cfg: it starts with the default colours.",
         "no colors.cfg: the bar says the default colours are used");
   // data/colors.cfg is the default table; a headless run on the same files with it.
-  const withDefault = join(work, "default-colours");
-  mkdirSync(withDefault);
-  for (const f of bare(demo)) writeFileSync(join(withDefault, f.name), f.buffer);
-  copyFileSync(join(source, "data/colors.cfg"), join(withDefault, "colors.cfg"));
+  const withDefault = turnCopy(demo, "default-colours", join(source, "data/colors.cfg"));
   await sameAsHeadless(withDefault, [["move 320 240"], ["click 300 300"]], "default-colours");
 
   // A turn of the player's own with other colours, then a bare one: those colours.
-  const own = join(work, "own-colours");
-  mkdirSync(own);
-  for (const n of readdirSync(join(source, "examples/large"))) copyFileSync(join(source, "examples/large", n), join(own, n));
-  copyFileSync(join(work, "demo-saved", "colors.cfg"), join(own, "colors.cfg"));
+  const own = turnCopy(join(source, "examples/large"), "own-colours", join(work, "demo-saved", "colors.cfg"));
   await page.setInputFiles("#open-files", turnFilesOf(own));
   await page.waitForFunction(() => document.getElementById("turn-name").textContent.includes("Kestrel"), null, { timeout: 20000 });
   await settled();
@@ -492,10 +495,7 @@ try {
   await settled();
   check(await page.textContent("#message") === "This turn came without colors.cfg: it starts with the colours of the last turn opened.",
         "no colors.cfg: the bar says the last turn's colours are used");
-  const withLast = join(work, "last-colours");
-  mkdirSync(withLast);
-  for (const f of bare(demoBox)) writeFileSync(join(withLast, f.name), f.buffer);
-  copyFileSync(join(own, "colors.cfg"), join(withLast, "colors.cfg"));
+  const withLast = turnCopy(demoBox, "last-colours", join(own, "colors.cfg"));
   await sameAsHeadless(withLast, [["move 320 240"], ["click 300 300"]], "last-turns-colours");
   // Kept as the turn's own: "Download colors.cfg" gives them.
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download-colors")]);
