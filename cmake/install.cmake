@@ -19,11 +19,11 @@ configure_file(${data}/changelog.in ${out}/changelog @ONLY)
 
 # Compressed as Debian policy asks: gzip -9n, no name or time stamp inside.
 find_program(GZIP gzip REQUIRED)
-configure_file(${CMAKE_SOURCE_DIR}/README.md ${out}/README.md COPYONLY)
-foreach(name vantor.6 changelog README.md)
+foreach(file ${out}/vantor.6 ${out}/changelog ${CMAKE_SOURCE_DIR}/README.md)
+  get_filename_component(name ${file} NAME)
   add_custom_command(OUTPUT ${out}/${name}.gz
-    COMMAND ${GZIP} -9n -c ${out}/${name} > ${out}/${name}.gz
-    DEPENDS ${out}/${name} VERBATIM)
+    COMMAND ${GZIP} -9n -c ${file} > ${out}/${name}.gz
+    DEPENDS ${file} VERBATIM)
 endforeach()
 add_custom_target(vantor_install_data ALL DEPENDS ${out}/vantor.6.gz ${out}/changelog.gz ${out}/README.md.gz)
 

@@ -520,14 +520,27 @@ try {
   }
   check(JSON.stringify(order.slice(0, 4)) === JSON.stringify(["open-turn", "open-dir", "download-colors", "screenshot"]),
         `Tab: the bar's buttons in order (${order.join(", ")})`);
-  await page.focus("#open-turn");
-  const [chooser] = await Promise.all([page.waitForEvent("filechooser", { timeout: 5000 }), page.keyboard.press("Enter")]);
-  check(chooser.isMultiple(), "Tab: Enter on Open turn… opens the file chooser for several files");
-  await page.focus("#open-dir");
-  const [folderChooser] = await Promise.all([page.waitForEvent("filechooser", { timeout: 5000 }), page.keyboard.press("Space")]);
-  check(folderChooser.element() !== null &&
+  // The browser hands its file choosers to the test once it is listening; a round
+  // trip makes sure it is before a key is pressed.
+  const choosers = [];
+  const onChooser = (c) => choosers.push(c);
+  page.on("filechooser", onChooser);
+  await page.evaluate(() => 0);
+  const chooserOf = async (id, key) => {
+    const before = choosers.length;
+    await page.focus(id);
+    await page.keyboard.press(key);
+    for (let i = 0; i < 200 && choosers.length === before; ++i) await page.waitForTimeout(100);
+    return choosers.length > before ? choosers[choosers.length - 1] : null;
+  };
+  const chooser = await chooserOf("#open-turn", "Enter");
+  check(chooser !== null && chooser.isMultiple(), "Tab: Enter on Open turn… opens the file chooser for several files");
+  if (chooser) await chooser.setFiles([]);  // answered, as a cancel, before the next
+  const folderChooser = await chooserOf("#open-dir", "Space");
+  check(folderChooser !== null &&
         await folderChooser.element().evaluate((input) => input.id === "open-folder" && input.webkitdirectory),
         "Tab: Space on Open folder… opens the folder chooser");
+  page.off("filechooser", onChooser);
 
   await page.evaluate(() => document.dispatchEvent(new DragEvent("dragenter", { bubbles: true, cancelable: true })));
   const hint = await page.evaluate(() => {
@@ -538,6 +551,8 @@ try {
   await page.evaluate(() => document.dispatchEvent(new DragEvent("dragleave", { bubbles: true })));
 
   // At 1280 x 1024 a refusal's message wraps the bar onto a second line.
+  await page.goto(address);  // without the message of the cancelled chooser
+  await settled();
   await page.setViewportSize({ width: 1280, height: 1024 });
   const barBefore = await page.evaluate(() => document.getElementById("bar").getBoundingClientRect().height);
   await page.setInputFiles("#open-files", [{ name: "notes.doc", mimeType: "text/plain", buffer: Buffer.from("notes") }]);
