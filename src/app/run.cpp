@@ -41,7 +41,7 @@ struct options {
     bool headless = false;
     std::string script_file;
     std::string snapshot;
-    int hold = headless_backend::default_hold;
+    std::optional<int> hold;  // the backend's default when not given
     std::string render;
     std::string export_what;
     std::string check_colors_dir;
@@ -59,6 +59,7 @@ std::string check_options(const options& o) {
     const bool script_opts = !o.script_file.empty() || !o.snapshot.empty();
     if (o.headless && o.script_file.empty()) return "--headless needs --script FILE";
     if (!o.headless && script_opts) return "--script and --snapshot go with --headless";
+    if (!o.headless && o.hold) return "--hold goes with --headless";
     if (!o.render.empty() && o.headless) return "--render and --headless cannot be combined";
     if (!o.export_what.empty() && (o.headless || !o.render.empty()))
         return "--export cannot be combined with --render or --headless";
@@ -242,7 +243,7 @@ int run_options(int argc, char** argv, std::ostream& err) {
         return write_screen(o.render, run_program(), err);
     }
     if (o.headless) {
-        install_backend(std::make_unique<headless_backend>(std::move(*s), o.hold));
+        install_backend(std::make_unique<headless_backend>(std::move(*s), o.hold.value_or(headless_backend::default_hold)));
         return write_screen(o.snapshot, run_program(), err);
     }
     install_backend(make_window_backend({o.scale, o.fullscreen, fs::current_path().string()}));
