@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/export_command.h"
 #include "build_settings.h"
 #include "data/empire_tables.h"
 #include "data/fleet.h"
@@ -40,6 +41,7 @@ struct options {
     int hold = headless_backend::default_hold;
     std::string render;
     std::string export_what;
+    std::string format;
 };
 
 constexpr int usage_status = 2;
@@ -57,6 +59,7 @@ std::string check_options(const options& o) {
     if (!o.render.empty() && o.headless) return "--render and --headless cannot be combined";
     if (!o.export_what.empty() && (o.headless || !o.render.empty()))
         return "--export cannot be combined with --render or --headless";
+    if (!o.format.empty() && o.export_what.empty()) return "--format goes with --export (or vantor diff)";
     return "";
 }
 
@@ -107,69 +110,6 @@ int write_screen(const std::string& path, int status, std::ostream& err) {
     return status == 0 ? usage_status : status;
 }
 
-int export_fleets() {
-    install_backend(std::make_unique<headless_backend>(script{}));
-    fleet_table fleet{};
-    try {
-        load_fleet_table(fleet);
-    } catch (const program_end& end) {
-        return end.status;
-    }
-    write_fleet_csv(std::cout, fleet);
-    return 0;
-}
-
-// The starbases as the starbase commands read them; without empire.txt, the same
-// fatal stop as theirs.
-int export_starbases() {
-    install_backend(std::make_unique<headless_backend>(script{}));
-    turn_file file;
-    try {
-        open_empire_listing(file);
-    } catch (const program_end& end) {
-        return end.status;
-    }
-    write_starbase_csv(std::cout, file);
-    return 0;
-}
-
-// The other-empires table as the list reads it; without empire.txt, a line on stderr
-// and status 1, as the list's own stop.
-int export_empires(std::ostream& err) {
-    turn_file file;
-    if (!file.open("empire.txt")) {
-        err << "vantor: there is no empire.txt in the turn directory\n";
-        return 1;
-    }
-    write_other_empires_csv(std::cout, file);
-    return 0;
-}
-
-// The planet rows as the map painter walks them; without planet.txt, the painter's
-// console text, a line on stderr and status 1.
-int export_planets(std::ostream& err) {
-    turn_file file;
-    if (!file.open("planet.txt")) {
-        std::cout << "Planet.txt not found\nyou need to create a total planet database list.";
-        err << "vantor: there is no planet.txt in the turn directory\n";
-        return 1;
-    }
-    write_planet_csv(std::cout, file);
-    return 0;
-}
-
-// The reports as "Read all reports" meets them; without report.txt, nothing to list:
-// a line on stderr and status 1.
-int export_reports(std::ostream& err) {
-    turn_file leading, trailing;
-    if (!leading.open("report.txt") || !trailing.open("report.txt")) {
-        err << "vantor: there is no report.txt in the turn directory\n";
-        return 1;
-    }
-    write_report_csv(std::cout, leading, trailing);
-    return 0;
-}
-
 }  // namespace
 
 int run_app(int argc, char** argv, std::ostream& err) {
@@ -192,6 +132,8 @@ int run_app(int argc, char** argv, std::ostream& err) {
     app.add_option("--export", o.export_what,
                    "Print data as CSV: 'fleets' (the fleet table), 'starbases', 'planets', 'empires' or 'reports'")
         ->check(CLI::IsMember({"fleets", "starbases", "planets", "empires", "reports"}));
+    app.add_option("--format", o.format, "With --export: 'csv' (the default) or 'json'")
+        ->check(CLI::IsMember({"csv", "json"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -218,11 +160,7 @@ int run_app(int argc, char** argv, std::ostream& err) {
         return usage_status;
     }
 
-    if (o.export_what == "fleets") return export_fleets();
-    if (o.export_what == "starbases") return export_starbases();
-    if (o.export_what == "planets") return export_planets(err);
-    if (o.export_what == "empires") return export_empires(err);
-    if (o.export_what == "reports") return export_reports(err);
+    if (!o.export_what.empty()) return run_export(o.export_what, o.format, err);
     if (!o.render.empty()) {
         install_backend(std::make_unique<headless_backend>(render_script()));
         return write_screen(o.render, run_program(), err);

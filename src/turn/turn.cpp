@@ -73,7 +73,8 @@ void read_listing(const std::string& bytes, turn_model& t) {
     file.open_bytes(bytes);
     std::vector<node> table(max_fleets);
     const fleet_load load = read_fleets(file, *reinterpret_cast<fleet_table*>(table.data()));
-    table.resize(std::size_t(load.loaded));
+    // The table ends at its first record numbered 0, as every loop over it does.
+    table.resize(std::size_t(fleet_count(*reinterpret_cast<fleet_table*>(table.data()))));
     t.fleets = std::move(table);
     t.fleets_dropped = load.dropped;
 
