@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/diff_command.h"
 #include "app/export_command.h"
 #include "build_settings.h"
 #include "data/empire_tables.h"
@@ -23,6 +24,7 @@
 #include "platform/sdl/window_backend.h"
 #include "platform/surface.h"
 #include "shell/vantor.h"
+#include "turn/history.h"
 
 namespace vantor {
 
@@ -87,6 +89,8 @@ std::optional<script> load_script(const std::string& file, std::ostream& err) {
     return parsed;
 }
 
+}  // namespace
+
 // As a hand would: rest first, so the press comes after start-up's own waits for a
 // release, and closes the welcome box; then the script ends and the map is left.
 script render_script() {
@@ -102,6 +106,8 @@ int run_program() {
     }
 }
 
+namespace {
+
 int write_screen(const std::string& path, int status, std::ostream& err) {
     if (path.empty()) return status;
     std::string problem;
@@ -113,6 +119,7 @@ int write_screen(const std::string& path, int status, std::ostream& err) {
 }  // namespace
 
 int run_app(int argc, char** argv, std::ostream& err) {
+    if (argc > 1 && std::string(argv[1]) == "diff") return run_diff(argc - 1, argv + 1, err);
     options o;
     CLI::App app{"VANTOR: a viewer for the turn files of a bulletin-board space strategy game", "vantor"};
     app.footer("Exit status: 0 when done, 1 after a fatal stop, 2 for a usage error.\n"
@@ -149,7 +156,7 @@ int run_app(int argc, char** argv, std::ostream& err) {
         err << "vantor: " << problem << "\n" << app.help();
         return usage_status;
     }
-    if (o.dir.empty()) o.dir = o.positional_dir;
+    o.dir = turn_to_open(o.dir.empty() ? o.positional_dir : o.dir);
     o.snapshot = absolute(o.snapshot);
     o.render = absolute(o.render);
     o.script_file = absolute(o.script_file);

@@ -172,6 +172,20 @@ turn_model load_turn(const std::string& folder) {
     return t;
 }
 
+turn_identity read_turn_identity(const std::string& folder) {
+    turn_identity id;
+    for (const turn_file_kind k : {empire_file, planet_file, report_file}) {
+        const std::string path = find_turn_file_in(folder, turn_file_names[k]);
+        std::ifstream in(path, std::ios::binary);
+        std::string head;
+        char chunk[line_size * head_lines];
+        if (path.empty() || !in.read(chunk, sizeof chunk).gcount()) continue;
+        head.assign(chunk, std::size_t(in.gcount()));
+        read_identity(head, id);
+    }
+    return id;
+}
+
 bool is_turn_folder(const std::string& folder) {
     for (const turn_file_kind k : {empire_file, planet_file, report_file})
         if (!find_turn_file_in(folder, turn_file_names[k]).empty()) return true;
