@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/test_support.h"
+
 namespace vantor::test {
 
 namespace {
@@ -99,6 +101,7 @@ void write_turn(const turn_fixture& t, const std::string& folder) {
     const turn_bytes b = bytes_of(t);
     for (int k = 0; k < turn_file_kind_count; ++k)
         if (b.files[k]) std::ofstream(folder + "/" + turn_file_names[k], std::ios::binary) << *b.files[k];
+    std::ofstream(folder + "/colors.cfg", std::ios::binary) << read_file(source_path("examples/demo/colors.cfg"));
 }
 
 turn_fixture base_turn() {

@@ -35,7 +35,7 @@ std::string planet_txt(const turn_fixture& t);
 std::string report_txt(const turn_fixture& t);
 turn_bytes bytes_of(const turn_fixture& t);
 turn_model model_of(const turn_fixture& t);
-// The four files written into a folder.
+// The files written into a folder, with the demo turn's colors.cfg.
 void write_turn(const turn_fixture& t, const std::string& folder);
 
 // A mid-game turn with a little of everything.
