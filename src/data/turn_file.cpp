@@ -33,15 +33,23 @@ bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
 std::string find_turn_file(const std::string& name) {
     std::error_code ec;
     if (fs::is_regular_file(name, ec)) return name;
+    const std::string path = find_turn_file_in(".", name);
+    return path.empty() ? path : fs::path(path).filename().string();
+}
+
+std::string find_turn_file_in(const std::string& dir, const std::string& name) {
+    std::error_code ec;
+    const fs::path exact = fs::path(dir) / name;
+    if (fs::is_regular_file(exact, ec)) return exact.string();
     std::vector<std::string> matches;
-    for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string candidate = it->path().filename().string();
         if (same_ignoring_case(candidate, name) && fs::is_regular_file(it->path(), ec))
             matches.push_back(candidate);
     }
     if (matches.empty()) return "";
     std::sort(matches.begin(), matches.end());  // the same choice on every run
-    return matches.front();
+    return (fs::path(dir) / matches.front()).string();
 }
 
 bool turn_file::open(const std::string& name) {
