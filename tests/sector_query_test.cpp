@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/inspector.h"
 #include "turn/sector_query.h"
 
 namespace vantor::test {
@@ -140,6 +141,81 @@ TEST(SectorQuery, TheCellUnderAPixelIsThatOfItsCellBox) {
     }
     map_cell cell;
     EXPECT_FALSE(cell_at_pixel(map_geometry{}, 55, 427, cell));  // no map painted yet
+}
+
+// The inspector's lines: one a record, grouped, in the order of the files.
+TEST(Inspector, TheLinesOfASector) {
+    const turn_model t = small_turn();
+    const std::vector<inspector_group> groups = describe_sector(records_in_sector(t, 3, 4));
+    ASSERT_EQ(groups.size(), 4u);
+    EXPECT_STREQ(groups[0].heading, "Planets");
+    EXPECT_EQ(groups[0].lines, (std::vector<std::string>{"Alpha: empire #1, max production 40",
+                                                         "Alpha Minor: owner unknown, max production ?"}));
+    EXPECT_STREQ(groups[1].heading, "Fleets");
+    EXPECT_EQ(groups[1].lines, (std::vector<std::string>{"Fleet 1: None, BB=1 CA=2",
+                                                         "Fleet 3: Invade, TT=4 AR=6, to (7,9), 2 years"}));
+    EXPECT_STREQ(groups[2].heading, "Starbases");
+    EXPECT_EQ(groups[2].lines, (std::vector<std::string>{
+                                   "1    1st Fleet        (3,4)          (3,4)         0    Orbiting Alpha"}));
+    EXPECT_STREQ(groups[3].heading, "Reports");
+    EXPECT_EQ(groups[3].lines,
+              (std::vector<std::string>{"- All quiet in the sector.  The fleet holds its station as ordered.",
+                                        "- BATTLE REPORT from the sector, as the fleet's commander sends it. / - No losses."}));
+    const std::vector<inspector_group> beta = describe_sector(records_in_sector(t, 7, 9));
+    ASSERT_EQ(beta.size(), 4u);
+    EXPECT_EQ(beta[0].lines, (std::vector<std::string>{"Beta: no owner, max production *"}));
+    EXPECT_EQ(beta[1].lines, (std::vector<std::string>{"Fleet 2: Patrol sector, SC=1, to (8,9), 1 year"}));
+    EXPECT_TRUE(describe_sector(records_in_sector(t, 8, 9)).empty());
+}
+
+// Turn text in the JSON: quotes and backslashes escaped, code page 437 as UTF-8.
+TEST(Inspector, TheJsonOfASectorEscapesTheTurnsText) {
+    turn_bytes b;
+    // The name padded to its 22 columns.
+    b.files[planet_file] = "(Coordinates)\n 5, 6  Re\\aver\"s Nest \x82      #4     120  3127\n";
+    const turn_model t = build_turn(b);
+    EXPECT_EQ(sector_json(records_in_sector(t, 5, 6)),
+              "{\"x\":5,\"y\":6,\"groups\":[{\"heading\":\"Planets\",\"lines\":"
+              "[\"Re\\\\aver\\\"s Nest \xc3\xa9: empire #4, max production 120 | 3127\"]}]}");
+    EXPECT_EQ(sector_json(records_in_sector(t, 6, 5)), "{\"x\":6,\"y\":5,\"groups\":[]}");
+}
+
+TEST(Inspector, FindTakesASectorAFleetNumberOrAPlanetName) {
+    const turn_model t = small_turn();
+    struct find_case {
+        const char* what;
+        bool found;
+        short x, y;
+    } cases[] = {
+        {"3,4", true, 3, 4},      {" ( 7 , 9 ) ", true, 7, 9}, {"40,40", true, 40, 40},  // off the map: still a sector
+        {"2", true, 7, 9},        {"#3", true, 3, 4},          {"3rd", true, 3, 4},
+        {"beta", true, 7, 9},     {"ALPHA MINOR", true, 3, 4}, {"4", false, 0, 0},       // no fleet 4
+        {"Gamma", false, 0, 0},   {"3,", false, 0, 0},         {",4", false, 0, 0},
+        {"3,4,5", false, 0, 0},   {"", false, 0, 0},           {"  ", false, 0, 0},
+        {"2x", false, 0, 0},
+    };
+    for (const find_case& c : cases) {
+        map_cell cell;
+        ASSERT_EQ(find_sector(t, c.what, cell), c.found) << '"' << c.what << '"';
+        if (!c.found) continue;
+        EXPECT_EQ(cell.x, c.x) << c.what;
+        EXPECT_EQ(cell.y, c.y) << c.what;
+    }
+}
+
+// The fleet list's range: along an axis the cells between, else the diagonal's
+// length truncated.
+TEST(Inspector, TheRulersDistanceIsTheRangeSorts) {
+    struct distance_case {
+        map_cell a, b;
+        int distance;
+    } cases[] = {
+        {{3, 4}, {3, 4}, 0}, {{3, 4}, {3, 9}, 5}, {{10, 4}, {3, 4}, 7}, {{0, 0}, {3, 4}, 5},
+        {{1, 1}, {2, 2}, 1}, {{1, 1}, {3, 3}, 2}, {{1, 1}, {45, 45}, 62},
+    };
+    for (const distance_case& c : cases)
+        EXPECT_EQ(sector_distance(c.a, c.b), c.distance)
+            << c.a.x << "," << c.a.y << " to " << c.b.x << "," << c.b.y;
 }
 
 }  // namespace
