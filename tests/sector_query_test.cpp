@@ -180,6 +180,17 @@ TEST(Inspector, TheJsonOfASectorEscapesTheTurnsText) {
     EXPECT_EQ(sector_json(records_in_sector(t, 6, 5)), "{\"x\":6,\"y\":5,\"groups\":[]}");
 }
 
+// The one line of a window title: the first planet, then what else stands there.
+TEST(Inspector, TheLineOfASector) {
+    const turn_model t = small_turn();
+    EXPECT_EQ(sector_line(records_in_sector(t, 3, 4)), "(3,4) Alpha #1 40 \xc2\xb7 2 fleets \xc2\xb7 1 starbase \xc2\xb7 2 reports");
+    EXPECT_EQ(sector_line(records_in_sector(t, 7, 9)), "(7,9) Beta unowned * \xc2\xb7 1 fleet \xc2\xb7 1 starbase \xc2\xb7 1 report");
+    EXPECT_EQ(sector_line(records_in_sector(t, 8, 9)), "(8,9)");
+    turn_bytes b;
+    b.files[planet_file] = "(Coordinates)\n12, 7  Reaver's Nest \x82       ?      ?\n";
+    EXPECT_EQ(sector_line(records_in_sector(build_turn(b), 12, 7)), "(12,7) Reaver's Nest \xc3\xa9 ? ?");
+}
+
 TEST(Inspector, FindTakesASectorAFleetNumberOrAPlanetName) {
     const turn_model t = small_turn();
     struct find_case {

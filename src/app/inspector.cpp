@@ -111,7 +111,32 @@ std::string lower(std::string s) {
     return s;
 }
 
+std::string counted(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
 }  // namespace
+
+std::string sector_line(const sector_records& r) {
+    std::string line = "(" + std::to_string(r.x) + "," + std::to_string(r.y) + ")";
+    if (!r.planets.empty()) {
+        const planet_row& p = *r.planets.front();
+        const max_production& m = p.production;
+        line += " " + cp437_to_utf8(trimmed(p.name)) + " " +
+                (p.owner == '#' ? "#" + std::to_string(p.empire) : p.owner == 'N' ? "unowned" : "?");
+        if (m.mark == 0) line += " " + std::to_string(m.value);
+        else if (m.mark == '*' || m.mark == '?') line += std::string(" ") + char(m.mark);
+    }
+    const struct {
+        std::size_t n;
+        const char *one, *many;
+    } counts[] = {{r.fleets.size(), "fleet", "fleets"},
+                  {r.starbases.size(), "starbase", "starbases"},
+                  {r.reports.size(), "report", "reports"}};
+    for (const auto& c : counts)
+        if (c.n > 0) line += " \xc2\xb7 " + counted(c.n, c.one, c.many);  // a middle dot, in UTF-8
+    return line;
+}
 
 std::vector<inspector_group> describe_sector(const sector_records& r) {
     std::vector<inspector_group> groups;

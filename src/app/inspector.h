@@ -21,6 +21,11 @@ struct inspector_group {
 //   report   its lines joined by " / "
 std::vector<inspector_group> describe_sector(const sector_records& r);
 
+// The sector in one line, UTF-8, for a window title: "(12,7) Reaver's Nest #4 120 ·
+// 2 fleets": the first planet's name, owner ("#4", "unowned" or "?") and maximum
+// production, then the counts of fleets, starbases and reports there are.
+std::string sector_line(const sector_records& r);
+
 // {"x":3,"y":4,"groups":[{"heading":"Planets","lines":["..."]},...]}
 std::string sector_json(const sector_records& r);
 
