@@ -41,6 +41,7 @@ install(FILES ${out}/vantor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/demo ${CMAKE_SOURCE_DIR}/examples/demo-box
                   ${CMAKE_SOURCE_DIR}/examples/large ${CMAKE_SOURCE_DIR}/examples/large-next
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor/examples)
+install(FILES ${data}/vantor.schema.json DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor)
 install(DIRECTORY ${data}/color-sets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor/color-sets)
 install(FILES ${data}/colors.cfg DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor)
 # Named by the AppStream id, as the desktop-id the metainfo launches.
@@ -48,7 +49,6 @@ install(FILES ${data}/vantor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applic
         RENAME ${VANTOR_APP_ID}.desktop)
 install(FILES ${data}/vantor.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME vantor)
-install(FILES ${data}/vantor.schema.json DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor)
 install(FILES ${out}/${VANTOR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${data}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 # The README compressed as Debian compresses documents over 4 KiB; NEWS is short.

@@ -10,9 +10,9 @@
 #include <optional>
 #include <sstream>
 
-#include "app/check_colors.h"
 #include "app/diff_command.h"
 #include "app/export_command.h"
+#include "app/check_colors.h"
 #include "build_settings.h"
 #include "data/empire_tables.h"
 #include "data/fleet.h"
@@ -47,8 +47,8 @@ struct options {
     std::optional<int> hold;  // the backend's default when not given
     std::string render;
     std::string export_what;
-    std::string check_colors_dir;
     std::string format;
+    std::string check_colors_dir;
 };
 
 constexpr int usage_status = 2;
@@ -67,10 +67,10 @@ std::string check_options(const options& o) {
     if (!o.render.empty() && o.headless) return "--render and --headless cannot be combined";
     if (!o.export_what.empty() && (o.headless || !o.render.empty()))
         return "--export cannot be combined with --render or --headless";
+    if (!o.format.empty() && o.export_what.empty()) return "--format goes with --export (or vantor diff)";
     if (!o.check_colors_dir.empty() && (o.headless || !o.render.empty() || !o.export_what.empty() ||
                                         !o.dir.empty() || !o.positional_dir.empty()))
         return "--check-colors DIR goes alone";
-    if (!o.format.empty() && o.export_what.empty()) return "--format goes with --export (or vantor diff)";
     return "";
 }
 
@@ -150,11 +150,11 @@ int run_options(int argc, char** argv, std::ostream& err) {
     app.add_option("--export", o.export_what,
                    "Print data as CSV: 'fleets' (the fleet table), 'starbases', 'planets', 'empires' or 'reports'")
         ->check(CLI::IsMember({"fleets", "starbases", "planets", "empires", "reports"}));
+    app.add_option("--format", o.format, "With --export: 'csv' (the default) or 'json'")
+        ->check(CLI::IsMember({"csv", "json"}));
     const CLI::Option* check_colors_option = app.add_option("--check-colors", o.check_colors_dir,
                    "List the entries of DIR's colors.cfg that look alike to colour-blind players and exit")
         ->option_text("DIR");
-    app.add_option("--format", o.format, "With --export: 'csv' (the default) or 'json'")
-        ->check(CLI::IsMember({"csv", "json"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
