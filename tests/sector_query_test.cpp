@@ -212,6 +212,14 @@ TEST(Inspector, FindTakesASectorAFleetNumberOrAPlanetName) {
         EXPECT_EQ(cell.x, c.x) << c.what;
         EXPECT_EQ(cell.y, c.y) << c.what;
     }
+    // A name beyond ASCII as the page sends it, in UTF-8; the file holds code page 437.
+    turn_bytes b;
+    b.files[planet_file] = "(Coordinates)\n12, 7  Reaver's Nest \x82       ?      ?\n";
+    map_cell cell;
+    ASSERT_TRUE(find_sector(build_turn(b), "reaver's nest \xc3\xa9", cell));
+    EXPECT_EQ(cell.x, 12);
+    EXPECT_EQ(cell.y, 7);
+    EXPECT_FALSE(find_sector(build_turn(b), "reaver's nest \x82", cell));
 }
 
 // The fleet list's range: along an axis the cells between, else the diagonal's

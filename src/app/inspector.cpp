@@ -180,7 +180,7 @@ bool find_sector(const turn_model& turn, const std::string& what, map_cell& cell
     }
     const std::string name = lower(text);
     for (const planet_row& p : turn.planets)
-        if (lower(trimmed(p.name)) == name) {
+        if (lower(cp437_to_utf8(trimmed(p.name))) == name) {
             cell = {p.x, p.y};
             return true;
         }

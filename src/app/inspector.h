@@ -29,9 +29,9 @@ std::string sector_line(const sector_records& r);
 // {"x":3,"y":4,"groups":[{"heading":"Planets","lines":["..."]},...]}
 std::string sector_json(const sector_records& r);
 
-// The sector a player names: "x,y" (blanks allowed), a fleet number ("12", "#12" or
-// "12th"), or a planet name (the first row of that name in the painter's order, case
-// not minded). False when nothing of that name is in the turn.
+// The sector a player names, in UTF-8: "x,y" (blanks allowed), a fleet number ("12",
+// "#12" or "12th"), or a planet name (the first row of that name in the painter's
+// order, the case of A to Z not minded). False when nothing of that name is in the turn.
 bool find_sector(const turn_model& turn, const std::string& what, map_cell& cell);
 
 // The distance between two sectors as the fleet list's Range sort counts it.

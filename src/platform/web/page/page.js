@@ -561,6 +561,8 @@
   stage.addEventListener("pointerdown", (e) => {
     if (!textScreen.hidden) return;
     e.preventDefault();
+    // A click on the picture gives it the keys.
+    if (document.activeElement !== stage) stage.focus({ preventScroll: true });
     stage.setPointerCapture(e.pointerId);
     handEvent(e);
   });
