@@ -158,6 +158,15 @@ TEST_F(KeptSpeed, ASpeedOutsideTheRangeIsNotKept) {
     EXPECT_EQ(read_file(file()), "40\n");
 }
 
+TEST_F(KeptSpeed, ThePointerStartsAtTheKeptSpeedBothWays) {
+    put("12\n");
+    pointer_model pointer;
+    kept_speed{}.load_into(pointer);
+    EXPECT_EQ(pointer.speed_x(), 12);
+    EXPECT_EQ(pointer.speed_y(), 12);
+    EXPECT_EQ(pointer.threshold(), 50);
+}
+
 TEST_F(KeptSpeed, TheSpeedOnFileIsNotWrittenAgain) {
     put("40\n");
     kept_speed k;

@@ -19,8 +19,8 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/png_writer.h"
 #include "platform/program_end.h"
-#include "platform/sdl/window_backend.h"
 #include "platform/surface.h"
+#include "platform/window.h"
 #include "shell/vantor.h"
 
 namespace vantor {

@@ -73,6 +73,11 @@ int kept_speed::load() {
     return on_file_.value_or(pointer_model::default_speed);
 }
 
+void kept_speed::load_into(pointer_model& pointer) {
+    const int speed = load();
+    pointer.set_speed(speed, speed, pointer_model::default_speed);
+}
+
 void kept_speed::keep(int speed) {
     if (speed < slowest_kept_speed || speed > fastest_kept_speed || on_file_ == speed) return;
     const std::string path = speed_file_path();

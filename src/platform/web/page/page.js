@@ -155,6 +155,7 @@
       this.image = frameContext.createImageData(width, height);
       this.pixels = new Uint32Array(this.image.data.buffer);
       this.arrowAt = null;
+      this.place = null;  // the program's memory for the picture's place
       this.kept = { colors: null, speed: null };
       this.lastCheck = 0;
       this.polls = 0;
@@ -164,14 +165,15 @@
 
     // -- called by the program (web_backend.cpp) --
 
-    open(palette, arrowRows, arrowWidth, arrowHeight) {
+    open(palette, arrowPixels, arrowWidth, arrowHeight) {
       // Palette entries are 0xRRGGBB; the canvas takes bytes R, G, B, A.
       for (let i = 0; i < 16; ++i) {
         const c = palette[i];
         this.palette[i] = 0xff000000 | ((c & 0xff) << 16) | (c & 0xff00) | ((c >>> 16) & 0xff);
       }
-      this.arrow = makeArrow(arrowRows, arrowWidth, arrowHeight);
+      this.arrow = makeArrow(arrowPixels, arrowWidth, arrowHeight);
       this.opened = true;
+      layout();
       showPicture();
     }
     close() {
@@ -291,19 +293,12 @@
     }
   }
 
-  function makeArrow(rows, w, h) {
+  // The arrow's pixels come from the program, bytes R, G, B, A.
+  function makeArrow(pixels, w, h) {
     const c = document.createElement("canvas");
     c.width = w;
     c.height = h;
-    const ctx = c.getContext("2d");
-    const img = ctx.createImageData(w, h);
-    for (let i = 0; i < w * h; ++i) {
-      const ch = rows[i];
-      if (ch === ".") continue;
-      const v = ch === "o" ? 255 : 0;
-      img.data.set([v, v, v, 255], i * 4);
-    }
-    ctx.putImageData(img, 0, 0);
+    c.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(pixels), w, h), 0, 0);
     return c;
   }
   function clearArrow(r) {
@@ -380,16 +375,19 @@
 
   // ---- the picture ----
 
-  // The largest whole scale in device pixels that fits, centred: crisp pixels.
+  // The program places the picture in the stage's device pixels, as in its
+  // window: a whole scale, centred. Nothing is shown before it runs.
   function layout() {
+    const module = run && run.module;
+    if (!module || !module._vantor_letterbox) return;
     const ratio = window.devicePixelRatio || 1;
-    const w = stage.clientWidth, h = stage.clientHeight;
-    const scale = Math.max(1, Math.floor(Math.min((w * ratio) / width, (h * ratio) / height)));
-    const cssW = (width * scale) / ratio, cssH = (height * scale) / ratio;
-    picture.style.width = cssW + "px";
-    picture.style.height = cssH + "px";
-    picture.style.left = Math.max(0, Math.floor((w - cssW) / 2)) + "px";
-    picture.style.top = Math.max(0, Math.floor((h - cssH) / 2)) + "px";
+    if (!run.place) run.place = module._malloc(3 * 4);
+    module._vantor_letterbox(Math.floor(stage.clientWidth * ratio), Math.floor(stage.clientHeight * ratio), run.place);
+    const [scale, x, y] = module.HEAP32.subarray(run.place >> 2, (run.place >> 2) + 3);
+    picture.style.width = (width * scale) / ratio + "px";
+    picture.style.height = (height * scale) / ratio + "px";
+    picture.style.left = x / ratio + "px";
+    picture.style.top = y / ratio + "px";
   }
 
   function showPicture() {
@@ -405,13 +403,12 @@
     el("start-again").focus();
   }
 
-  // Where the hand is on the picture, in screen pixels; over the letterbox, the
-  // nearest edge, as in the desktop window.
+  // Where the hand is on the picture, in screen pixels; over the letterbox, off
+  // the screen, which the program takes as its nearest edge.
   function screenPoint(e) {
     const box = frameCanvas.getBoundingClientRect();
-    const x = Math.floor(((e.clientX - box.left) / box.width) * width);
-    const y = Math.floor(((e.clientY - box.top) / box.height) * height);
-    return { x: Math.min(width - 1, Math.max(0, x)), y: Math.min(height - 1, Math.max(0, y)) };
+    return { x: Math.floor(((e.clientX - box.left) / box.width) * width),
+             y: Math.floor(((e.clientY - box.top) / box.height) * height) };
   }
 
   // A move only when the hand reached another pixel: a press alone leaves the

@@ -1,4 +1,7 @@
 #pragma once
+// The window a player sees: the desktop's SDL window, or the page's canvas. Each
+// build links one maker of it; a build with neither answers as a machine without
+// a display.
 #include <memory>
 #include <string>
 
