@@ -4,6 +4,8 @@
 // the pointer is inside its box; leaving it repaints the map with the new colours.
 #include "general/empire_colors.h"
 
+#include <string>
+
 #include "general/empire_profile.h"
 #include "platform/console.h"
 #include "platform/surface.h"
@@ -147,9 +149,10 @@ void save_all_colors(const color_pairs& colors, editor_state& s) {
     mouse_lock(0, 0, 0, 0);
     button_down(save_button, DARKGRAY);
     button_up(storing_look);
-    s.save_failed = !save_colors(colors);
+    std::string problem;
+    s.save_failed = !save_colors(colors, &problem);
     if (s.save_failed) {
-        console_warn("vantor: colors.cfg could not be written; the old file is kept\n");
+        console_warn("vantor: colors.cfg could not be written (" + problem + "); the old file is kept\n");
         button_up(save_failed_look);
     } else {
         button_up(save_button);

@@ -4,6 +4,8 @@
 // click on an item gives it that colour. Leaving the box repaints the map.
 #include "general/other_colors.h"
 
+#include <string>
+
 #include "platform/console.h"
 #include "platform/surface.h"
 #include "shell/redraw.h"
@@ -149,13 +151,14 @@ bool store(const color_pairs& colors) {
     button_down(save_button, DARKGRAY);
     button_up(storing_look);
     mouse_lock(0, 0, 0, 0);
-    const bool stored = save_colors(colors);
+    std::string problem;
+    const bool stored = save_colors(colors, &problem);
     mouse_unlock();
     if (stored) {
         button_up(save_button);
         return true;
     }
-    console_warn("vantor: colors.cfg could not be written; the old file is kept\n");
+    console_warn("vantor: colors.cfg could not be written (" + problem + "); the old file is kept\n");
     button_up(failed_look);
     return false;
 }

@@ -8,7 +8,7 @@ namespace vantor {
 // Writes bytes to a temporary file beside `path`, flushes it to the disk and renames
 // it over `path`. A link at `path` is followed, so the file it names is replaced and
 // the link stays. The old file's permissions are kept. False on any failure, with the
-// temporary file removed.
-bool replace_file(const std::string& path, const std::string& bytes);
+// temporary file removed and, when problem is given, the system's reason in it.
+bool replace_file(const std::string& path, const std::string& bytes, std::string* problem = nullptr);
 
 }  // namespace vantor
