@@ -75,6 +75,8 @@ int s16(std::uint16_t v) { return static_cast<std::int16_t>(v); }
 std::uint16_t u16(int v) { return static_cast<std::uint16_t>(v); }
 }  // namespace
 
+void keep_pointer_speed() { current_backend().speed_chosen(mouse_pointer()); }
+
 void int33(REGS& r) {
     pointer_model& p = mouse_pointer();
     switch (r.ax) {

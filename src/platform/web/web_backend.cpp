@@ -100,7 +100,7 @@ public:
         if (open_) pacer_.poll(pointer, *this);
     }
 
-    void speed_set(const pointer_model& pointer) override { kept_speed_.keep(pointer.speed_x()); }
+    void speed_chosen(const pointer_model& pointer) override { kept_speed_.keep(pointer.speed_x()); }
 
 private:
     bool input_waiting() override {
