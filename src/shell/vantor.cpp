@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/program_end.h"
 #include "platform/surface.h"
+#include "shell/dropped_turn.h"
 #include "shell/redraw.h"
 #include "ui/menu_bar.h"
 #include "ui/mouse_settings.h"
@@ -61,8 +62,7 @@ void vantor_main() {
     color_pairs colors{};
     fleet_table fleet{};
     init(colors, 1, fleet);
-    while (main_loop_pass(colors, fleet)) {
-    }
+    while (main_loop_pass(colors, fleet)) open_dropped_turn();
     press_exit();
     return_to_text_mode();
 }

@@ -9,16 +9,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/console.h"
 #include "platform/mouse_driver.h"
 #include "platform/pointer_arrow.h"
 #include "platform/poll_pacer.h"
 #include "platform/program_end.h"
+#include "platform/screenshot.h"
 #include "platform/sdl/hand_tracker.h"
-#include "platform/sdl/screenshot.h"
 #include "platform/speed_file.h"
 #include "platform/surface.h"
 #include "platform/window.h"
@@ -32,6 +35,9 @@ using clock = std::chrono::steady_clock;
 
 // How often a resting poll looks for input: well inside one frame.
 constexpr int idle_nap_ms = 8;
+// How long the title says where a screenshot went.
+constexpr auto screenshot_title_time = std::chrono::seconds(4);
+constexpr const char* window_title = "VANTOR";
 
 int button_bit(Uint8 button) {
     switch (button) {
@@ -129,7 +135,8 @@ public:
     void close_screen() override;
     void poll(pointer_model& pointer) override;
     void pointer_moved(const pointer_model&) override { hand_.driver_moved(); }
-    void speed_set(const pointer_model& pointer) override { kept_speed_.keep(pointer.speed_x()); }
+    void speed_chosen(const pointer_model& pointer) override { kept_speed_.keep(pointer.speed_x()); }
+    std::string take_dropped_folder() override { return std::exchange(dropped_folder_, std::string()); }
 
 private:
     bool input_waiting() override { return !input_.empty(); }
@@ -139,6 +146,9 @@ private:
     void handle(const SDL_Event& e, pointer_model& pointer);
     bool apply_input(pointer_model& pointer);
     void key(const SDL_KeyboardEvent& k);
+    void dropped(const SDL_DropEvent& d);
+    void screenshot();
+    void title_back_when_due();
     void place_cursor(const pointer_model& pointer);
     void put_cursor_on(screen_point p);
     void update_view(const pointer_model& pointer);
@@ -174,6 +184,11 @@ private:
     bool skipping_ = false;
     screen_point skip_until_{};
     bool cursor_hidden_ = false;
+
+    // A drop names a file or a folder; the first of a batch is the one opened.
+    std::string dropped_folder_;
+    bool drop_batch_taken_ = false;
+    std::optional<clock::time_point> title_back_at_;
 };
 
 bool sdl_backend::has_mouse() {
@@ -218,7 +233,7 @@ bool sdl_backend::create_hidden_window(Uint32 renderer_flags) {
     const int scale = options_.scale > 0 ? options_.scale : default_scale();
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("VANTOR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                screen_width * scale, screen_height * scale, flags);
     if (!window_) return false;
     SDL_SetWindowMinimumSize(window_, screen_width, screen_height);
@@ -297,6 +312,7 @@ void sdl_backend::poll(pointer_model& pointer) {
     if (const int status = signal_catcher::exit_status()) end_program(status);
     if (!window_) return;
     pacer_.poll(pointer, *this);
+    title_back_when_due();
 }
 
 // Sleeps until something happens, but no longer than ms. In short naps rather than SDL_WaitEventTimeout: SDL 2.26 ends such a wait early by
@@ -371,6 +387,10 @@ bool sdl_backend::apply_input(pointer_model& pointer) {
 void sdl_backend::handle(const SDL_Event& e, pointer_model& pointer) {
     switch (e.type) {
         case SDL_QUIT: end_program(0);
+        case SDL_DROPBEGIN: drop_batch_taken_ = false; return;
+        case SDL_DROPFILE: dropped(e.drop); return;
+        case SDL_DROPTEXT: SDL_free(e.drop.file); return;
+        case SDL_DROPCOMPLETE: drop_batch_taken_ = false; return;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: end_program(0);
@@ -394,8 +414,34 @@ void sdl_backend::key(const SDL_KeyboardEvent& k) {
         const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else if (code == SDLK_F12) {
-        take_screenshot(options_.screenshot_dir);
+        screenshot();
     }
+}
+
+// A folder, or a file of one: the folder is the one to open. The last drop wins
+// over one the main loop has not taken yet.
+void sdl_backend::dropped(const SDL_DropEvent& d) {
+    if (!d.file) return;
+    const std::filesystem::path path(d.file);
+    SDL_free(d.file);
+    if (drop_batch_taken_) return;
+    drop_batch_taken_ = true;
+    std::error_code ec;
+    dropped_folder_ = std::filesystem::is_directory(path, ec) ? path.string() : path.parent_path().string();
+}
+
+void sdl_backend::screenshot() {
+    std::error_code ec;
+    const std::string path = take_screenshot(std::filesystem::current_path(ec).string());
+    if (path.empty()) return;
+    SDL_SetWindowTitle(window_, (std::string(window_title) + " - screenshot written to " + path).c_str());
+    title_back_at_ = clock::now() + screenshot_title_time;
+}
+
+void sdl_backend::title_back_when_due() {
+    if (!title_back_at_ || clock::now() < *title_back_at_) return;
+    SDL_SetWindowTitle(window_, window_title);
+    title_back_at_.reset();
 }
 
 bool sdl_backend::can_warp() const {
