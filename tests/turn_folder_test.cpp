@@ -15,7 +15,7 @@
 #include "platform/folder_chooser.h"
 #include "platform/screenshot.h"
 #include "platform/user_dirs.h"
-#include "shell/vantor.h"
+#include "program/vantor.h"
 #include "support/fixture.h"
 #include "support/scoped_env.h"
 #include "support/test_support.h"

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <exception>
+#include <new>
 #include <optional>
 #include <sstream>
 
+#include "app/check_colors.h"
 #include "app/turn_folder.h"
 #include "build_settings.h"
 #include "data/empire_tables.h"
@@ -22,7 +25,8 @@
 #include "platform/program_end.h"
 #include "platform/surface.h"
 #include "platform/window.h"
-#include "shell/vantor.h"
+#include "program/vantor.h"
+#include "shell/init.h"
 #include "ui/mouse.h"
 
 namespace vantor {
@@ -39,9 +43,10 @@ struct options {
     bool headless = false;
     std::string script_file;
     std::string snapshot;
-    int hold = headless_backend::default_hold;
+    std::optional<int> hold;  // the backend's default when not given
     std::string render;
     std::string export_what;
+    std::string check_colors_dir;
     bool choose = false;
 };
 
@@ -57,9 +62,13 @@ std::string check_options(const options& o) {
     const bool script_opts = !o.script_file.empty() || !o.snapshot.empty();
     if (o.headless && o.script_file.empty()) return "--headless needs --script FILE";
     if (!o.headless && script_opts) return "--script and --snapshot go with --headless";
+    if (!o.headless && o.hold) return "--hold goes with --headless";
     if (!o.render.empty() && o.headless) return "--render and --headless cannot be combined";
     if (!o.export_what.empty() && (o.headless || !o.render.empty()))
         return "--export cannot be combined with --render or --headless";
+    if (!o.check_colors_dir.empty() && (o.headless || !o.render.empty() || !o.export_what.empty() ||
+                                        !o.dir.empty() || !o.positional_dir.empty() || o.choose))
+        return "--check-colors DIR goes alone";
     if (o.choose && (o.headless || !o.render.empty() || !o.export_what.empty()))
         return "--choose goes with the window, not with --headless, --render or --export";
     if (o.choose && (!o.dir.empty() || !o.positional_dir.empty())) return "give a turn directory or --choose, not both";
@@ -223,13 +232,15 @@ int run_without_window(const options& o, std::optional<script> s, std::ostream& 
         install_backend(std::make_unique<headless_backend>(render_script()));
         return write_screen(o.render, run_program(), err);
     }
-    install_backend(std::make_unique<headless_backend>(std::move(*s), o.hold));
+    install_backend(std::make_unique<headless_backend>(std::move(*s), o.hold.value_or(headless_backend::default_hold)));
     return write_screen(o.snapshot, run_program(), err);
 }
 
 }  // namespace
 
-int run_app(int argc, char** argv, std::ostream& err) {
+namespace {
+
+int run_options(int argc, char** argv, std::ostream& err) {
     options o;
     CLI::App app{"VANTOR: a viewer for the turn files of a bulletin-board space strategy game", "vantor"};
     app.footer("Exit status: 0 when done, 1 after a fatal stop, 2 for a usage error.\n"
@@ -251,6 +262,9 @@ int run_app(int argc, char** argv, std::ostream& err) {
     app.add_option("--export", o.export_what,
                    "Print data as CSV: 'fleets' (the fleet table), 'starbases', 'planets', 'empires' or 'reports'")
         ->check(CLI::IsMember({"fleets", "starbases", "planets", "empires", "reports"}));
+    const CLI::Option* check_colors_option = app.add_option("--check-colors", o.check_colors_dir,
+                   "List the entries of DIR's colors.cfg that look alike to colour-blind players and exit")
+        ->option_text("DIR");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -266,6 +280,7 @@ int run_app(int argc, char** argv, std::ostream& err) {
         err << "vantor: " << problem << "\n" << app.help();
         return usage_status;
     }
+    if (check_colors_option->count() > 0) return check_colors(o.check_colors_dir, std::cout, err);
     if (o.dir.empty()) o.dir = o.positional_dir;
     o.snapshot = absolute(o.snapshot);
     o.render = absolute(o.render);
@@ -274,6 +289,31 @@ int run_app(int argc, char** argv, std::ostream& err) {
     if (o.headless && !(s = load_script(o.script_file, err))) return usage_status;
     if (o.headless || !o.render.empty() || !o.export_what.empty()) return run_without_window(o, std::move(s), err);
     return run_window(o, err);
+}
+
+}  // namespace
+
+// Memory that runs out, or any other failure nothing below expects, is a fatal stop
+// with a word on stderr, never an abort; the window closes on the way out.
+int run_app(int argc, char** argv, std::ostream& err) {
+    const char* why = nullptr;
+    std::string what;
+    try {
+        return run_options(argc, argv, err);
+    } catch (const program_end& end) {
+        install_backend(nullptr);
+        return end.status;
+    } catch (const std::bad_alloc&) {
+        why = "out of memory";
+    } catch (const std::exception& e) {
+        why = "stopped by a failure";
+        what = e.what();
+    } catch (...) {
+        why = "stopped by a failure";
+    }
+    install_backend(nullptr);
+    err << "vantor: " << why << (what.empty() ? "" : ": ") << what << "\n";
+    return 1;
 }
 
 }  // namespace vantor

@@ -17,8 +17,7 @@ void poll_pacer::poll(pointer_model& pointer, paced_backend& backend) {
     const bool active = backend.take_input(pointer) || working;
     quick_ = active ? quick_polls : std::max(0, quick_ - 1);
     if (active) last_activity_ = now_();
-    if (shown_generation_ != screen_generation() || shown_look_ != look_of(pointer)) dirty_ = true;
-    if (dirty_ && now_() >= next_show_) show(pointer, backend);
+    show_if_due(pointer, backend);
     seen_generation_ = screen_generation();
     seen_look_ = look_of(pointer);
 }
@@ -28,6 +27,11 @@ int poll_pacer::rest_ms() const {
     if (!dirty_) return idle_rest_ms;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(next_show_ - now_());
     return std::clamp(static_cast<int>(left.count()), 0, idle_rest_ms);
+}
+
+void poll_pacer::show_if_due(const pointer_model& pointer, paced_backend& backend) {
+    if (shown_generation_ != screen_generation() || shown_look_ != look_of(pointer)) dirty_ = true;
+    if (dirty_ && now_() >= next_show_) show(pointer, backend);
 }
 
 void poll_pacer::show_now(const pointer_model& pointer, paced_backend& backend) {

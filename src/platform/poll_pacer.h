@@ -61,6 +61,9 @@ public:
 
     // Something besides the frame changed (the window's size): show it again.
     void show_again() { dirty_ = true; }
+    // Shows the frame if it changed and a frame's time has passed, outside a poll
+    // (long work that does not poll).
+    void show_if_due(const pointer_model& pointer, paced_backend& backend);
     // Shows at once, as when the screen has just opened.
     void show_now(const pointer_model& pointer, paced_backend& backend);
     void set_frame_time(clock::duration d) { frame_time_ = d; }

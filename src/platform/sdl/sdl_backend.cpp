@@ -134,6 +134,7 @@ public:
     void open_screen() override;
     void close_screen() override;
     void poll(pointer_model& pointer) override;
+    void serve_while_busy() override;
     void pointer_moved(const pointer_model&) override { hand_.driver_moved(); }
     void speed_chosen(const pointer_model& pointer) override { kept_speed_.keep(pointer.speed_x()); }
     std::string take_dropped_folder() override { return std::exchange(dropped_folder_, std::string()); }
@@ -315,7 +316,20 @@ void sdl_backend::poll(pointer_model& pointer) {
     title_back_when_due();
 }
 
-// Sleeps until something happens, but no longer than ms. In short naps rather than SDL_WaitEventTimeout: SDL 2.26 ends such a wait early by
+// The window's own events are answered and the hand's kept for the next poll.
+void sdl_backend::serve_while_busy() {
+    if (const int status = signal_catcher::exit_status()) end_program(status);
+    if (!window_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (is_input_event(e.type)) input_.push_back(e);
+        else handle(e, mouse_pointer());
+    }
+    pacer_.show_if_due(mouse_pointer(), *this);
+}
+
+// Sleeps until something happens, but no longer than ms. In short naps rather than
+// SDL_WaitEventTimeout: SDL 2.26 ends such a wait early by
 // sending an X event to the window over a second connection, which can reach the X
 // server after the window is gone at the end of a run, and Xlib then ends the
 // process with status 1.
