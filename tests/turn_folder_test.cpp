@@ -10,7 +10,6 @@
 
 #include "app/turn_folder.h"
 #include "data/colors.h"
-#include "data/turn_folder.h"
 #include "platform/child_process.h"
 #include "platform/folder_chooser.h"
 #include "platform/screenshot.h"
@@ -19,6 +18,7 @@
 #include "support/fixture.h"
 #include "support/scoped_env.h"
 #include "support/test_support.h"
+#include "turn/turn.h"
 
 namespace vantor::test {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "data/colors.h"
 #include "data/turn_file.h"
-#include "data/turn_folder.h"
 #include "platform/atomic_file.h"
 #include "platform/folder_chooser.h"
 #include "platform/user_dirs.h"
+#include "turn/turn.h"
 
 namespace vantor {
 

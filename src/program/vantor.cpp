@@ -4,7 +4,7 @@
 #include "fleet/fleet_menu.h"
 #include "general/general_menu.h"
 #include "planet/planet_menu.h"
-#include "shell/dropped_turn.h"
+#include "program/dropped_turn.h"
 #include "shell/init.h"
 #include "shell/redraw.h"
 #include "ui/fatal.h"

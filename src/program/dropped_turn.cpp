@@ -1,11 +1,11 @@
-#include "shell/dropped_turn.h"
+#include "program/dropped_turn.h"
 
 #include <string>
 
-#include "data/turn_folder.h"
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/program_end.h"
+#include "turn/turn.h"
 
 namespace vantor {
 
