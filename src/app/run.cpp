@@ -8,6 +8,8 @@
 #include <optional>
 #include <sstream>
 
+#include "app/render.h"
+#include "app/report_command.h"
 #include "build_settings.h"
 #include "data/empire_tables.h"
 #include "data/fleet.h"
@@ -84,21 +86,6 @@ std::optional<script> load_script(const std::string& file, std::ostream& err) {
     return parsed;
 }
 
-// As a hand would: rest first, so the press comes after start-up's own waits for a
-// release, and closes the welcome box; then the script ends and the map is left.
-script render_script() {
-    return script{{script_step::moving(0, 0), script_step::pressing(1), script_step::releasing()}};
-}
-
-int run_program() {
-    try {
-        vantor_main();
-        return 0;
-    } catch (const program_end& end) {
-        return end.status;
-    }
-}
-
 int write_screen(const std::string& path, int status, std::ostream& err) {
     if (path.empty()) return status;
     std::string problem;
@@ -173,6 +160,7 @@ int export_reports(std::ostream& err) {
 }  // namespace
 
 int run_app(int argc, char** argv, std::ostream& err) {
+    if (argc > 1 && std::string(argv[1]) == "report") return run_report(argc - 1, argv + 1, err);
     options o;
     CLI::App app{"VANTOR: a viewer for the turn files of a bulletin-board space strategy game", "vantor"};
     app.footer("Exit status: 0 when done, 1 after a fatal stop, 2 for a usage error.\n"

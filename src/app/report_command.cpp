@@ -1,0 +1,96 @@
+// `vantor report`: the turn as one HTML file, its map the exact PNG of `--render`.
+#include "app/report_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/render.h"
+#include "platform/atomic_file.h"
+#include "report/turn_report.h"
+#include "turn/turn.h"
+
+namespace vantor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int usage_status = 2;
+
+struct report_options {
+    std::string dir;
+    std::string output;
+};
+
+// The folder's name as the report calls the turn when the files state no identity.
+std::string folder_title(const std::string& dir) {
+    const fs::path p = fs::absolute(dir).lexically_normal();
+    std::string name = p.filename().string();
+    if (name.empty()) name = p.parent_path().filename().string();
+    return name.empty() ? dir : name;
+}
+
+// The map as `--render` draws it, from inside the folder; the working directory is
+// put back after.
+std::string render_in(const std::string& dir, std::ostream& err) {
+    std::error_code ec;
+    const fs::path back = fs::current_path(ec);
+    fs::current_path(dir, ec);
+    if (ec) return "";
+    std::string png, console;
+    const int status = render_map_png(png, console);
+    fs::current_path(back, ec);
+    if (status != 0) {
+        err << "vantor: the map cannot be drawn (the program stopped with status " << status << "); "
+            << "the report has no map\n";
+        if (!console.empty()) err << console << (console.back() == '\n' ? "" : "\n");
+    }
+    return png;
+}
+
+}  // namespace
+
+int run_report(int argc, char** argv, std::ostream& err) {
+    report_options o;
+    CLI::App app{"Writes the turn in DIR as one self-contained HTML file: the map, every table, offline",
+                 "vantor report"};
+    app.add_option("DIR", o.dir, "The turn folder")->required();
+    app.add_option("-o,--output", o.output, "The HTML file to write; - for standard output")->required();
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) {
+            std::cout << app.help();
+            return 0;
+        }
+        err << "vantor report: " << e.what() << "\n" << app.help();
+        return usage_status;
+    }
+    std::error_code ec;
+    if (!fs::is_directory(o.dir, ec)) {
+        err << "vantor report: turn directory '" << o.dir << "' does not exist or is not a directory\n";
+        return usage_status;
+    }
+    const turn_model turn = load_turn(o.dir);
+    if (!turn.readable(empire_file) && !turn.readable(planet_file) && !turn.readable(report_file)) {
+        err << "vantor report: '" << o.dir << "' holds no turn files (empire.txt, planet.txt, report.txt)\n";
+        return usage_status;
+    }
+    const std::string png = render_in(o.dir, err);
+    const std::string title = folder_title(o.dir);
+    const std::string html = turn_report_html({turn, png, title});
+    if (o.output == "-") {
+        std::cout << html;
+        std::cout.flush();
+        return std::cout ? 0 : 1;
+    }
+    if (!replace_file(o.output, html)) {
+        err << "vantor report: cannot write '" << o.output << "'\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace vantor
