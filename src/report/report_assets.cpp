@@ -24,7 +24,7 @@ nav ul{display:flex;flex-wrap:wrap;gap:.2rem 1rem;list-style:none;padding:0;marg
 .sector:hover,.sector:focus{outline:2px solid #ff0;z-index:2}
 .sector:target,.outline{outline:3px solid #f0f;z-index:3}
 .outline{position:absolute;pointer-events:none}
-.tip{position:absolute;z-index:4;max-width:min(36rem,90vw);max-height:60vh;overflow:auto;line-height:1.3;
+.tip{position:absolute;z-index:4;max-width:min(36rem,90vw);line-height:1.3;
  background:#fffff4;color:#111;border:1px solid #333;box-shadow:0 2px 8px #0006;padding:.4rem;font-size:13px}
 .tip table{font-size:12px}
 .tip h3{font-size:13px;margin:.2rem 0}
@@ -32,7 +32,7 @@ nav ul{display:flex;flex-wrap:wrap;gap:.2rem 1rem;list-style:none;padding:0;marg
 table{border-collapse:collapse;margin:.3rem 0 1rem}
 caption{text-align:left;font-style:italic;padding:.2rem 0;color:#333}
 th,td{border:1px solid var(--rule);padding:.1rem .4rem;text-align:left;vertical-align:top}
-th{background:#eee;position:sticky;top:2.6rem}
+th{background:#eee}
 th button{font:inherit;font-weight:bold;background:none;border:0;padding:0;color:inherit;cursor:pointer}
 th[aria-sort=ascending] button::after{content:" \25B2"}
 th[aria-sort=descending] button::after{content:" \25BC"}
@@ -44,17 +44,17 @@ tr.chosen td{outline:2px solid #f0f}
 tr.last-year td{color:#444}
 .tag{font-family:system-ui,sans-serif;font-size:11px;border:1px solid #666;padding:0 .2rem}
 .status{display:inline-block;min-width:1.6em;text-align:center;border:1px solid #000;padding:0 .2rem;font-weight:bold}
-.marker{display:inline-block;width:14px;height:14px;border:5px solid;background:#000;vertical-align:-2px}
-@media (max-width:600px){body{font-size:14px}header,main{padding:0 .4rem}th{top:3.6rem}}
+.marker{display:inline-block;width:14px;height:14px;border:5px solid;background:#000;color:#000;
+ font-size:4px;line-height:4px;overflow:hidden;vertical-align:-2px}
+@media (max-width:600px){body{font-size:14px}header,main{padding:0 .4rem}}
 @media print{
- .skip,.find,.hint,.tip,.outline,nav,th button::after{display:none}
+ .skip,.find,.hint,.tip,.outline,nav,.more,th button::after{display:none}
  body{font-size:10pt}
  header,main{max-width:none;padding:0}
  #map{break-after:page}
  .map{max-width:none;background:none}
  .map img{width:100%}
  .sector{display:none}
- th{position:static}
  thead{display:table-header-group}
  tr{break-inside:avoid}
  tr[hidden]{display:table-row}
@@ -75,20 +75,24 @@ const chart = $("#chart"), tip = $("#tip"), outline = $("#outline");
 const targets = chart ? $$(".sector", chart) : [];
 
 // ---- sorting: a heading's button sorts by its column, ascending, then descending ----
+// A cell's sort key: its data-v numbers, a sector's two numbers, a number, or its text.
+// Numbers sort before text.
 function keyOf(cell, numeric) {
+  if (!cell) return [];
   const v = cell.dataset.v;
   if (v !== undefined) return v.split(" ").map(Number);
   const t = cell.textContent.trim();
   const sector = t.match(/^(-?\d+),(-?\d+)$/);
   if (sector) return [Number(sector[1]), Number(sector[2])];
-  if (!numeric) return t.toLowerCase();
-  return [t === "" ? 0 : Number(t)];
+  if (numeric && (t === "" || !isNaN(Number(t)))) return [t === "" ? 0 : Number(t)];
+  return [t.toLowerCase()];
 }
 function compare(a, b) {
-  if (typeof a === "string") return a < b ? -1 : a > b ? 1 : 0;
   for (let i = 0; i < Math.max(a.length, b.length); i++) {
-    const d = (a[i] ?? 0) - (b[i] ?? 0);
-    if (d) return d;
+    const x = a[i] ?? 0, y = b[i] ?? 0;
+    if (typeof x === "number" && typeof y === "number") { if (x !== y) return x - y; continue; }
+    if (typeof x !== typeof y) return typeof x === "number" ? -1 : 1;
+    if (x !== y) return x < y ? -1 : 1;
   }
   return 0;
 }
@@ -109,28 +113,60 @@ for (const table of tables) {
       rows.sort((x, y) => compare(x[0], y[0]));  // stable: equal keys keep their order
       if (!up) rows.reverse();
       body.append(...rows.map((x) => x[1]));
+      applyFilter();
     });
   });
 }
 
 // ---- filtering: names, numbers and sectors, across every table ----
+// A big table shows its first rows only, with a button for the rest: thousands of
+// rows shown at once take the browser most of a second to lay out.
+const pageRows = 50;
 const filter = $("#filter"), shown = $("#shown");
+const allRows = $$("main tbody tr");
 let texts = null;
+function rowTexts() {
+  if (!texts) texts = new Map(allRows.map((r) => [r, r.textContent.toLowerCase()]));
+  return texts;
+}
+const showAll = new Set();
 const sectorQuery = /^\s*\(?\s*(-?\d+)\s*,\s*(-?\d+)\s*\)?\s*$/;
 function applyFilter() {
-  const rows = $$("main tbody tr");
-  if (!texts) texts = new Map(rows.map((r) => [r, r.textContent.toLowerCase()]));
   const q = filter.value.trim().toLowerCase(), m = q.match(sectorQuery);
   const sector = m ? Number(m[1]) + "," + Number(m[2]) : null;
+  const matches = (r) => !q || (sector ? r.dataset.s === sector || r.dataset.d === sector : rowTexts().get(r).includes(q));
   let count = 0;
-  for (const r of rows) {
-    const hit = !q || (sector ? r.dataset.s === sector || r.dataset.d === sector : texts.get(r).includes(q));
-    if (r.hidden === hit) r.hidden = !hit;
-    if (hit) count++;
+  for (const table of tables) {
+    let hits = 0;
+    for (const r of table.tBodies[0].rows) {
+      const hit = matches(r);
+      if (hit) hits++;
+      const show = hit && (hits <= pageRows || showAll.has(table));
+      if (r.hidden === show) r.hidden = !show;
+    }
+    count += hits;
+    more(table, hits);
   }
-  shown.textContent = q ? count + " of " + rows.length + " rows match" : "";
+  shown.textContent = q ? count + " of " + allRows.length + " rows match" : "";
 }
-filter.addEventListener("input", applyFilter);
+function more(table, hits) {
+  let p = table.parentElement.nextElementSibling;
+  if (!p || !p.classList.contains("more")) {
+    p = document.createElement("p");
+    p.className = "more";
+    const b = document.createElement("button");
+    b.type = "button";
+    b.addEventListener("click", () => { showAll.add(table); applyFilter(); });
+    p.append(b);
+    table.parentElement.after(p);
+  }
+  const rest = showAll.has(table) ? 0 : hits - pageRows;
+  p.hidden = rest <= 0;
+  p.firstChild.textContent = "Show all " + hits + " rows (" + rest + " more)";
+}
+filter.addEventListener("input", () => { showAll.clear(); applyFilter(); });
+applyFilter();
+if (window.requestIdleCallback) requestIdleCallback(rowTexts);
 
 // ---- the map: a tip for the sector under the pointer or the focus ----
 let bySector = null;
@@ -144,6 +180,8 @@ function rowsOf(s) {
   }
   return bySector.get(s) || [];
 }
+// A tip stays short: the tables hold the rest.
+const tipRows = 8, tipLines = 6;
 function tipFor(target) {
   const s = target.dataset.s, parts = new Map();
   for (const r of rowsOf(s)) {
@@ -156,11 +194,22 @@ function tipFor(target) {
       h.textContent = table.closest("section").querySelector("h2").firstChild.textContent.trim();
       parts.set(table, [h, t]);
     }
+    const body = parts.get(table)[1].tBodies[0];
+    if (body.rows.length === tipRows) {
+      const rest = document.createElement("p");
+      rest.textContent = "\u2026 and more in the table";
+      parts.get(table).push(rest);
+    }
+    if (body.rows.length >= tipRows) continue;
     const copy = r.cloneNode(true);
     copy.removeAttribute("id");
     copy.hidden = false;
     for (const a of $$("a", copy)) a.replaceWith(a.textContent);
-    parts.get(table)[1].tBodies[0].append(copy);
+    for (const c of $$(".line", copy)) {
+      const lines = c.textContent.split("\n");
+      if (lines.length > tipLines) c.textContent = lines.slice(0, tipLines).join("\n") + "\n\u2026";
+    }
+    body.append(copy);
   }
   const title = document.createElement("p");
   title.textContent = "Sector " + s;
@@ -205,7 +254,7 @@ if (chart) {
   chart.addEventListener("click", (e) => {
     if (!e.target.classList.contains("sector")) return;
     filter.value = e.target.dataset.s;
-    applyFilter();
+    filter.dispatchEvent(new Event("input"));
   });
   // The arrow keys go to the nearest sector on that side.
   const step = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };

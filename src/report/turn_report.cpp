@@ -104,6 +104,8 @@ private:
     void sector_cell(short x, short y, const std::string& sort_key = "");
     void table_start(const char* id, const char* caption, std::initializer_list<const char*> columns);
     void section_start(const char* id, const char* heading, std::size_t count);
+    // A table without rows says so in one, as a table body may not be empty.
+    void table_end(std::size_t rows, int columns);
     std::string sector_label(const sector_key& key, const sector_contents& c) const;
     bool is_own(const planet_row& p) const {
         return p.owner == '#' && t_.identity.empire != 0 && p.empire == t_.identity.empire;
@@ -231,7 +233,7 @@ void page::section_start(const char* id, const char* heading, std::size_t count)
 // A table's opening: caption and header row. Every column sorts; one named with a
 // leading '~' holds text, every other one numbers.
 void page::table_start(const char* id, const char* caption, std::initializer_list<const char*> columns) {
-    *this << "<div class=\"scroll\"><table id=\"" << id << "-t\">\n<caption>" << caption << "</caption>\n<thead><tr>";
+    *this << "<div class=\"scroll\" tabindex=\"0\"><table id=\"" << id << "-t\">\n<caption>" << caption << "</caption>\n<thead><tr>";
     for (const char* col : columns) {
         if (col[0] == '~')
             *this << "<th scope=\"col\">" << (col + 1) << "</th>";
@@ -239,6 +241,11 @@ void page::table_start(const char* id, const char* caption, std::initializer_lis
             *this << "<th scope=\"col\" data-num>" << col << "</th>";
     }
     *this << "</tr></thead>\n<tbody>\n";
+}
+
+void page::table_end(std::size_t rows, int columns) {
+    if (rows == 0) *this << "<tr><td colspan=\"" << long(columns) << "\">None\n";
+    *this << "</tbody></table></div>\n</section>\n";
 }
 
 void page::sector_cell(short x, short y, const std::string& sort_key) {
@@ -285,7 +292,7 @@ void page::fleet_table() {
         }
         *this << "\n";
     }
-    *this << "</tbody></table></div>\n</section>\n";
+    table_end(t_.fleets.size(), 15);
 }
 
 // The columns of a planet row after its production, as the heading lines name them.
@@ -319,7 +326,7 @@ void page::planet_table() {
     std::string caption = "Every planet of planet.txt that the map draws, in its order";
     if (t_.identity.empire) caption += "; yours are marked \xE2\x80\x9Cyours\xE2\x80\x9D";
     caption += ".";
-    *this << "<div class=\"scroll\"><table id=\"planets-t\">\n<caption>";
+    *this << "<div class=\"scroll\" tabindex=\"0\"><table id=\"planets-t\">\n<caption>";
     ours(caption);
     *this << "</caption>\n<thead><tr><th scope=\"col\">Sector</th><th scope=\"col\">Name</th>"
              "<th scope=\"col\" data-num>Owner</th><th scope=\"col\" data-num>Max prod</th>";
@@ -350,7 +357,7 @@ void page::planet_table() {
         }
         *this << "\n";
     }
-    *this << "</tbody></table></div>\n</section>\n";
+    table_end(t_.planets.size(), 4 + rest_column_count);
 }
 
 void page::starbase_table() {
@@ -372,7 +379,7 @@ void page::starbase_table() {
         text(without_line_end(b.text));
         *this << "\n";
     }
-    *this << "</tbody></table></div>\n</section>\n";
+    table_end(t_.starbases.size(), 4);
 }
 
 void marker_cell(std::string& out, const color_pairs& colors, int number) {
@@ -383,7 +390,7 @@ void marker_cell(std::string& out, const color_pairs& colors, int number) {
     }
     const int first = colors[number - 1][0], second = colors[number - 1][1];
     out += "<span class=\"marker\" aria-hidden=\"true\" style=\"border-color:" + css_color(first) + " " +
-           css_color(first) + " " + css_color(second) + " " + css_color(second) + "\"></span> ";
+           css_color(first) + " " + css_color(second) + " " + css_color(second) + "\">\xE2\x96\xAA</span> ";
     out += palette_names[drawn(first)];
     out += " / ";
     out += palette_names[drawn(second)];
@@ -406,7 +413,7 @@ void page::empire_table() {
     section_start("empires", "Other empires", t_.empires.lines.size());
     if (!t_.empires.found) *this << "<p>The listing has no table of the other empires.</p>\n";
     if (!t_.empires.header.empty()) {
-        *this << "<pre class=\"listing\">";
+        *this << "<pre class=\"listing\" tabindex=\"0\">";
         for (const std::string& h : t_.empires.header) {
             text(without_line_end(h));
             *this << "\n";
@@ -428,7 +435,7 @@ void page::empire_table() {
         text(without_line_end(e.text));
         *this << "\n";
     }
-    *this << "</tbody></table></div>\n</section>\n";
+    table_end(t_.empires.lines.size(), 4);
 }
 
 void page::report_table() {
@@ -453,7 +460,7 @@ void page::report_table() {
         }
         *this << "\n";
     }
-    *this << "</tbody></table></div>\n</section>\n";
+    table_end(t_.reports.size(), 3);
 }
 
 void page::profile_section() {
@@ -461,7 +468,7 @@ void page::profile_section() {
     if (t_.profile.empty()) {
         *this << "<p>The listing has no profile.</p>\n";
     } else {
-        *this << "<pre class=\"listing\">";
+        *this << "<pre class=\"listing\" tabindex=\"0\">";
         for (const std::string& line : t_.profile) {
             text(without_line_end(line));
             *this << "\n";
