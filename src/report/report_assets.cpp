@@ -59,7 +59,7 @@ tr.last-year td{color:#444}
  tr{break-inside:avoid}
  tr[hidden]{display:table-row}
  .scroll{overflow:visible}
- .line,.listing{white-space:pre-wrap}
+ .line,.listing{white-space:pre-wrap;font-size:7pt}
  a{color:inherit;text-decoration:none}
 }
 )css";
