@@ -27,8 +27,9 @@ add_custom_target(vantor_install_data ALL DEPENDS ${out}/vantor.6.gz ${out}/chan
 install(TARGETS vantor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${out}/vantor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/demo ${CMAKE_SOURCE_DIR}/examples/demo-box
-                  ${CMAKE_SOURCE_DIR}/examples/large
+                  ${CMAKE_SOURCE_DIR}/examples/large ${CMAKE_SOURCE_DIR}/examples/large-next
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor/examples)
+install(FILES ${data}/vantor.schema.json DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor)
 install(FILES ${data}/vantor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${out}/${VANTOR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${data}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

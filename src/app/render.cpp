@@ -6,24 +6,9 @@
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/png_writer.h"
-#include "platform/program_end.h"
 #include "platform/surface.h"
-#include "shell/vantor.h"
 
 namespace vantor {
-
-script render_script() {
-    return script{{script_step::moving(0, 0), script_step::pressing(1), script_step::releasing()}};
-}
-
-int run_program() {
-    try {
-        vantor_main();
-        return 0;
-    } catch (const program_end& end) {
-        return end.status;
-    }
-}
 
 int render_map_png(std::string& png, std::string& console) {
     png.clear();

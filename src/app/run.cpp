@@ -8,7 +8,8 @@
 #include <optional>
 #include <sstream>
 
-#include "app/render.h"
+#include "app/diff_command.h"
+#include "app/export_command.h"
 #include "app/report_command.h"
 #include "build_settings.h"
 #include "data/empire_tables.h"
@@ -24,6 +25,7 @@
 #include "platform/sdl/window_backend.h"
 #include "platform/surface.h"
 #include "shell/vantor.h"
+#include "turn/history.h"
 
 namespace vantor {
 
@@ -42,6 +44,7 @@ struct options {
     int hold = headless_backend::default_hold;
     std::string render;
     std::string export_what;
+    std::string format;
 };
 
 constexpr int usage_status = 2;
@@ -59,6 +62,7 @@ std::string check_options(const options& o) {
     if (!o.render.empty() && o.headless) return "--render and --headless cannot be combined";
     if (!o.export_what.empty() && (o.headless || !o.render.empty()))
         return "--export cannot be combined with --render or --headless";
+    if (!o.format.empty() && o.export_what.empty()) return "--format goes with --export (or vantor diff)";
     return "";
 }
 
@@ -86,6 +90,25 @@ std::optional<script> load_script(const std::string& file, std::ostream& err) {
     return parsed;
 }
 
+}  // namespace
+
+// As a hand would: rest first, so the press comes after start-up's own waits for a
+// release, and closes the welcome box; then the script ends and the map is left.
+script render_script() {
+    return script{{script_step::moving(0, 0), script_step::pressing(1), script_step::releasing()}};
+}
+
+int run_program() {
+    try {
+        vantor_main();
+        return 0;
+    } catch (const program_end& end) {
+        return end.status;
+    }
+}
+
+namespace {
+
 int write_screen(const std::string& path, int status, std::ostream& err) {
     if (path.empty()) return status;
     std::string problem;
@@ -94,72 +117,10 @@ int write_screen(const std::string& path, int status, std::ostream& err) {
     return status == 0 ? usage_status : status;
 }
 
-int export_fleets() {
-    install_backend(std::make_unique<headless_backend>(script{}));
-    fleet_table fleet{};
-    try {
-        load_fleet_table(fleet);
-    } catch (const program_end& end) {
-        return end.status;
-    }
-    write_fleet_csv(std::cout, fleet);
-    return 0;
-}
-
-// The starbases as the starbase commands read them; without empire.txt, the same
-// fatal stop as theirs.
-int export_starbases() {
-    install_backend(std::make_unique<headless_backend>(script{}));
-    turn_file file;
-    try {
-        open_empire_listing(file);
-    } catch (const program_end& end) {
-        return end.status;
-    }
-    write_starbase_csv(std::cout, file);
-    return 0;
-}
-
-// The other-empires table as the list reads it; without empire.txt, a line on stderr
-// and status 1, as the list's own stop.
-int export_empires(std::ostream& err) {
-    turn_file file;
-    if (!file.open("empire.txt")) {
-        err << "vantor: there is no empire.txt in the turn directory\n";
-        return 1;
-    }
-    write_other_empires_csv(std::cout, file);
-    return 0;
-}
-
-// The planet rows as the map painter walks them; without planet.txt, the painter's
-// console text, a line on stderr and status 1.
-int export_planets(std::ostream& err) {
-    turn_file file;
-    if (!file.open("planet.txt")) {
-        std::cout << "Planet.txt not found\nyou need to create a total planet database list.";
-        err << "vantor: there is no planet.txt in the turn directory\n";
-        return 1;
-    }
-    write_planet_csv(std::cout, file);
-    return 0;
-}
-
-// The reports as "Read all reports" meets them; without report.txt, nothing to list:
-// a line on stderr and status 1.
-int export_reports(std::ostream& err) {
-    turn_file leading, trailing;
-    if (!leading.open("report.txt") || !trailing.open("report.txt")) {
-        err << "vantor: there is no report.txt in the turn directory\n";
-        return 1;
-    }
-    write_report_csv(std::cout, leading, trailing);
-    return 0;
-}
-
 }  // namespace
 
 int run_app(int argc, char** argv, std::ostream& err) {
+    if (argc > 1 && std::string(argv[1]) == "diff") return run_diff(argc - 1, argv + 1, err);
     if (argc > 1 && std::string(argv[1]) == "report") return run_report(argc - 1, argv + 1, err);
     options o;
     CLI::App app{"VANTOR: a viewer for the turn files of a bulletin-board space strategy game", "vantor"};
@@ -180,6 +141,8 @@ int run_app(int argc, char** argv, std::ostream& err) {
     app.add_option("--export", o.export_what,
                    "Print data as CSV: 'fleets' (the fleet table), 'starbases', 'planets', 'empires' or 'reports'")
         ->check(CLI::IsMember({"fleets", "starbases", "planets", "empires", "reports"}));
+    app.add_option("--format", o.format, "With --export: 'csv' (the default) or 'json'")
+        ->check(CLI::IsMember({"csv", "json"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -195,7 +158,7 @@ int run_app(int argc, char** argv, std::ostream& err) {
         err << "vantor: " << problem << "\n" << app.help();
         return usage_status;
     }
-    if (o.dir.empty()) o.dir = o.positional_dir;
+    o.dir = turn_to_open(o.dir.empty() ? o.positional_dir : o.dir);
     o.snapshot = absolute(o.snapshot);
     o.render = absolute(o.render);
     o.script_file = absolute(o.script_file);
@@ -206,11 +169,7 @@ int run_app(int argc, char** argv, std::ostream& err) {
         return usage_status;
     }
 
-    if (o.export_what == "fleets") return export_fleets();
-    if (o.export_what == "starbases") return export_starbases();
-    if (o.export_what == "planets") return export_planets(err);
-    if (o.export_what == "empires") return export_empires(err);
-    if (o.export_what == "reports") return export_reports(err);
+    if (!o.export_what.empty()) return run_export(o.export_what, o.format, err);
     if (!o.render.empty()) {
         install_backend(std::make_unique<headless_backend>(render_script()));
         return write_screen(o.render, run_program(), err);

@@ -206,33 +206,9 @@ std::vector<planet_row> read_painted_rows(turn_file& file) {
     return rows;
 }
 
-std::vector<planet_row> read_planet_rows(turn_file& file) {
-    std::vector<planet_row> rows;
-    file.rewind();
-    if (!skip_to_row_list(file)) return rows;
-    row_start start;
-    read_row_start(file, start);
-    while (!ends_painted_rows(start.separator)) {
-        if (is_page_break(start)) skip_page_break(file, start);
-        planet_row row;
-        row.x = start.x;
-        row.y = start.y;
-        if (!read_name_block(file, row.name)) break;
-        row.owner = read_owner_code(file);
-        if (row.owner == end_of_file) break;
-        row.empire = read_empire_number(file, row.owner);
-        row.production = read_max_production(file);
-        if (row.production.mark == end_of_file) break;
-        row.rest = rest_of_line(file);
-        rows.push_back(std::move(row));
-        read_row_start(file, start);
-    }
-    return rows;
-}
-
 void write_planet_csv(std::ostream& out, turn_file& file) {
     out << "x,y,name,owner,empire,production,mark,rest\n";
-    for (const planet_row& row : read_planet_rows(file)) {
+    for (const planet_row& row : read_painted_rows(file)) {
         out << row.x << ',' << row.y << ',' << csv_text(row.name) << ',' << csv_text(std::string(1, char(row.owner)))
             << ',' << row.empire << ',';
         if (row.production.mark == 0) out << row.production.value;

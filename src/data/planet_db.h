@@ -68,12 +68,6 @@ struct planet_row {
     std::string rest;    // the rest of the line after the production field, no line end
 };
 
-// The rows as the map painter walks them, from the top of the file: the row list
-// after the marker, page breaks skipped, up to a row start whose separator is the end
-// of the file, '(' or a line end. A row that the end of the file cuts short before its
-// production field is left out, and ends the walk.
-std::vector<planet_row> read_planet_rows(turn_file& file);
-
 // The map's size and offsets, chosen by the sizing count of the file's head, read from
 // where the file stands (the painter reads it from the top). A file that ends first
 // counts what it read.
@@ -88,6 +82,7 @@ map_geometry map_geometry_of(turn_file& file);
 // owner code. The production is read inside that rest only: a field that begins with
 // a sign and no digits ("-*") is no number and no mark.
 struct painted_rows {
+    explicit painted_rows(turn_file& f) : file(f) {}
     turn_file& file;
     bool started = false;
     bool ended = false;

@@ -73,7 +73,8 @@ void read_listing(const std::string& bytes, turn_model& t) {
     file.open_bytes(bytes);
     std::vector<node> table(max_fleets);
     const fleet_load load = read_fleets(file, *reinterpret_cast<fleet_table*>(table.data()));
-    table.resize(std::size_t(load.loaded));
+    // The table ends at its first record numbered 0, as every loop over it does.
+    table.resize(std::size_t(fleet_count(*reinterpret_cast<fleet_table*>(table.data()))));
     t.fleets = std::move(table);
     t.fleets_dropped = load.dropped;
 
@@ -169,6 +170,20 @@ turn_model load_turn(const std::string& folder) {
     t.folder = folder;
     for (int k = 0; k < turn_file_kind_count; ++k) t.files[k] = states[k];
     return t;
+}
+
+turn_identity read_turn_identity(const std::string& folder) {
+    turn_identity id;
+    for (const turn_file_kind k : {empire_file, planet_file, report_file}) {
+        const std::string path = find_turn_file_in(folder, turn_file_names[k]);
+        std::ifstream in(path, std::ios::binary);
+        std::string head;
+        char chunk[line_size * head_lines];
+        if (path.empty() || !in.read(chunk, sizeof chunk).gcount()) continue;
+        head.assign(chunk, std::size_t(in.gcount()));
+        read_identity(head, id);
+    }
+    return id;
 }
 
 bool is_turn_folder(const std::string& folder) {

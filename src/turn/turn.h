@@ -89,6 +89,9 @@ turn_model load_turn(const std::string& folder);
 // where bytes are given.
 turn_model build_turn(const turn_bytes& bytes);
 
+// The identity alone, from the head lines of the folder's files (history order).
+turn_identity read_turn_identity(const std::string& folder);
+
 // Whether the folder holds any of empire.txt, planet.txt and report.txt.
 bool is_turn_folder(const std::string& folder);
 
