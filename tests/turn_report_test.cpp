@@ -3,6 +3,7 @@
 // readers, and the command's statuses. The browser test opens the reports themselves.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/surface.h"
@@ -24,6 +25,7 @@ TEST(TurnReportText, FileBytesBecomeEscapedText) {
         {"Reaver's \"Nest\" & co", "Reaver&#39;s &quot;Nest&quot; &amp; co"},
         {"\xC4\xC4 \xDB\xDF", "\xE2\x94\x80\xE2\x94\x80 \xE2\x96\x88\xE2\x96\x80"},  // ─ █▀ of code page 437
         {std::string("a\0b", 3), "a b"},                                                // a C string's end: a blank
+        {"line\n", "line "},                                                           // a line end too, as the views show it
         {"\x01\x09\x7F", "\xE2\x98\xBA\xE2\x97\x8B\xE2\x8C\x82"},                       // ☺ ○ ⌂ as the font draws them
         {"\xE9t\xE9", "\xCE\x98t\xCE\x98"},                                             // 0xE9 is Θ, not é
     };
@@ -150,6 +152,40 @@ TEST(TurnReportCommand, StatusesAndMessages) {
     const binary_run to_stdout = run_binary("report " + demo + " -o -");
     EXPECT_EQ(to_stdout.status, 0);
     EXPECT_EQ(to_stdout.out, written);
+}
+
+// The changes since an older turn, as vantor diff finds them: a section, and the
+// sectors they concern outlined on the map and named with them.
+TEST(TurnReportCommand, ChangesSinceAnOlderTurnOrAlongAHistory) {
+    const std::string large = source_path("examples/large"), next = source_path("examples/large-next");
+    const binary_run r = run_binary("report " + next + " --previous " + large + " -o -");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("<h2 id=\"changes-h\">Changes <span class=\"count\">(27)</span></h2>\n<p>Since year 2688 (large)."),
+              std::string::npos);
+    EXPECT_NE(r.out.find("<tr id=\"c0\" data-s=\"17,10\"><td>1<td><a href=\"#m17_10\">17,10</a><td data-v=\"0\">Planets won"
+                         "<td class=\"line\">Kalastead: won from #1"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("class=\"sector changed\" id=\"m17_10\""), std::string::npos);
+    EXPECT_NE(r.out.find("production 56; 4 reports; 1 change since the last turn\""), std::string::npos);
+    EXPECT_EQ(run_binary("report " + next + " -o -").out.find("id=\"changes\""), std::string::npos);
+
+    // A history: the turn before the reported one, or for a history alone its newest turn.
+    temp_dir history;
+    for (const char* turn : {"2688", "2689"}) {
+        std::filesystem::create_directories(history.file(turn));
+        for (const char* f : {"empire.txt", "planet.txt", "report.txt", "colors.cfg"})
+            history.write(std::string(turn) + "/" + f,
+                          read_file((turn == std::string("2688") ? large : next) + "/" + f));
+    }
+    const binary_run along = run_binary("report " + history.file("2689") + " --previous " + history.path() + " -o -");
+    EXPECT_EQ(along.status, 0) << along.err;
+    EXPECT_NE(along.out.find("Since year 2688 (2688)."), std::string::npos);
+    const binary_run newest = run_binary("report " + history.path() + " -o -");
+    EXPECT_EQ(newest.status, 0) << newest.err;
+    EXPECT_EQ(newest.out, run_binary("report " + history.file("2689") + " -o -").out);
+    const binary_run none_before = run_binary("report " + history.file("2688") + " --previous " + history.path() + " -o -");
+    EXPECT_EQ(none_before.status, 2);
+    EXPECT_NE(none_before.err.find("without a turn before this one"), std::string::npos);
 }
 
 TEST(TurnReportCommand, AFolderWithoutPlanetsGivesTablesAndSaysWhy) {

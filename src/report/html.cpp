@@ -36,6 +36,8 @@ void append_text(std::string& out, std::string_view cp437) {
         const auto b = static_cast<unsigned char>(byte);
         if (const char* r = reference(byte)) {
             out += r;
+        } else if (byte == '\n') {
+            out += ' ';  // a line end is shown as a blank, as the program's views show it
         } else if (b >= 0x20 && b < 0x7F) {
             out += byte;
         } else {

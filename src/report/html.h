@@ -10,7 +10,8 @@ namespace vantor {
 extern const char16_t cp437_unicode[256];
 
 // Appends the bytes as UTF-8 text, with & < > " ' written as character references:
-// safe in element content and in a quoted attribute value alike.
+// safe in element content and in a quoted attribute value alike. Every byte is the
+// character the program's font draws for it, but a line end, which is a blank.
 void append_text(std::string& out, std::string_view cp437);
 std::string html_text(std::string_view cp437);
 

@@ -21,6 +21,7 @@ nav ul{display:flex;flex-wrap:wrap;gap:.2rem 1rem;list-style:none;padding:0;marg
 .map{position:relative;width:100%;max-width:min(1280px,calc((100vh - 3rem) * 4 / 3));line-height:0;background:#000}
 .map img{width:100%;height:auto;image-rendering:pixelated;image-rendering:crisp-edges;display:block}
 .sector{position:absolute;width:var(--cw);height:var(--ch);outline-offset:-1px}
+.sector.changed{outline:2px dashed #0ff}
 .sector:hover,.sector:focus{outline:2px solid #ff0;z-index:2}
 .sector:target,.outline{outline:3px solid #f0f;z-index:3}
 .outline{position:absolute;pointer-events:none}
@@ -54,7 +55,7 @@ tr.last-year td{color:#444}
  #map{break-after:page}
  .map{max-width:none;background:none}
  .map img{width:100%}
- .sector{display:none}
+ .sector:not(.changed){display:none}
  thead{display:table-header-group}
  tr{break-inside:avoid}
  tr[hidden]{display:table-row}

@@ -57,14 +57,17 @@ cell_box box_of(const map_geometry& g, short x, short y) {
 
 // What one sector holds: indices into the model's tables.
 struct sector_contents {
-    std::vector<int> planets, fleets, starbases, reports;
+    std::vector<int> planets, fleets, starbases, reports, changes;
     std::string first_row;  // the id of its first row in the page
 };
 using sector_key = std::pair<short, short>;
 using sector_index = std::map<sector_key, sector_contents>;
 
-sector_index index_sectors(const turn_model& t) {
+sector_index index_sectors(const turn_model& t, const turn_diff* d) {
     sector_index s;
+    if (d)
+        for (int i = 0; i < int(d->changes.size()); ++i)
+            if (d->changes[i].has_cell) s[{d->changes[i].x, d->changes[i].y}].changes.push_back(i);
     for (int i = 0; i < int(t.planets.size()); ++i) s[{t.planets[i].x, t.planets[i].y}].planets.push_back(i);
     for (int i = 0; i < int(t.fleets.size()); ++i) s[{t.fleets[i].xloc, t.fleets[i].yloc}].fleets.push_back(i);
     for (int i = 0; i < int(t.starbases.size()); ++i) s[{t.starbases[i].x, t.starbases[i].y}].starbases.push_back(i);
@@ -74,14 +77,15 @@ sector_index index_sectors(const turn_model& t) {
         c.first_row = !c.planets.empty()   ? "p" + std::to_string(c.planets[0])
                       : !c.fleets.empty()  ? "f" + std::to_string(c.fleets[0])
                       : !c.starbases.empty() ? "b" + std::to_string(c.starbases[0])
-                                             : "r" + std::to_string(c.reports[0]);
+                      : !c.reports.empty()   ? "r" + std::to_string(c.reports[0])
+                                             : "c" + std::to_string(c.changes[0]);
     }
     return s;
 }
 
 class page {
 public:
-    page(const report_source& src) : src_(src), t_(src.turn), g_(geometry(t_.colors)), sectors_(index_sectors(t_)) {
+    page(const report_source& src) : src_(src), t_(src.turn), g_(geometry(t_.colors)), sectors_(index_sectors(t_, src.changes)) {
         out_.reserve(1 << 20);
     }
     std::string write();
@@ -95,6 +99,7 @@ private:
     void starbase_table();
     void empire_table();
     void report_table();
+    void change_table();
     void profile_section();
 
     bool has_target(short x, short y) const {
@@ -154,7 +159,9 @@ void page::masthead() {
     *this << "</h1>\n<p class=\"sub\">The turn report of ";
     ours(src_.title);
     *this << ", written by VANTOR.</p>\n<nav aria-label=\"Sections\"><ul>"
-             "<li><a href=\"#map\">Map</a>"
+             "<li><a href=\"#map\">Map</a>";
+    if (src_.changes) *this << "<li><a href=\"#changes\">Changes</a> (" << long(src_.changes->changes.size()) << ")";
+    *this << 
              "<li><a href=\"#fleets\">Fleets</a> (" << long(t_.fleets.size()) << ")"
              "<li><a href=\"#planets\">Planets</a> (" << long(t_.planets.size()) << ")"
              "<li><a href=\"#starbases\">Starbases</a> (" << long(t_.starbases.size()) << ")"
@@ -191,6 +198,7 @@ std::string page::sector_label(const sector_key& key, const sector_contents& c) 
     count(c.fleets.size(), "fleet", "fleets");
     count(c.starbases.size(), "starbase", "starbases");
     count(c.reports.size(), "report", "reports");
+    count(c.changes.size(), "change since the last turn", "changes since the last turn");
     return s;
 }
 
@@ -212,7 +220,7 @@ void page::map_section() {
     for (const auto& [key, c] : sectors_) {
         if (!has_target(key.first, key.second)) continue;
         const cell_box b = box_of(g_, key.first, key.second);
-        *this << "<a class=\"sector\" id=\"" << target_id(key.first, key.second) << "\" href=\"#" << c.first_row
+        *this << "<a class=\"sector" << (c.changes.empty() ? "" : " changed") << "\" id=\"" << target_id(key.first, key.second) << "\" href=\"#" << c.first_row
               << "\" data-s=\"" << sector_text(key.first, key.second) << "\" style=\"left:"
               << percent(b.left, screen_width) << ";top:" << percent(b.top, screen_height);
         if (b.right - b.left + 1 < g_.cw) *this << ";width:" << percent(b.right - b.left + 1, screen_width);
@@ -463,6 +471,39 @@ void page::report_table() {
     table_end(t_.reports.size(), 3);
 }
 
+// The changes since the older turn, as `vantor diff` words them, each with its sector.
+void page::change_table() {
+    if (!src_.changes) return;
+    const turn_diff& d = *src_.changes;
+    section_start("changes", "Changes", d.changes.size());
+    *this << "<p>Since ";
+    ours(src_.previous_title);
+    *this << ". Sectors with a change are outlined in dashes on the map.</p>\n";
+    for (const turn_file_kind k : d.left_out)
+        *this << "<p>" << turn_file_names[k] << " is missing or unreadable in one of the two turns: what it holds "
+              << "is not compared.</p>\n";
+    table_start("changes", "The changes since the older turn, grouped by kind.", {"#", "~Sector", "~Kind", "~Change", "~From"});
+    for (int i = 0; i < int(d.changes.size()); ++i) {
+        const change& c = d.changes[i];
+        *this << "<tr id=\"c" << long(i) << "\"";
+        if (c.has_cell) *this << " data-s=\"" << sector_text(c.x, c.y) << "\"";
+        if (c.has_from) *this << " data-d=\"" << sector_text(c.from_x, c.from_y) << "\"";
+        *this << "><td>" << long(i + 1);
+        if (c.has_cell)
+            sector_cell(c.x, c.y);
+        else
+            *this << "<td data-v=\"-32768 -32768\">none";
+        *this << "<td data-v=\"" << long(int(c.kind)) << "\">" << change_kind_heading(c.kind) << "<td class=\"line\">";
+        text(change_line(c));
+        if (c.has_from)
+            sector_cell(c.from_x, c.from_y);
+        else
+            *this << "<td>";
+        *this << "\n";
+    }
+    table_end(d.changes.size(), 5);
+}
+
 void page::profile_section() {
     *this << "<section id=\"profile\" aria-labelledby=\"profile-h\">\n<h2 id=\"profile-h\">Profile</h2>\n";
     if (t_.profile.empty()) {
@@ -483,6 +524,7 @@ std::string page::write() {
     masthead();
     map_section();
     *this << "<div id=\"tables\" tabindex=\"-1\">\n";
+    change_table();
     fleet_table();
     planet_table();
     starbase_table();

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "turn/diff.h"
 #include "turn/turn.h"
 
 namespace vantor {
@@ -14,6 +15,9 @@ struct report_source {
     const turn_model& turn;
     std::string_view map_png;  // the bytes `--render` writes for this turn
     std::string_view title;    // a name for the turn when it states no identity (its folder)
+    // The changes since an older turn, as `vantor diff` finds them; none without one.
+    const turn_diff* changes = nullptr;
+    std::string_view previous_title = {};  // what the older turn is called
 };
 
 std::string turn_report_html(const report_source& source);
