@@ -262,6 +262,30 @@ for (const sample of ["demo", "demo-box", "large"]) {
   await page.close();
 }
 
+// ---- the changes since the turn before: a section, and outlines over the map ----
+{
+  const dir = join(source, "examples", "large-next"), old = join(source, "examples", "large");
+  const out = join(work, "changes.html");
+  const r = run(["report", dir, "--previous", old, "-o", out]);
+  check(r.status === 0, "changes: vantor report --previous exits 0");
+  const changes = parseCsv(run(["diff", old, dir, "--format", "csv"]).stdout);
+  const { page, errors, requested } = await open(out);
+  const rows = await page.$$eval("#changes-t tbody tr", (rs) => rs.map((r) => r.dataset.s || ""));
+  check(rows.length === changes.length && rows.every((s, i) => s === (changes[i].x === "" ? "" : changes[i].x + "," + changes[i].y)),
+        `changes: the ${changes.length} changes of vantor diff, in its order, with their sectors`);
+  const cells = new Set(changes.filter((c) => c.x !== "").map((c) => c.x + "," + c.y));
+  const marked = await page.$$eval(".sector.changed", (ts) => ts.map((t) => t.dataset.s));
+  check(marked.length === cells.size && marked.every((c) => cells.has(c)), `changes: the ${cells.size} sectors with a change are outlined`);
+  const won = changes.find((c) => c.kind === "planet_won");
+  await page.hover(`#m${won.x}_${won.y}`);
+  check((await page.textContent("#tip")).includes("Planets won"), `changes: the tip of ${won.x},${won.y} tells its change`);
+  await page.emulateMedia({ media: "print" });
+  await page.pdf({ path: join(work, "changes.pdf"), format: "A4" });
+  spawnSync("pdftoppm", ["-r", "60", "-png", "-f", "1", "-l", "2", join(work, "changes.pdf"), join(work, "changes-print")]);
+  check(errors.length === 0 && requested.length === 0, "changes: no error, no request");
+  await page.close();
+}
+
 // ---- a hostile turn: markup, quotes and junk in every text a file gives ----
 
 function turnDir(name, files) {
