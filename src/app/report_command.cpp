@@ -1,13 +1,12 @@
 // `vantor report`: the turn as one HTML file, its map the exact PNG of `--render`.
 #include "app/report_command.h"
 
-#include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <iostream>
 #include <optional>
 
 #include "app/render.h"
+#include "app/subcommand.h"
 #include "platform/atomic_file.h"
 #include "report/turn_report.h"
 #include "turn/diff.h"
@@ -95,16 +94,7 @@ int run_report(int argc, char** argv, std::ostream& err) {
     app.add_option("-o,--output", o.output, "The HTML file to write; - for standard output")->required();
     app.add_option("--previous", o.previous,
                    "An older turn folder, or a history folder: the changes since that turn are added");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        if (e.get_exit_code() == 0) {
-            std::cout << app.help();
-            return 0;
-        }
-        err << "vantor report: " << e.what() << "\n" << app.help();
-        return usage_status;
-    }
+    if (const std::optional<int> status = parse_subcommand(app, argc, argv, err)) return *status;
     std::error_code ec;
     if (!fs::is_directory(o.dir, ec)) {
         err << "vantor report: turn directory '" << o.dir << "' does not exist or is not a directory\n";

@@ -1,21 +1,10 @@
 #include "report/html.h"
 
+#include "data/cp437.h"
+
 namespace vantor {
 
 namespace {
-
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
 
 // The reference of a character that markup gives a meaning, or nullptr.
 const char* reference(char c) {

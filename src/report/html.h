@@ -7,8 +7,6 @@
 
 namespace vantor {
 
-extern const char16_t cp437_unicode[256];
-
 // Appends the bytes as UTF-8 text, with & < > " ' written as character references:
 // safe in element content and in a quoted attribute value alike. Every byte is the
 // character the program's font draws for it, but a line end, which is a blank.
