@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages VANTOR needs to build and test, if any are missing.
+# Installs the Debian packages VANTOR needs to build and test, if any are missing
+# (python3 runs the tools: the layer check, the colour sets).
 # As root it runs apt-get; otherwise it prints the line to run.
 set -euo pipefail
 

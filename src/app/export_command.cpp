@@ -7,7 +7,7 @@
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/program_end.h"
-#include "shell/vantor.h"
+#include "shell/init.h"
 #include "turn/export.h"
 
 namespace vantor {

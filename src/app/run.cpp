@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <exception>
+#include <new>
 #include <optional>
 #include <sstream>
 
+#include "app/check_colors.h"
 #include "app/diff_command.h"
 #include "app/export_command.h"
 #include "app/report_command.h"
@@ -24,7 +27,8 @@
 #include "platform/program_end.h"
 #include "platform/sdl/window_backend.h"
 #include "platform/surface.h"
-#include "shell/vantor.h"
+#include "program/vantor.h"
+#include "shell/init.h"
 #include "turn/history.h"
 
 namespace vantor {
@@ -41,10 +45,11 @@ struct options {
     bool headless = false;
     std::string script_file;
     std::string snapshot;
-    int hold = headless_backend::default_hold;
+    std::optional<int> hold;  // the backend's default when not given
     std::string render;
     std::string export_what;
     std::string format;
+    std::string check_colors_dir;
 };
 
 constexpr int usage_status = 2;
@@ -59,10 +64,14 @@ std::string check_options(const options& o) {
     const bool script_opts = !o.script_file.empty() || !o.snapshot.empty();
     if (o.headless && o.script_file.empty()) return "--headless needs --script FILE";
     if (!o.headless && script_opts) return "--script and --snapshot go with --headless";
+    if (!o.headless && o.hold) return "--hold goes with --headless";
     if (!o.render.empty() && o.headless) return "--render and --headless cannot be combined";
     if (!o.export_what.empty() && (o.headless || !o.render.empty()))
         return "--export cannot be combined with --render or --headless";
     if (!o.format.empty() && o.export_what.empty()) return "--format goes with --export (or vantor diff)";
+    if (!o.check_colors_dir.empty() && (o.headless || !o.render.empty() || !o.export_what.empty() ||
+                                        !o.dir.empty() || !o.positional_dir.empty()))
+        return "--check-colors DIR goes alone";
     return "";
 }
 
@@ -119,7 +128,9 @@ int write_screen(const std::string& path, int status, std::ostream& err) {
 
 }  // namespace
 
-int run_app(int argc, char** argv, std::ostream& err) {
+namespace {
+
+int run_options(int argc, char** argv, std::ostream& err) {
     if (argc > 1 && std::string(argv[1]) == "diff") return run_diff(argc - 1, argv + 1, err);
     if (argc > 1 && std::string(argv[1]) == "report") return run_report(argc - 1, argv + 1, err);
     options o;
@@ -143,6 +154,9 @@ int run_app(int argc, char** argv, std::ostream& err) {
         ->check(CLI::IsMember({"fleets", "starbases", "planets", "empires", "reports"}));
     app.add_option("--format", o.format, "With --export: 'csv' (the default) or 'json'")
         ->check(CLI::IsMember({"csv", "json"}));
+    const CLI::Option* check_colors_option = app.add_option("--check-colors", o.check_colors_dir,
+                   "List the entries of DIR's colors.cfg that look alike to colour-blind players and exit")
+        ->option_text("DIR");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -158,6 +172,7 @@ int run_app(int argc, char** argv, std::ostream& err) {
         err << "vantor: " << problem << "\n" << app.help();
         return usage_status;
     }
+    if (check_colors_option->count() > 0) return check_colors(o.check_colors_dir, std::cout, err);
     o.dir = turn_to_open(o.dir.empty() ? o.positional_dir : o.dir);
     o.snapshot = absolute(o.snapshot);
     o.render = absolute(o.render);
@@ -175,13 +190,38 @@ int run_app(int argc, char** argv, std::ostream& err) {
         return write_screen(o.render, run_program(), err);
     }
     if (o.headless) {
-        install_backend(std::make_unique<headless_backend>(std::move(*s), o.hold));
+        install_backend(std::make_unique<headless_backend>(std::move(*s), o.hold.value_or(headless_backend::default_hold)));
         return write_screen(o.snapshot, run_program(), err);
     }
     install_backend(make_window_backend({o.scale, o.fullscreen, fs::current_path().string()}));
     const int status = run_program();
     install_backend(nullptr);
     return status;
+}
+
+}  // namespace
+
+// Memory that runs out, or any other failure nothing below expects, is a fatal stop
+// with a word on stderr, never an abort; the window closes on the way out.
+int run_app(int argc, char** argv, std::ostream& err) {
+    const char* why = nullptr;
+    std::string what;
+    try {
+        return run_options(argc, argv, err);
+    } catch (const program_end& end) {
+        install_backend(nullptr);
+        return end.status;
+    } catch (const std::bad_alloc&) {
+        why = "out of memory";
+    } catch (const std::exception& e) {
+        why = "stopped by a failure";
+        what = e.what();
+    } catch (...) {
+        why = "stopped by a failure";
+    }
+    install_backend(nullptr);
+    err << "vantor: " << why << (what.empty() ? "" : ": ") << what << "\n";
+    return 1;
 }
 
 }  // namespace vantor

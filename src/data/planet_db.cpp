@@ -206,9 +206,12 @@ std::vector<planet_row> read_painted_rows(turn_file& file) {
     return rows;
 }
 
+// Row by row, so the export holds one row at a time.
 void write_planet_csv(std::ostream& out, turn_file& file) {
     out << "x,y,name,owner,empire,production,mark,rest\n";
-    for (const planet_row& row : read_painted_rows(file)) {
+    painted_rows walk{file};
+    planet_row row;
+    while (next_painted_row(walk, row)) {
         out << row.x << ',' << row.y << ',' << csv_text(row.name) << ',' << csv_text(std::string(1, char(row.owner)))
             << ',' << row.empire << ',';
         if (row.production.mark == 0) out << row.production.value;

@@ -25,7 +25,7 @@ nav ul{display:flex;flex-wrap:wrap;gap:.2rem 1rem;list-style:none;padding:0;marg
 .sector:hover,.sector:focus{outline:2px solid #ff0;z-index:2}
 .sector:target,.outline{outline:3px solid #f0f;z-index:3}
 .outline{position:absolute;pointer-events:none}
-.tip{position:absolute;z-index:4;max-width:min(36rem,90vw);line-height:1.3;
+.tip{position:absolute;z-index:4;pointer-events:none;max-width:min(36rem,90vw);line-height:1.3;
  background:#fffff4;color:#111;border:1px solid #333;box-shadow:0 2px 8px #0006;padding:.4rem;font-size:13px}
 .tip table{font-size:12px}
 .tip h3{font-size:13px;margin:.2rem 0}

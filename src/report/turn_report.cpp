@@ -85,7 +85,8 @@ sector_index index_sectors(const turn_model& t, const turn_diff* d) {
 
 class page {
 public:
-    page(const report_source& src) : src_(src), t_(src.turn), g_(geometry(t_.colors)), sectors_(index_sectors(t_, src.changes)) {
+    explicit page(const report_source& src)
+        : src_(src), t_(src.turn), g_(geometry(t_.colors)), sectors_(index_sectors(t_, src.changes)) {
         out_.reserve(1 << 20);
     }
     std::string write();
@@ -220,7 +221,8 @@ void page::map_section() {
     for (const auto& [key, c] : sectors_) {
         if (!has_target(key.first, key.second)) continue;
         const cell_box b = box_of(g_, key.first, key.second);
-        *this << "<a class=\"sector" << (c.changes.empty() ? "" : " changed") << "\" id=\"" << target_id(key.first, key.second) << "\" href=\"#" << c.first_row
+        *this << "<a class=\"sector" << (c.changes.empty() ? "" : " changed") << "\" id=\""
+              << target_id(key.first, key.second) << "\" href=\"#" << c.first_row
               << "\" data-s=\"" << sector_text(key.first, key.second) << "\" style=\"left:"
               << percent(b.left, screen_width) << ";top:" << percent(b.top, screen_height);
         if (b.right - b.left + 1 < g_.cw) *this << ";width:" << percent(b.right - b.left + 1, screen_width);
@@ -241,7 +243,8 @@ void page::section_start(const char* id, const char* heading, std::size_t count)
 // A table's opening: caption and header row. Every column sorts; one named with a
 // leading '~' holds text, every other one numbers.
 void page::table_start(const char* id, const char* caption, std::initializer_list<const char*> columns) {
-    *this << "<div class=\"scroll\" tabindex=\"0\"><table id=\"" << id << "-t\">\n<caption>" << caption << "</caption>\n<thead><tr>";
+    *this << "<div class=\"scroll\" tabindex=\"0\"><table id=\"" << id << "-t\">\n<caption>" << caption
+          << "</caption>\n<thead><tr>";
     for (const char* col : columns) {
         if (col[0] == '~')
             *this << "<th scope=\"col\">" << (col + 1) << "</th>";
@@ -482,7 +485,8 @@ void page::change_table() {
     for (const turn_file_kind k : d.left_out)
         *this << "<p>" << turn_file_names[k] << " is missing or unreadable in one of the two turns: what it holds "
               << "is not compared.</p>\n";
-    table_start("changes", "The changes since the older turn, grouped by kind.", {"#", "~Sector", "~Kind", "~Change", "~From"});
+    table_start("changes", "The changes since the older turn, grouped by kind.",
+                {"#", "~Sector", "~Kind", "~Change", "~From"});
     for (int i = 0; i < int(d.changes.size()); ++i) {
         const change& c = d.changes[i];
         *this << "<tr id=\"c" << long(i) << "\"";
