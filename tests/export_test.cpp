@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/png_read.h"
 #include "support/test_support.h"
 
 namespace vantor::test {
@@ -82,6 +83,34 @@ TEST(JsonExport, FormatGoesWithExport) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("--format"), std::string::npos);
     EXPECT_EQ(run_binary("--export planets --format xml").status, 2);
+}
+
+}  // namespace
+}  // namespace vantor::test
+
+namespace vantor::test {
+namespace {
+
+// The map of the over-long row above: the painter's walk is the export's, so the cell
+// the export lists twice holds the last row's symbol (a white "*" for its 'N') and the
+// cell of the swallowed row holds nothing but its dot.
+TEST(PlanetExport, TheMapDrawsTheRowsTheExportLists) {
+    temp_dir dir;
+    dir.copy_from("tests/fixtures/minimal");
+    dir.write("planet.txt", "(C)\n 3, 4  Alpha                 #1     40" + std::string(73, ' ') +
+                                "Tail Ends\n 5, 5  Beta                  N      20\n");
+    ASSERT_EQ(run_binary("--render map.png", dir.path()).status, 0);
+    frame map{};
+    ASSERT_TRUE(read_png(dir.file("map.png"), map));
+    // The 18-cell tier: the centre of cell (x, y) is (30x + 25, 479 - (22y + 30)).
+    const int ax = 30 * 3 + 25, ay = 479 - (22 * 4 + 30);
+    EXPECT_EQ(at(map, ax, ay), BLACK);
+    EXPECT_EQ(at(map, ax - 2, ay - 2), WHITE) << "the '*' of the row read from the tail";
+    for (int y = ay - 4; y <= ay + 4; ++y)
+        for (int x = ax - 4; x <= ax + 4; ++x)
+            EXPECT_TRUE(at(map, x, y) == BLACK || at(map, x, y) == WHITE) << x << "," << y << ": no empire marker";
+    const int bx = 30 * 5 + 25, by = 479 - (22 * 5 + 30);
+    EXPECT_EQ(at(map, bx, by), GREEN) << "Beta's cell holds only its dot";
 }
 
 }  // namespace

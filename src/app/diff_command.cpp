@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 #include "app/change_layer.h"
 #include "app/run.h"
 #include "app/subcommand.h"
+#include "platform/console.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/png_writer.h"
 #include "turn/diff.h"
@@ -74,10 +76,18 @@ int render_changes(const std::string& out_png, const std::string& new_folder, co
         err << "vantor: cannot enter turn directory '" << new_folder << "': " << ec.message() << "\n";
         return usage_status;
     }
+    // The program's own console lines stay off standard output, which holds the changes;
+    // a fatal stop's text goes to standard error.
+    std::ostringstream console;
+    set_console_stream(&console);
     install_backend(std::make_unique<headless_backend>(render_script()));
     const int status = run_program();
+    set_console_stream(&std::cout);
     fs::current_path(back, ec);
-    if (status != 0) return status;
+    if (status != 0) {
+        err << console.str() << "\n";
+        return status;
+    }
     frame copy = screen();
     draw_change_layer(copy, geometry(new_turn.colors), d);
     std::string problem;
@@ -129,12 +139,12 @@ int run_diff(int argc, char** argv, std::ostream& err) {
     const bool history = o.folders.size() == 1;
     std::vector<record> records;
     turn_model older = pairs.empty() ? turn_model{} : load_turn(pairs.front().first);
+    turn_diff last;
     for (const auto& [a, b] : pairs) {
         turn_model newer = load_turn(b);
-        const turn_diff d = diff_turns(older, newer);
-        say_left_out(d, name_of(a), name_of(b), err);
-        write_changes(o, d, name_of(a), name_of(b), history, records);
-        if (!o.render.empty()) return render_changes(fs::absolute(o.render).string(), b, newer, d, err);
+        last = diff_turns(older, newer);
+        say_left_out(last, name_of(a), name_of(b), err);
+        write_changes(o, last, name_of(a), name_of(b), history, records);
         older = std::move(newer);
     }
     if (o.format != "text") {
@@ -142,6 +152,8 @@ int run_diff(int argc, char** argv, std::ostream& err) {
         if (history) header.insert(header.end(), {"old_turn", "new_turn"});
         write_records(std::cout, o.format == "json" ? output_format::json : output_format::csv, header, records);
     }
+    std::cout.flush();
+    if (!o.render.empty()) return render_changes(fs::absolute(o.render).string(), pairs.back().second, older, last, err);
     return 0;
 }
 

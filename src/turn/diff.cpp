@@ -84,12 +84,16 @@ cell_rows rows_by_cell(const std::vector<planet_row>& rows) {
 std::vector<std::pair<const planet_row*, const planet_row*>> pair_planets(std::vector<const planet_row*> old_rows,
                                                                             std::vector<const planet_row*> new_rows) {
     std::vector<std::pair<const planet_row*, const planet_row*>> pairs;
-    for (auto& o : old_rows)
-        for (auto& n : new_rows)
-            if (o && n && o->name == n->name) {
-                pairs.emplace_back(o, n);
-                o = n = nullptr;
-            }
+    std::multimap<std::string, std::size_t> new_by_name;
+    for (std::size_t i = 0; i < new_rows.size(); ++i) new_by_name.emplace(new_rows[i]->name, i);
+    for (auto& o : old_rows) {
+        const auto n = new_by_name.find(o->name);
+        if (n == new_by_name.end()) continue;
+        pairs.emplace_back(o, new_rows[n->second]);
+        new_rows[n->second] = nullptr;
+        o = nullptr;
+        new_by_name.erase(n);
+    }
     auto o = old_rows.begin();
     auto n = new_rows.begin();
     for (;;) {
