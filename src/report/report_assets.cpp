@@ -49,7 +49,7 @@ tr.last-year td{color:#444}
  font-size:4px;line-height:4px;overflow:hidden;vertical-align:-2px}
 @media (max-width:600px){body{font-size:14px}header,main{padding:0 .4rem}}
 @media print{
- .skip,.find,.hint,.tip,.outline,nav,.more,th button::after{display:none}
+ .skip,.find,.hint,.tip,.outline,nav,.more,.range,th button::after{display:none}
  body{font-size:10pt}
  header,main{max-width:none;padding:0}
  #map{break-after:page}
@@ -278,6 +278,41 @@ if (chart) {
   });
 }
 document.addEventListener("keydown", (e) => { if (e.key === "Escape") hideTip(); });
+
+// ---- the fleet list's "Range": the fleets by their distance from a sector, nearest
+// first (whole cells along a row or column, else the straight line cut to a whole) ----
+const fleetTable = $("#fleets-t");
+if (fleetTable) {
+  const p = document.createElement("p"), label = document.createElement("label"), input = document.createElement("input");
+  const button = document.createElement("button"), said = document.createElement("output");
+  p.className = "range";
+  input.id = "range-from";
+  input.size = 8;
+  input.placeholder = "12,7";
+  label.htmlFor = input.id;
+  label.textContent = "Range from sector ";
+  button.type = "button";
+  button.textContent = "Sort the fleets by range";
+  said.setAttribute("aria-live", "polite");
+  p.append(label, input, " ", button, " ", said);
+  fleetTable.parentElement.before(p);
+  button.addEventListener("click", () => {
+    const m = input.value.match(sectorQuery);
+    if (!m) { said.textContent = "Give a sector such as 12,7."; return; }
+    const ox = Number(m[1]), oy = Number(m[2]);
+    const range = (r) => {
+      const [x, y] = r.dataset.s.split(",").map(Number), dx = Math.abs(ox - x), dy = Math.abs(oy - y);
+      return dx === 0 ? dy : dy === 0 ? dx : Math.trunc(Math.sqrt(dx * dx + dy * dy));
+    };
+    const body = fleetTable.tBodies[0];
+    const rows = Array.from(body.rows).filter((r) => r.dataset.s).map((r) => [range(r), r]);
+    rows.sort((a, b) => a[0] - b[0]);
+    for (const th of $$("thead th", fleetTable)) th.removeAttribute("aria-sort");
+    body.append(...rows.map((x) => x[1]));
+    applyFilter();
+    said.textContent = "Sorted by range from " + ox + "," + oy + ".";
+  });
+}
 
 // ---- a row chosen in a table outlines its sector on the map ----
 document.addEventListener("click", (e) => {

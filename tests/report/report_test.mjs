@@ -187,6 +187,16 @@ for (const sample of ["demo", "demo-box", "large"]) {
   await page.click("#fleets-t thead th:nth-child(6) button");
   check(JSON.stringify(await order()) === JSON.stringify(stable((f) => [n(f.mission), n(f.time)])),
         `${sample}: "Orders" sorts the fleets by mission, then travel time`);
+  // "Range" from the first fleet's sector, as the fleet list computes it, stable.
+  const [ox, oy] = [n(fleets[0].xloc), n(fleets[0].yloc)];
+  const range = (f) => {
+    const dx = Math.abs(ox - n(f.xloc)), dy = Math.abs(oy - n(f.yloc));
+    return [dx === 0 ? dy : dy === 0 ? dx : Math.trunc(Math.sqrt(dx * dx + dy * dy))];
+  };
+  await page.reload();
+  await page.fill("#range-from", `${ox},${oy}`);
+  await page.click(".range button");
+  check(JSON.stringify(await order()) === JSON.stringify(stable(range)), `${sample}: "Range" from ${ox},${oy} sorts the fleets by distance`);
   await page.click("#fleets-t thead th:nth-child(1) button");
   await page.click("#fleets-t thead th:nth-child(1) button");
   const numbers = await page.$$eval("#fleets-t tbody tr td:first-child", (cs) => cs.map((c) => Number(c.textContent)));
