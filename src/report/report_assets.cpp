@@ -40,6 +40,7 @@ th[aria-sort=descending] button::after{content:" \25BC"}
 td[data-v],th[data-num],td:not(.line){white-space:nowrap}
 .line,.listing{font-family:ui-monospace,"DejaVu Sans Mono",monospace;font-size:13px;white-space:pre-wrap}
 .listing{background:#f6f6f6;padding:.4rem;overflow-x:auto;white-space:pre}
+td.cols{white-space:pre}
 tr.own td{background:var(--mark)}
 tr.chosen td{outline:2px solid #f0f}
 tr.last-year td{color:#444}

@@ -386,7 +386,7 @@ void page::starbase_table() {
             sector_cell(b.xend, b.yend);
         else
             *this << "<td data-v=\"-32768\">none";
-        *this << "<td class=\"line\">";
+        *this << "<td class=\"line cols\">";
         text(without_line_end(b.text));
         *this << "\n";
     }
@@ -441,7 +441,7 @@ void page::empire_table() {
         *this << "><td>" << long(e.number);
         status_cell(out_, e.status);
         marker_cell(out_, t_.colors, e.number);
-        *this << "<td class=\"line\">";
+        *this << "<td class=\"line cols\">";
         if (e.parenthesized) *this << "<span class=\"tag\">last year</span> ";
         text(without_line_end(e.text));
         *this << "\n";
