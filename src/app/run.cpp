@@ -10,10 +10,10 @@
 #include <optional>
 #include <sstream>
 
-#include "app/check_colors.h"
 #include "app/diff_command.h"
 #include "app/export_command.h"
 #include "app/report_command.h"
+#include "app/check_colors.h"
 #include "build_settings.h"
 #include "data/empire_tables.h"
 #include "data/fleet.h"

@@ -33,14 +33,14 @@ bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
 std::string find_turn_file(const std::string& name) {
     std::error_code ec;
     if (fs::is_regular_file(name, ec)) return name;
-    const std::string path = find_turn_file_in(".", name);
-    return path.empty() ? path : fs::path(path).filename().string();
+    return find_turn_file_in(".", name);
 }
 
 std::string find_turn_file_in(const std::string& dir, const std::string& name) {
     std::error_code ec;
-    const fs::path exact = fs::path(dir) / name;
-    if (fs::is_regular_file(exact, ec)) return exact.string();
+    // In the current directory the name alone, as the messages about a file give it.
+    const auto in_dir = [&](const std::string& file) { return dir == "." ? file : (fs::path(dir) / file).string(); };
+    if (fs::is_regular_file(in_dir(name), ec)) return in_dir(name);
     std::vector<std::string> matches;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string candidate = it->path().filename().string();
@@ -49,7 +49,7 @@ std::string find_turn_file_in(const std::string& dir, const std::string& name) {
     }
     if (matches.empty()) return "";
     std::sort(matches.begin(), matches.end());  // the same choice on every run
-    return (fs::path(dir) / matches.front()).string();
+    return in_dir(matches.front());
 }
 
 bool turn_file::open(const std::string& name) {

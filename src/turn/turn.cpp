@@ -53,24 +53,21 @@ void read_identity_line(const std::string& line, turn_identity& id) {
     }
 }
 
-void read_identity(const std::string& bytes, turn_identity& id) {
-    turn_file file;
-    file.open_bytes(bytes);
+void read_identity(turn_file& file, turn_identity& id) {
+    file.rewind();
     char line[line_size];
     for (int n = 0; n < head_lines && file.read_line(line, line_size) && !ends_head(line); ++n)
         read_identity_line(line, id);
 }
 
-void read_planets(const std::string& bytes, turn_model& t) {
-    turn_file file;
-    file.open_bytes(bytes);
+void read_planets(turn_file& file, turn_model& t) {
+    file.rewind();
     store_geometry(t.colors, map_geometry_of(file));
     t.planets = read_painted_rows(file);
 }
 
-void read_listing(const std::string& bytes, turn_model& t) {
-    turn_file file;
-    file.open_bytes(bytes);
+void read_listing(turn_file& file, turn_model& t) {
+    file.rewind();
     std::vector<node> table(max_fleets);
     const fleet_load load = read_fleets(file, *reinterpret_cast<fleet_table*>(table.data()));
     // The table ends at its first record numbered 0, as every loop over it does.
@@ -90,35 +87,55 @@ void read_listing(const std::string& bytes, turn_model& t) {
     t.empires = read_other_empires(file);
 }
 
-void read_report_file(const std::string& bytes, turn_model& t) {
-    turn_file leading, trailing;
-    leading.open_bytes(bytes);
-    trailing.open_bytes(bytes);
+void read_report_file(turn_file& leading, turn_file& trailing, turn_model& t) {
     t.reports = all_reports(leading, trailing);
 }
 
-void read_color_file(const std::string& bytes, turn_model& t) {
-    turn_file file;
-    file.open_bytes(bytes);
+void read_color_file(turn_file& file, turn_model& t) {
+    file.rewind();
     read_colors(file, t.colors, 0, stored_pair_count - 1);
 }
 
-bool read_whole(const std::string& path, std::string& bytes) {
+// One kind's part of the model from its file (two readers over it for the reports).
+void read_part(turn_file_kind k, turn_file& file, turn_file& second, turn_model& t) {
+    switch (k) {
+        case empire_file: read_listing(file, t); break;
+        case planet_file: read_planets(file, t); break;
+        case report_file: read_report_file(file, second, t); break;
+        default: read_color_file(file, t); break;
+    }
+    if (k != colors_file) read_identity(file, t.identity);
+}
+
+// The hash and size of a file's raw bytes, read a piece at a time.
+bool hash_file(const std::string& path, turn_file_state& s) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::uint64_t h = content_hash("");
+    std::uintmax_t size = 0;
+    std::vector<char> chunk(64 * 1024);
+    while (in.read(chunk.data(), std::streamsize(chunk.size())) || in.gcount() > 0) {
+        h = content_hash_on(h, chunk.data(), std::size_t(in.gcount()));
+        size += std::uintmax_t(in.gcount());
+    }
+    if (in.bad()) return false;
+    s.hash = h;
+    s.size = size;
+    return true;
 }
 
 }  // namespace
 
-std::uint64_t content_hash(const std::string& bytes) {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (const unsigned char c : bytes) {
-        h ^= c;
+std::uint64_t content_hash_on(std::uint64_t h, const char* bytes, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        h ^= static_cast<unsigned char>(bytes[i]);
         h *= 0x100000001b3ull;
     }
     return h;
+}
+
+std::uint64_t content_hash(const std::string& bytes) {
+    return content_hash_on(0xcbf29ce484222325ull, bytes.data(), bytes.size());
 }
 
 std::string hash_hex(std::uint64_t hash) {
@@ -134,41 +151,48 @@ turn_bytes read_turn_bytes(const std::string& folder, turn_file_state (&states)[
         s = {};
         s.path = find_turn_file_in(folder, turn_file_names[k]);
         s.present = !s.path.empty();
-        std::string content;
-        if (s.present && read_whole(s.path, content)) {
-            s.readable = true;
-            s.size = content.size();
-            s.hash = content_hash(content);
-            bytes.files[k] = std::move(content);
-        }
+        std::ifstream in(s.path, std::ios::binary);
+        if (!s.present || !in) continue;
+        std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (in.bad()) continue;
+        s.readable = true;
+        s.size = content.size();
+        s.hash = content_hash(content);
+        bytes.files[k] = std::move(content);
     }
     return bytes;
 }
 
 turn_model build_turn(const turn_bytes& bytes) {
     turn_model t;
-    for (int k = 0; k < turn_file_kind_count; ++k) {
+    // The listing first, so the identity is looked for in the files' order.
+    for (const turn_file_kind k : {empire_file, planet_file, report_file, colors_file}) {
         if (!bytes.files[k]) continue;
         turn_file_state& s = t.files[k];
         s.present = s.readable = true;
         s.size = bytes.files[k]->size();
         s.hash = content_hash(*bytes.files[k]);
+        turn_file file, second;
+        file.open_bytes(*bytes.files[k]);
+        if (k == report_file) second.open_bytes(*bytes.files[k]);
+        read_part(k, file, second, t);
     }
-    if (bytes.files[empire_file]) read_listing(*bytes.files[empire_file], t);
-    if (bytes.files[planet_file]) read_planets(*bytes.files[planet_file], t);
-    if (bytes.files[report_file]) read_report_file(*bytes.files[report_file], t);
-    if (bytes.files[colors_file]) read_color_file(*bytes.files[colors_file], t);
-    for (const turn_file_kind k : {empire_file, planet_file, report_file})
-        if (bytes.files[k]) read_identity(*bytes.files[k], t.identity);
     return t;
 }
 
 turn_model load_turn(const std::string& folder) {
-    turn_file_state states[turn_file_kind_count];
-    const turn_bytes bytes = read_turn_bytes(folder, states);
-    turn_model t = build_turn(bytes);
+    turn_model t;
     t.folder = folder;
-    for (int k = 0; k < turn_file_kind_count; ++k) t.files[k] = states[k];
+    for (const turn_file_kind k : {empire_file, planet_file, report_file, colors_file}) {
+        turn_file_state& s = t.files[k];
+        s.path = find_turn_file_in(folder, turn_file_names[k]);
+        s.present = !s.path.empty();
+        turn_file file, second;
+        if (!s.present || !file.open(s.path) || (k == report_file && !second.open(s.path)) || !hash_file(s.path, s))
+            continue;
+        s.readable = true;
+        read_part(k, file, second, t);
+    }
     return t;
 }
 
@@ -176,12 +200,8 @@ turn_identity read_turn_identity(const std::string& folder) {
     turn_identity id;
     for (const turn_file_kind k : {empire_file, planet_file, report_file}) {
         const std::string path = find_turn_file_in(folder, turn_file_names[k]);
-        std::ifstream in(path, std::ios::binary);
-        std::string head;
-        char chunk[line_size * head_lines];
-        if (path.empty() || !in.read(chunk, sizeof chunk).gcount()) continue;
-        head.assign(chunk, std::size_t(in.gcount()));
-        read_identity(head, id);
+        turn_file file;
+        if (!path.empty() && file.open(path)) read_identity(file, id);
     }
     return id;
 }

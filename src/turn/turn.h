@@ -79,10 +79,12 @@ struct turn_bytes {
     std::optional<std::string> files[turn_file_kind_count];
 };
 
-// Reads the four files of a folder; never throws for a missing or unreadable file.
+// The four files of a folder whole (for a caller that wants the bytes themselves);
+// never throws for a missing or unreadable file.
 turn_bytes read_turn_bytes(const std::string& folder, turn_file_state (&states)[turn_file_kind_count]);
 
-// The model of a folder.
+// The model of a folder, its files read as the program reads them (a piece at a time;
+// a file that is there but cannot be read is said on stderr and counts as missing).
 turn_model load_turn(const std::string& folder);
 
 // The model of those bytes (tests and fuzzing); the states say present and readable
@@ -95,8 +97,10 @@ turn_identity read_turn_identity(const std::string& folder);
 // Whether the folder holds any of empire.txt, planet.txt and report.txt.
 bool is_turn_folder(const std::string& folder);
 
-// FNV-1a, 64 bits, and its 16 lower-case hex digits.
+// FNV-1a, 64 bits, and its 16 lower-case hex digits; content_hash_on goes on from a
+// hash with more bytes.
 std::uint64_t content_hash(const std::string& bytes);
+std::uint64_t content_hash_on(std::uint64_t hash, const char* bytes, std::size_t n);
 std::string hash_hex(std::uint64_t hash);
 
 }  // namespace vantor
