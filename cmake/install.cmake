@@ -9,6 +9,7 @@ set(VANTOR_MAINTAINER "The VANTOR team <vantor@example.org>" CACHE STRING "Packa
 # The paths the manual page names, from the install prefix.
 set(VANTOR_DATA_DIR "${CMAKE_INSTALL_FULL_DATADIR}/vantor")
 set(VANTOR_EXAMPLES_DIR "${VANTOR_DATA_DIR}/examples")
+set(VANTOR_COLOR_SETS_DIR "${VANTOR_DATA_DIR}/color-sets")
 
 set(data ${CMAKE_SOURCE_DIR}/data)
 set(out ${CMAKE_BINARY_DIR}/install-data)
@@ -40,6 +41,7 @@ install(FILES ${out}/vantor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/demo ${CMAKE_SOURCE_DIR}/examples/demo-box
                   ${CMAKE_SOURCE_DIR}/examples/large
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor/examples)
+install(DIRECTORY ${data}/color-sets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor/color-sets)
 install(FILES ${data}/colors.cfg DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor)
 # Named by the AppStream id, as the desktop-id the metainfo launches.
 install(FILES ${data}/vantor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications

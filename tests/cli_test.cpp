@@ -62,6 +62,7 @@ TEST(CommandLine, ScriptErrorsNameTheLineBeforeAnythingRuns) {
         {"hold -1\n", "line 1"},
         {"hold\n", "line 1"},
         {"click 0 0\nsnapshot\n", "line 2"},
+        {"click 0 0\nkey Home\n", "line 2"},
     };
     for (auto c : cases) {
         temp_dir tmp;

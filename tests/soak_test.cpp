@@ -25,10 +25,17 @@
 namespace vantor::test {
 namespace {
 
+// A file of the sample may be stretched with a sparse tail of zeros to `size` bytes.
+struct sparse_tail {
+    const char* name = nullptr;
+    std::uintmax_t size = 0;
+};
+
 soak_result soak_once(const std::string& sample, unsigned seed, int events, bool exit_at_end,
-                      std::chrono::seconds bound, std::string& script) {
+                      std::chrono::seconds bound, std::string& script, sparse_tail tail = {}) {
     temp_dir turn;
     turn.copy_from(sample);
+    if (tail.name) std::filesystem::resize_file(turn.file(tail.name), tail.size);
     script = soak_script(seed, events, exit_at_end);
     watchdog guard(bound, sample + " seed " + std::to_string(seed) + "\n" + script.substr(0, 20000));
     return run_soak(turn.path(), script);
@@ -157,6 +164,7 @@ struct soak_case {
     const char* sample;
     unsigned seed;
     int events;
+    sparse_tail tail = {};
 };
 
 class short_soak : public vantor_param_test<soak_case> {};
@@ -164,7 +172,7 @@ class short_soak : public vantor_param_test<soak_case> {};
 TEST_P(short_soak, every_return_to_the_main_loop_keeps_the_players_invariants) {
     const soak_case c = GetParam();
     std::string script;
-    const soak_result r = soak_once(c.sample, c.seed, c.events, true, std::chrono::seconds(60), script);
+    const soak_result r = soak_once(c.sample, c.seed, c.events, true, std::chrono::seconds(60), script, c.tail);
     EXPECT_TRUE(r.findings.empty()) << describe_failure(c.seed, script, r);
     EXPECT_GT(r.main_loop_entries, 1u) << describe_failure(c.seed, script, r);
     EXPECT_TRUE(r.status == 0 || r.status == 1) << describe_failure(c.seed, script, r);
@@ -180,6 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
                       soak_case{"tests/fixtures/soak-hostile", 5, 1500},
                       soak_case{"tests/fixtures/soak-hostile", 6, 1500},
                       soak_case{"tests/fixtures/soak-only-cr", 7, 600},
+                      // Large sparse files: a planet.txt read through many buffers at
+                      // every repaint, a report.txt over the size limit.
+                      soak_case{"tests/fixtures/soak-hostile", 8, 1500, {"planet.txt", 40u << 20}},
+                      soak_case{"tests/fixtures/soak-hostile", 9, 1500, {"report.txt", 2ull << 30}},
                       // An empty "List your planets" holds the pointer in its button row
                       // with no box held, for long: no finding.
                       soak_case{"tests/fixtures/soak-hostile", 5007, 5000}));

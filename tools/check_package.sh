@@ -54,6 +54,9 @@ tree)
   for turn in demo demo-box large; do
     for f in planet.txt empire.txt report.txt colors.cfg; do expected+=("share/vantor/examples/$turn/$f"); done
   done
+  for set in protanopia deuteranopia tritanopia high-contrast; do
+    expected+=("share/vantor/color-sets/$set/colors.cfg")
+  done
   for f in "${expected[@]}"; do [ -f "$usr/$f" ] || fail "not installed: $f"; done
   [ "$(ls "$usr/bin")" = vantor ] || fail "bin holds more than vantor: $(ls "$usr/bin")"
   [ "$(ls "$usr/share/metainfo" | wc -l)" -eq 1 ] || fail "expected one metainfo file"
@@ -156,6 +159,9 @@ installed)
   "$root/usr/games/vantor" "$root/usr/share/vantor/examples/demo" --render "$scratch/installed.png" >/dev/null
   "$build/vantor" "$source/examples/demo" --render "$scratch/built.png" >/dev/null
   cmp "$scratch/installed.png" "$scratch/built.png" || fail "the installed program renders the demo otherwise"
+  for set in "$root"/usr/share/vantor/color-sets/*/; do
+    "$root/usr/games/vantor" --check-colors "$set" >/dev/null || fail "the installed set $set fails --check-colors"
+  done
   echo "installed program: $version, renders the installed demo as the build tree does"
   ;;
 completion)

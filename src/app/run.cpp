@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <exception>
+#include <new>
 #include <optional>
 #include <sstream>
 
+#include "app/check_colors.h"
 #include "build_settings.h"
 #include "data/empire_tables.h"
 #include "data/fleet.h"
@@ -21,7 +24,8 @@
 #include "platform/program_end.h"
 #include "platform/sdl/window_backend.h"
 #include "platform/surface.h"
-#include "shell/vantor.h"
+#include "program/vantor.h"
+#include "shell/init.h"
 
 namespace vantor {
 
@@ -40,6 +44,7 @@ struct options {
     std::optional<int> hold;  // the backend's default when not given
     std::string render;
     std::string export_what;
+    std::string check_colors_dir;
 };
 
 constexpr int usage_status = 2;
@@ -58,6 +63,9 @@ std::string check_options(const options& o) {
     if (!o.render.empty() && o.headless) return "--render and --headless cannot be combined";
     if (!o.export_what.empty() && (o.headless || !o.render.empty()))
         return "--export cannot be combined with --render or --headless";
+    if (!o.check_colors_dir.empty() && (o.headless || !o.render.empty() || !o.export_what.empty() ||
+                                        !o.dir.empty() || !o.positional_dir.empty()))
+        return "--check-colors DIR goes alone";
     return "";
 }
 
@@ -173,7 +181,9 @@ int export_reports(std::ostream& err) {
 
 }  // namespace
 
-int run_app(int argc, char** argv, std::ostream& err) {
+namespace {
+
+int run_options(int argc, char** argv, std::ostream& err) {
     options o;
     CLI::App app{"VANTOR: a viewer for the turn files of a bulletin-board space strategy game", "vantor"};
     app.footer("Exit status: 0 when done, 1 after a fatal stop, 2 for a usage error.\n"
@@ -193,6 +203,9 @@ int run_app(int argc, char** argv, std::ostream& err) {
     app.add_option("--export", o.export_what,
                    "Print data as CSV: 'fleets' (the fleet table), 'starbases', 'planets', 'empires' or 'reports'")
         ->check(CLI::IsMember({"fleets", "starbases", "planets", "empires", "reports"}));
+    const CLI::Option* check_colors_option = app.add_option("--check-colors", o.check_colors_dir,
+                   "List the entries of DIR's colors.cfg that look alike to colour-blind players and exit")
+        ->option_text("DIR");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -208,6 +221,7 @@ int run_app(int argc, char** argv, std::ostream& err) {
         err << "vantor: " << problem << "\n" << app.help();
         return usage_status;
     }
+    if (check_colors_option->count() > 0) return check_colors(o.check_colors_dir, std::cout, err);
     if (o.dir.empty()) o.dir = o.positional_dir;
     o.snapshot = absolute(o.snapshot);
     o.render = absolute(o.render);
@@ -236,6 +250,31 @@ int run_app(int argc, char** argv, std::ostream& err) {
     const int status = run_program();
     install_backend(nullptr);
     return status;
+}
+
+}  // namespace
+
+// Memory that runs out, or any other failure nothing below expects, is a fatal stop
+// with a word on stderr, never an abort; the window closes on the way out.
+int run_app(int argc, char** argv, std::ostream& err) {
+    const char* why = nullptr;
+    std::string what;
+    try {
+        return run_options(argc, argv, err);
+    } catch (const program_end& end) {
+        install_backend(nullptr);
+        return end.status;
+    } catch (const std::bad_alloc&) {
+        why = "out of memory";
+    } catch (const std::exception& e) {
+        why = "stopped by a failure";
+        what = e.what();
+    } catch (...) {
+        why = "stopped by a failure";
+    }
+    install_backend(nullptr);
+    err << "vantor: " << why << (what.empty() ? "" : ": ") << what << "\n";
+    return 1;
 }
 
 }  // namespace vantor

@@ -107,10 +107,9 @@ std::string rest_of_line(turn_file& file) {
 
 }  // namespace
 
-std::vector<planet_row> read_planet_rows(turn_file& file) {
-    std::vector<planet_row> rows;
+void visit_planet_rows(turn_file& file, const std::function<void(const planet_row&)>& visit) {
     file.rewind();
-    if (!skip_to_row_list(file)) return rows;
+    if (!skip_to_row_list(file)) return;
     row_start start;
     read_row_start(file, start);
     while (!ends_painted_rows(start.separator)) {
@@ -125,20 +124,26 @@ std::vector<planet_row> read_planet_rows(turn_file& file) {
         row.production = read_max_production(file);
         if (row.production.mark == end_of_file) break;
         row.rest = rest_of_line(file);
-        rows.push_back(std::move(row));
+        visit(row);
         read_row_start(file, start);
     }
+}
+
+std::vector<planet_row> read_planet_rows(turn_file& file) {
+    std::vector<planet_row> rows;
+    visit_planet_rows(file, [&](const planet_row& row) { rows.push_back(row); });
     return rows;
 }
 
+// Row by row, so the export holds one row at a time.
 void write_planet_csv(std::ostream& out, turn_file& file) {
     out << "x,y,name,owner,empire,production,mark,rest\n";
-    for (const planet_row& row : read_planet_rows(file)) {
+    visit_planet_rows(file, [&](const planet_row& row) {
         out << row.x << ',' << row.y << ',' << csv_text(row.name) << ',' << csv_text(std::string(1, char(row.owner)))
             << ',' << row.empire << ',';
         if (row.production.mark == 0) out << row.production.value;
         out << ',' << csv_text(production_mark(row.production)) << ',' << csv_text(row.rest) << '\n';
-    }
+    });
 }
 
 }  // namespace vantor

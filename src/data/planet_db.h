@@ -4,6 +4,7 @@
 // interrupted by page breaks (a row start whose separator is 'M', and the three lines
 // after it). These are the pieces every reader of the rows takes; each keeps its own
 // walk of the file.
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -71,6 +72,8 @@ struct planet_row {
 // of the file, '(' or a line end. A row that the end of the file cuts short before its
 // production field is left out, and ends the walk.
 std::vector<planet_row> read_planet_rows(turn_file& file);
+// The same rows one at a time, none kept.
+void visit_planet_rows(turn_file& file, const std::function<void(const planet_row&)>& visit);
 
 // Those rows as CSV: the header "x,y,name,owner,empire,production,mark,rest", then one
 // line a row; production is empty without a number, mark is "*", "?" or empty; the

@@ -1,6 +1,7 @@
 #include "data/reports.h"
 
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <utility>
 
@@ -157,27 +158,32 @@ bool catch_up(report_reader& r) {
     return advance_to_block_or_end(r) && !is_end_line(r.leading_line);
 }
 
-std::vector<report> all_reports(turn_file& leading, turn_file& trailing) {
-    std::vector<report> reports;
+void visit_reports(turn_file& leading, turn_file& trailing, const std::function<void(const report&)>& visit) {
     report_reader r{leading, trailing};
-    if (!start_reading(r)) return reports;
+    if (!start_reading(r)) return;
     report one;
     while (find_report(r, one.ref)) {
         const bool more = read_report_lines(r, one.lines);
-        if (!one.lines.empty()) reports.push_back(std::move(one));
+        if (!one.lines.empty()) visit(one);
         one = {};
         if (!more || !catch_up(r)) break;
     }
+}
+
+std::vector<report> all_reports(turn_file& leading, turn_file& trailing) {
+    std::vector<report> reports;
+    visit_reports(leading, trailing, [&](const report& one) { reports.push_back(one); });
     return reports;
 }
 
+// Report by report, so the export holds one report at a time.
 void write_report_csv(std::ostream& out, turn_file& leading, turn_file& trailing) {
     out << "x,y,text\n";
-    for (const report& one : all_reports(leading, trailing)) {
+    visit_reports(leading, trailing, [&](const report& one) {
         if (one.ref.has_numbers) out << one.ref.x << ',' << one.ref.y;
         else out << ',';
         out << ',' << csv_text(joined(one.lines)) << '\n';
-    }
+    });
 }
 
 }  // namespace vantor

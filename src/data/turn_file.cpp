@@ -4,8 +4,9 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "platform/console.h"
+#include "platform/mouse_driver.h"
 
 namespace vantor {
 
@@ -14,6 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char ctrl_z = 0x1A;
+
+// How much is read between two looks at the window.
+constexpr std::uint64_t serve_interval = 1u << 20;
 
 bool same_ignoring_case(const std::string& a, const std::string& b) {
     return a.size() == b.size() &&
@@ -44,39 +48,107 @@ bool turn_file::open(const std::string& name) {
     close();
     const std::string path = find_turn_file(name);
     if (path.empty()) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    // One read of the whole file, sized beforehand; the size only guides the
-    // allocation, what the read delivers is what counts.
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(path, ec);
-    std::string bytes;
-    bytes.reserve(ec ? 0 : std::size_t(size));
-    char chunk[65536];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.append(chunk, std::size_t(in.gcount()));
-    if (in.bad()) return false;
-    open_bytes(std::move(bytes));
+    std::string problem;
+    if (!file_.open(path, problem)) {
+        console_warn("vantor: cannot read " + path + ": " + problem + "\n");
+        return false;
+    }
+    if (file_.size() > turn_file_limit) {
+        console_warn("vantor: " + path + " is " + std::to_string(file_.size()) + " bytes, more than the " +
+                     std::to_string(turn_file_limit) + " a turn file may have\n");
+        file_.close();
+        return false;
+    }
+    buf_.resize(buffer_size);
+    base_ = 0;
+    len_ = 0;
+    end_ = file_.size();
+    pos_ = last_pos_ = 0;
+    read_since_serve_ = 0;
+    open_ = true;
+    have(0);
+    warn_about_line_ends(path);
     return true;
 }
 
+// DOS text mode takes a CR alone for an ordinary character, so such a file reads as
+// one long line; the start of the file tells.
+void turn_file::warn_about_line_ends(const std::string& path) {
+    if (len_ == 0 || std::memchr(buf_.data(), '\n', len_) || !std::memchr(buf_.data(), '\r', len_)) return;
+    console_warn("vantor: " + path + ": lines end in CR only; VANTOR reads DOS/Unix line ends\n");
+}
+
 void turn_file::open_bytes(std::string bytes) {
+    close();
     if (auto z = bytes.find(ctrl_z); z != std::string::npos) bytes.erase(z);
-    data_ = std::move(bytes);
-    pos_ = last_pos_ = 0;
+    buf_ = std::move(bytes);
+    len_ = buf_.size();
+    end_ = len_;
     open_ = true;
 }
 
 void turn_file::close() {
-    data_.clear();
-    pos_ = last_pos_ = 0;
+    file_.close();
+    buf_ = std::string();
+    base_ = end_ = pos_ = last_pos_ = 0;
+    len_ = 0;
+    read_since_serve_ = 0;
     open_ = false;
+}
+
+// Reading on keeps the last bytes for a move back; a jump back reads from a little
+// before where it lands. A read that fails ends the file there.
+bool turn_file::refill(std::uint64_t p) {
+    if (!file_.is_open()) return false;
+    if (len_ > 0 && p == base_ + len_) {
+        const std::size_t keep = std::min(len_, kept_behind);
+        std::memmove(buf_.data(), buf_.data() + len_ - keep, keep);
+        base_ += len_ - keep;
+        len_ = keep;
+    } else {
+        base_ = p > kept_behind ? p - kept_behind : 0;
+        len_ = 0;
+    }
+    while (len_ < buf_.size() && base_ + len_ < end_) {
+        char* into = buf_.data() + len_;
+        const std::size_t want = std::size_t(std::min<std::uint64_t>(buf_.size() - len_, end_ - (base_ + len_)));
+        const long got = file_.read_at(base_ + len_, into, want);
+        if (got <= 0) {
+            end_ = base_ + len_;
+            break;
+        }
+        read_since_serve_ += std::uint64_t(got);
+        if (const void* z = std::memchr(into, ctrl_z, std::size_t(got))) {
+            len_ += std::size_t(static_cast<const char*>(z) - into);
+            end_ = base_ + len_;
+            break;
+        }
+        len_ += std::size_t(got);
+    }
+    // A long read lets the window answer (and a close or Ctrl+C end the run).
+    if (read_since_serve_ >= serve_interval) {
+        read_since_serve_ = 0;
+        serve_outside_world();
+    }
+    return p < end_ && p - base_ < len_;
 }
 
 int turn_file::get_char() {
     last_pos_ = pos_;
-    if (pos_ >= data_.size()) return end_of_file;
-    const unsigned char c = static_cast<unsigned char>(data_[pos_++]);
-    if (c == '\r' && pos_ < data_.size() && data_[pos_] == '\n') {
+    // Most characters: this byte and the next are in the buffer.
+    const std::uint64_t i = pos_ - base_;  // huge when pos_ is before the buffer
+    if (i + 1 < len_) {
+        const unsigned char c = static_cast<unsigned char>(buf_[std::size_t(i)]);
+        ++pos_;
+        if (c == '\r' && buf_[std::size_t(i) + 1] == '\n') {
+            ++pos_;
+            return '\n';
+        }
+        return c;
+    }
+    if (!have(pos_)) return end_of_file;
+    const unsigned char c = byte(pos_++);
+    if (c == '\r' && have(pos_) && byte(pos_) == '\n') {
         ++pos_;
         return '\n';
     }
@@ -102,13 +174,14 @@ bool turn_file::read_line(char* buf, int n) {
     if (n <= 0) return false;
     int count = 0;
     while (count < n - 1) {
-        if (at_end()) {
+        if (!have(pos_)) {
             last_pos_ = pos_;  // as the read that met the end of the file leaves it
             break;
         }
         // Plain characters go over in one copy; a CR or LF goes through get_char.
-        const std::size_t room = std::min(data_.size() - pos_, std::size_t(n - 1 - count));
-        const char* from = data_.data() + pos_;
+        const std::size_t buffered = len_ - std::size_t(pos_ - base_);
+        const std::size_t room = std::min(buffered, std::size_t(n - 1 - count));
+        const char* from = buf_.data() + (pos_ - base_);
         const char* stop = first_line_break(from, room);
         const std::size_t plain = stop ? std::size_t(stop - from) : room;
         if (plain > 0) {
@@ -128,7 +201,8 @@ bool turn_file::read_line(char* buf, int n) {
 
 void turn_file::skip(int n) {
     // Without a CR ahead every byte is one character: one move, as n reads leave it.
-    if (n > 0 && std::size_t(n) <= data_.size() - pos_ && !std::memchr(data_.data() + pos_, '\r', std::size_t(n))) {
+    if (n > 0 && have(pos_) && std::size_t(n) <= len_ - std::size_t(pos_ - base_) &&
+        !std::memchr(buf_.data() + (pos_ - base_), '\r', std::size_t(n))) {
         pos_ += std::size_t(n);
         last_pos_ = pos_ - 1;
         return;
@@ -138,7 +212,7 @@ void turn_file::skip(int n) {
 }
 
 void turn_file::move_back(int n) {
-    pos_ = n > 0 && std::size_t(n) > pos_ ? 0 : pos_ - std::size_t(std::max(n, 0));
+    pos_ = n > 0 && std::uint64_t(n) > pos_ ? 0 : pos_ - std::uint64_t(std::max(n, 0));
     last_pos_ = pos_;
 }
 

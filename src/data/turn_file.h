@@ -2,9 +2,15 @@
 // A turn file read the way the DOS program's C library read it in text mode:
 // CR LF arrives as one line end, a Ctrl-Z ends the file, numbers are scanned as
 // "%d" into 16-bit integers. Every read stops at the end of the file.
+//
+// The file is read through a buffer of its own size, whatever the file's, so a
+// reader's memory does not grow with the file.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/read_only_file.h"
 
 namespace vantor {
 
@@ -12,6 +18,9 @@ constexpr int end_of_file = -1;
 
 // The readers' whole-line buffer: at most 80 characters of a line per read.
 constexpr int line_size = 81;
+
+// No real turn comes near this; a larger file is taken as one that cannot be read.
+constexpr std::uint64_t turn_file_limit = 256u << 20;
 
 // The path of a turn file in the current directory: the exact name if it exists,
 // otherwise a name that differs only in case (files from a board are often
@@ -23,7 +32,9 @@ public:
     turn_file() = default;
     explicit turn_file(const std::string& name) { open(name); }
 
-    // Opens the file found by find_turn_file; false when there is none or it cannot be read.
+    // Opens the file found by find_turn_file; false when there is none, it cannot be
+    // read or it is larger than turn_file_limit. A file that is there but cannot be
+    // read, or whose lines end in CR alone, is named on stderr with the reason.
     bool open(const std::string& name);
     // Reads the bytes themselves instead of a file (tests and fuzzing).
     void open_bytes(std::string bytes);
@@ -45,12 +56,33 @@ public:
     // As "%d": skips white space, optional sign, digits, 16-bit wrap. On failure
     // nothing is stored and the character that stopped the scan is read next.
     bool scan_int(short& value);
-    bool at_end() const { return pos_ >= data_.size(); }
+    bool at_end() { return !have(pos_); }
+
+    // The bytes held at once when reading a file, and how many of them are kept
+    // behind the read position when the buffer moves on (for move_back).
+    static constexpr std::size_t buffer_size = 64 * 1024;
+    static constexpr std::size_t kept_behind = 4 * 1024;
 
 private:
-    std::string data_;  // the raw bytes up to the first Ctrl-Z
-    std::size_t pos_ = 0;
-    std::size_t last_pos_ = 0;  // before the last get_char, for step_back
+    // Whether byte p of the file is there (before the end and the first Ctrl-Z);
+    // brings it into the buffer.
+    bool have(std::uint64_t p) {
+        if (p >= end_) return false;
+        if (p >= base_ && p - base_ < len_) return true;
+        return refill(p);
+    }
+    bool refill(std::uint64_t p);
+    unsigned char byte(std::uint64_t p) const { return static_cast<unsigned char>(buf_[std::size_t(p - base_)]); }
+    void warn_about_line_ends(const std::string& path);
+
+    read_only_file file_;  // not open for bytes given by open_bytes
+    std::string buf_;      // bytes base_ to base_ + len_ of the file
+    std::uint64_t base_ = 0;
+    std::size_t len_ = 0;
+    std::uint64_t end_ = 0;  // the end of the file, or its first Ctrl-Z once read
+    std::uint64_t pos_ = 0;
+    std::uint64_t last_pos_ = 0;  // before the last get_char, for step_back
+    std::uint64_t read_since_serve_ = 0;
     bool open_ = false;
 };
 

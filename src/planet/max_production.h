@@ -2,6 +2,7 @@
 // "Show max production": a bar of production bands over the menu bar; a band clicked
 // with the left button marks the planets in it, with the right button greys out the
 // others.
+#include <functional>
 #include <vector>
 
 #include "data/colors.h"
@@ -32,6 +33,8 @@ struct production_row {
 // file or '('. A row cut short by the end of the file before its production field
 // is left out and ends the walk.
 std::vector<production_row> read_production_rows(turn_file& file);
+// The same rows one at a time, none kept.
+void visit_production_rows(turn_file& file, const std::function<void(const production_row&)>& visit);
 
 // What one click does to a row's planet.
 enum class planet_look {

@@ -20,6 +20,9 @@ public:
     // the pointer, present the frame if it changed, and rest when nothing happens.
     virtual void poll(pointer_model& pointer) = 0;
 
+    // Long work between two polls: answer the window, take no input into the pointer.
+    virtual void serve_while_busy() {}
+
     // The driver moved the pointer by itself (function 4, or a confinement).
     virtual void pointer_moved(const pointer_model&) {}
     // The program set the pointer speed (function 1Ah).

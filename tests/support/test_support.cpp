@@ -10,7 +10,7 @@
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/mouse_driver.h"
-#include "shell/vantor.h"
+#include "program/vantor.h"
 
 namespace vantor::test {
 
@@ -98,8 +98,12 @@ std::string read_file(const std::string& path) {
 }
 
 binary_run run_binary(const std::string& args, const std::string& cwd) {
+    return run_binary_through("", args, cwd);
+}
+
+binary_run run_binary_through(const std::string& launcher, const std::string& args, const std::string& cwd) {
     temp_dir capture;
-    const std::string command = "cd '" + cwd + "' && '" VANTOR_BINARY "' " + args + " >'" +
+    const std::string command = "cd '" + cwd + "' && " + launcher + "'" VANTOR_BINARY "' " + args + " >'" +
                                 capture.file("stdout") + "' 2>'" + capture.file("stderr") +
                                 "' </dev/null";
     const int raw = std::system(command.c_str());

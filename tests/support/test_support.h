@@ -61,6 +61,8 @@ struct binary_run {
     std::string out, err;
 };
 binary_run run_binary(const std::string& args, const std::string& cwd = ".");
+// The same, started by a launcher command line that runs the binary (e.g. "setpriv ... ").
+binary_run run_binary_through(const std::string& launcher, const std::string& args, const std::string& cwd = ".");
 
 // Changes the current directory for the lifetime of the object.
 class in_directory {

@@ -3,11 +3,15 @@
 # clicks as the headless mode does, takes F12 screenshots of the frame, ends on
 # "Exit" and on a close request with status 0, on SIGINT and SIGTERM with 130 and
 # 143; without a display the mouse check fails.
-# Usage: window_test.sh VANTOR FIXTURE_DIR. Exits 77 (skipped) without the tools.
+# During a long read (a slow disk) the window still answers: a close request or
+# SIGINT ends the run within a second.
+# Usage: window_test.sh VANTOR FIXTURE_DIR [SLOW_READ_LIBRARY]. Exits 77 (skipped)
+# without the tools.
 set -u
 
 vantor=$(realpath "$1")
 fixture=$(realpath "$2")
+slow_read=${3:+$(realpath "$3")}
 tools=$(cd "$(dirname "$0")" && pwd)
 skipped=77
 
@@ -259,6 +263,40 @@ for r in speed_set speed_kept speed_bad; do
         -e '^report.txt$' -e '^vantor-.*\.png$')
     [ -z "$extra" ] || fail "$r wrote into the turn directory: $extra"
 done
+
+# --- a long read: a 255 MB planet.txt through a disk that gives 64 KB per 3 ms, ----
+# --- about 12 s for the map's first pass; a close or Ctrl+C ends it within a second -
+# ms_since T0: milliseconds since T0, a date +%s%N.
+ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
+if [ -n "$slow_read" ]; then
+    for way in close:0 INT:130; do
+        run=$work/long-read-${way%:*}
+        mkdir -p "$run/turn"
+        cp "$fixture"/* "$run/turn/"
+        : >"$run/turn/planet.txt"
+        truncate -s 255M "$run/turn/planet.txt"
+        (cd "$run/turn" && LD_PRELOAD=$slow_read VANTOR_SLOW_READ_MS=3 exec python3 -c "$sigint_default" \
+            "$vantor" --scale 1 >"$run/out" 2>"$run/err") &
+        pid=$!
+        children+=($pid)
+        win=$(timeout 10 xdotool search --sync --onlyvisible --name '^VANTOR$' 2>/dev/null | head -n 1)
+        [ -n "$win" ] || { fail "long read: no window titled VANTOR"; continue; }
+        sleep 2
+        exited && { fail "long read (${way%:*}): the run ended before the read could"; continue; }
+        t0=$(date +%s%N)
+        if [ "${way%:*}" = close ]; then
+            python3 "$tools/x11_close.py" "$win" || fail "long read: could not ask the window to close"
+        else
+            kill -INT "$pid"
+        fi
+        until_ok 5 exited
+        took=$(ms_since "$t0")
+        finish
+        echo "long read: ${way%:*} ended the run in $took ms, status $status"
+        [ "$took" -lt 1000 ] || fail "long read: ${way%:*} took $took ms to end the run"
+        [ "$status" -eq "${way#*:}" ] || fail "long read: ${way%:*} ended the run with status $status"
+    done
+fi
 
 # --- no display: the mouse check fails, with SDL_VIDEODRIVER unset or empty -------
 # (empty names no driver; SDL must not fall back to its offscreen one, where no hand

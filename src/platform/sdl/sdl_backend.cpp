@@ -130,6 +130,7 @@ public:
     void open_screen() override;
     void close_screen() override;
     void poll(pointer_model& pointer) override;
+    void serve_while_busy() override;
     void pointer_moved(const pointer_model&) override { hand_.driver_moved(); }
     void speed_set(const pointer_model& pointer) override { kept_speed_.keep(pointer.speed_x()); }
 
@@ -326,6 +327,18 @@ void sdl_backend::poll(pointer_model& pointer) {
     present_if_due(pointer);
     seen_generation_ = screen_generation();
     seen_pointer_ = {pointer.x(), pointer.y()};
+}
+
+// The window's own events are answered and the hand's kept for the next poll.
+void sdl_backend::serve_while_busy() {
+    if (const int status = signal_catcher::exit_status()) end_program(status);
+    if (!window_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (is_input_event(e.type)) input_.push_back(e);
+        else handle(e, mouse_pointer());
+    }
+    present_if_due(mouse_pointer());
 }
 
 // Sleeps until something happens, but no longer than the next frame that is due.
