@@ -206,8 +206,12 @@ man-paths)
   paths=$(grep -oE '(^|[[:space:]])/[^[:space:],;)]+' <<<"$text" | sed -E 's/^[[:space:]]+//; s/\.$//' | sort -u)
   grep -qx /usr/share/vantor/examples/demo <<<"$paths" || fail "the manual page does not name the installed demo: $paths"
   grep -qx /usr/share/vantor/colors.cfg <<<"$paths" || fail "the manual page does not name the default colours: $paths"
+  # A word in capitals stands for any name (color-sets/NAME/colors.cfg): some
+  # installed file must match it.
   while read -r path; do
-    [ -e "$root$path" ] || fail "the manual page names $path, which the package does not hold"
+    pattern=$(sed -E 's:/[A-Z]+(/|$):/*\1:g' <<<"$path")
+    matches=("$root"$pattern)
+    [ -e "${matches[0]}" ] || fail "the manual page names $path, which the package does not hold"
   done <<<"$paths"
   echo "manual page: every path it names is in the package:" $paths
   ;;

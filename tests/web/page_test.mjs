@@ -672,8 +672,9 @@ for (const { seed, sample, picked } of soaks) {
     await page.goto(address);
     await settled();
     if (picked) {
+      const demoKey = await page.evaluate(() => window.vantor.turnKey());
       await page.setInputFiles("#open-files", turnFilesOf(own));
-      await page.waitForFunction(() => window.vantor.turnKey() !== "demo", null, { timeout: 20000 });
+      await page.waitForFunction((demoKey) => window.vantor.turnKey() !== demoKey, demoKey, { timeout: 20000 });
       await settled();
     }
     const steps = lines.slice(0, -1).map((l) => [l]);
