@@ -191,6 +191,8 @@ completion)
   expect "planets|" "$vantor" --export pl
   expect "turn 31|turn 32|" "$vantor" tu       # the turn directory: folders only
   expect "turn 31|turn 32|" "$vantor" --dir t
+  expect "diff|" "$vantor" di                    # the command, first word only
+  expect "turn 31|turn 32|" "$vantor" diff t
   expect "script.txt|" "$vantor" --headless --script s
   expect "1|10|11|12|13|14|15|16|" "$vantor" --scale 1
   # The installed file registers the function for the command itself.
@@ -206,12 +208,10 @@ man-paths)
   paths=$(grep -oE '(^|[[:space:]])/[^[:space:],;)]+' <<<"$text" | sed -E 's/^[[:space:]]+//; s/\.$//' | sort -u)
   grep -qx /usr/share/vantor/examples/demo <<<"$paths" || fail "the manual page does not name the installed demo: $paths"
   grep -qx /usr/share/vantor/colors.cfg <<<"$paths" || fail "the manual page does not name the default colours: $paths"
-  # A word in capitals stands for any name (color-sets/NAME/colors.cfg): some
-  # installed file must match it.
   while read -r path; do
-    pattern=$(sed -E 's:/[A-Z]+(/|$):/*\1:g' <<<"$path")
-    matches=("$root"$pattern)
-    [ -e "${matches[0]}" ] || fail "the manual page names $path, which the package does not hold"
+    # A placeholder in capitals (such as NAME) stands for any one entry of its folder.
+    pattern=$(sed -E 's#/[A-Z][A-Z_-]*(/|$)#/*\1#g' <<<"$path")
+    compgen -G "$root$pattern" >/dev/null || fail "the manual page names $path, which the package does not hold"
   done <<<"$paths"
   echo "manual page: every path it names is in the package:" $paths
   ;;
