@@ -11,7 +11,7 @@ import { spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, writeFileSync, mkdirSync, copyFileSync, rmSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
-import { existsSync } from "node:fs";
+import { existsSync, statSync } from "node:fs";
 import { extname, join } from "node:path";
 import { gunzipSync, gzipSync } from "node:zlib";
 import { readPalettePng } from "./png.mjs";
@@ -629,7 +629,9 @@ try {
     return !document.getElementById("loading").hidden && bar.value > 0 && bar.value < bar.max;
   }, null, { timeout: 20000, polling: 50 });
   const shown = await p.textContent("#loading-text");
-  check(/^Loading VANTOR… \d[\d,]* of 1,\d{3} KiB$/.test(shown), `slow link: the progress is said ("${shown}")`);
+  const wasmKiB = Math.round(statSync(join(pageDir, "vantor.wasm")).size / 1024).toLocaleString("en");
+  check(new RegExp(`^Loading VANTOR… \\d[\\d,]* of ${wasmKiB} KiB$`).test(shown),
+        `slow link: the progress is said, out of vantor.wasm's ${wasmKiB} KiB ("${shown}")`);
   await p.waitForFunction(() => window.vantor && window.vantor.settled(), null, { timeout: 60000 });
   check(await p.evaluate(() => document.getElementById("loading").hidden), "slow link: the progress goes once the program runs");
   await other.close();
@@ -672,8 +674,9 @@ for (const { seed, sample, picked } of soaks) {
     await page.goto(address);
     await settled();
     if (picked) {
+      const demoKey = await page.evaluate(() => window.vantor.turnKey());
       await page.setInputFiles("#open-files", turnFilesOf(own));
-      await page.waitForFunction(() => window.vantor.turnKey() !== "demo", null, { timeout: 20000 });
+      await page.waitForFunction((demoKey) => window.vantor.turnKey() !== demoKey, demoKey, { timeout: 20000 });
       await settled();
     }
     const steps = lines.slice(0, -1).map((l) => [l]);
