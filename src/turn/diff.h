@@ -59,6 +59,9 @@ turn_diff diff_turns(const turn_model& old_turn, const turn_model& new_turn);
 // its sector; "No changes." when there are none.
 void write_diff_text(std::ostream& out, const turn_diff& diff);
 
+// One change as the text's line says it, without its sector.
+std::string change_text(const change& c);
+
 // The records of CSV and JSON: kind, key, field, old, new, x, y.
 std::vector<const char*> change_header();
 record change_record(const change& c);
