@@ -207,7 +207,9 @@ man-paths)
   grep -qx /usr/share/vantor/examples/demo <<<"$paths" || fail "the manual page does not name the installed demo: $paths"
   grep -qx /usr/share/vantor/colors.cfg <<<"$paths" || fail "the manual page does not name the default colours: $paths"
   while read -r path; do
-    [ -e "$root$path" ] || fail "the manual page names $path, which the package does not hold"
+    # A placeholder in capitals (such as NAME) stands for any one entry of its folder.
+    pattern=$(sed -E 's#/[A-Z][A-Z_-]*(/|$)#/*\1#g' <<<"$path")
+    compgen -G "$root$pattern" >/dev/null || fail "the manual page names $path, which the package does not hold"
   done <<<"$paths"
   echo "manual page: every path it names is in the package:" $paths
   ;;
