@@ -510,4 +510,6 @@ void write_diff_text(std::ostream& out, const turn_diff& d) {
     }
 }
 
+std::string change_line(const change& c) { return text_line(c); }
+
 }  // namespace vantor
