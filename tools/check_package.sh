@@ -191,6 +191,8 @@ completion)
   expect "planets|" "$vantor" --export pl
   expect "turn 31|turn 32|" "$vantor" tu       # the turn directory: folders only
   expect "turn 31|turn 32|" "$vantor" --dir t
+  expect "diff|" "$vantor" di                    # the command, first word only
+  expect "turn 31|turn 32|" "$vantor" diff t
   expect "script.txt|" "$vantor" --headless --script s
   expect "1|10|11|12|13|14|15|16|" "$vantor" --scale 1
   expect "report|" "$vantor" rep                # a subcommand, in the first place only

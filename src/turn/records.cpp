@@ -16,44 +16,51 @@ std::string csv_text(const std::string& text) {
     return field + "\"";
 }
 
-void write_csv(std::ostream& out, const std::vector<const char*>& header, const std::vector<record>& records) {
-    for (std::size_t i = 0; i < header.size(); ++i) out << (i ? "," : "") << header[i];
-    out << '\n';
-    for (const record& r : records) {
-        for (std::size_t i = 0; i < r.size(); ++i) {
-            if (i) out << ',';
-            if (!r[i].absent) out << (r[i].text ? csv_text(r[i].value) : r[i].value);
-        }
-        out << '\n';
-    }
-}
-
-void write_json(std::ostream& out, const std::vector<record>& records) {
-    out << '[';
-    for (std::size_t k = 0; k < records.size(); ++k) {
-        out << (k ? ",\n " : "\n ") << '{';
-        const record& r = records[k];
-        for (std::size_t i = 0; i < r.size(); ++i) {
-            out << (i ? ", " : "") << '"' << r[i].name << "\": ";
-            if (r[i].absent) out << "null";
-            else if (r[i].text) out << json_string(r[i].value);
-            else out << r[i].value;
-        }
-        out << '}';
-    }
-    out << (records.empty() ? "]\n" : "\n]\n");
-}
-
 }  // namespace
 
 record_field text_field(const char* name, std::string value) { return {name, true, false, std::move(value)}; }
 record_field number_field(const char* name, long value) { return {name, false, false, std::to_string(value)}; }
 record_field absent_field(const char* name, bool text) { return {name, text, true, {}}; }
 
+record_writer::record_writer(std::ostream& out, output_format format, const std::vector<const char*>& header)
+    : out_(out), format_(format) {
+    if (format_ == output_format::json) {
+        out_ << '[';
+        return;
+    }
+    for (std::size_t i = 0; i < header.size(); ++i) out_ << (i ? "," : "") << header[i];
+    out_ << '\n';
+}
+
+void record_writer::add(const record& r) {
+    if (format_ == output_format::csv) {
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            if (i) out_ << ',';
+            if (!r[i].absent) out_ << (r[i].text ? csv_text(r[i].value) : r[i].value);
+        }
+        out_ << '\n';
+    } else {
+        out_ << (first_ ? "\n " : ",\n ") << '{';
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            out_ << (i ? ", " : "") << '"' << r[i].name << "\": ";
+            if (r[i].absent) out_ << "null";
+            else if (r[i].text) out_ << json_string(r[i].value);
+            else out_ << r[i].value;
+        }
+        out_ << '}';
+    }
+    first_ = false;
+}
+
+void record_writer::finish() {
+    if (format_ == output_format::json) out_ << (first_ ? "]\n" : "\n]\n");
+}
+
 void write_records(std::ostream& out, output_format format, const std::vector<const char*>& header,
                    const std::vector<record>& records) {
-    if (format == output_format::csv) write_csv(out, header, records);
-    else write_json(out, records);
+    record_writer w(out, format, header);
+    for (const record& r : records) w.add(r);
+    w.finish();
 }
 
 std::string cp437_to_utf8(std::string_view bytes) {
