@@ -44,7 +44,8 @@ session_bus || { fail "no session bus could be started"; return; }
 
 # --- the portal answers a folder: its turn opens, and is kept as the last one -----
 rm -f "$last_turn_file"
-chosen=$(new_turn chosen)
+# A name the portal's URI must escape.
+chosen=$(new_turn "chosen turn 100%")
 portal "$chosen" chosen
 launch_env=("${desktop_env[@]}" DBUS_SESSION_BUS_ADDRESS="$bus_address")
 launch portal_chosen "$home" "$vantor" --scale 1
