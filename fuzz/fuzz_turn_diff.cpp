@@ -11,28 +11,11 @@
 
 #include "app/change_layer.h"
 #include "fuzz_check.h"
+#include "fuzz_turns.h"
 #include "turn/diff.h"
 #include "turn/export.h"
 
 namespace {
-
-std::vector<std::string> parts_of(const std::string& bytes) {
-    std::vector<std::string> parts;
-    const std::string cut = "\n~~\n";
-    std::size_t from = 0;
-    for (std::size_t at; parts.size() < 5 && (at = bytes.find(cut, from)) != std::string::npos; from = at + cut.size())
-        parts.push_back(bytes.substr(from, at - from));
-    parts.push_back(bytes.substr(from));
-    return parts;
-}
-
-vantor::turn_model turn_of(const std::vector<std::string>& parts, std::size_t first) {
-    vantor::turn_bytes b;
-    const vantor::turn_file_kind kinds[] = {vantor::empire_file, vantor::planet_file, vantor::report_file};
-    for (std::size_t k = 0; k < 3; ++k)
-        if (first + k < parts.size()) b.files[kinds[k]] = parts[first + k];
-    return vantor::build_turn(b);
-}
 
 void write_everything(const vantor::turn_diff& d, const vantor::turn_model& t) {
     std::ostringstream out;

@@ -5,6 +5,7 @@
 
 #include "support/hand_script.h"
 #include "support/png_read.h"
+#include "support/scoped_env.h"
 #include "support/test_support.h"
 
 namespace vantor::test {
@@ -31,6 +32,10 @@ TEST(CommandLine, BadUsageSaysWhatAndEndsWithStatusTwo) {
         "'" + minimal + "' --dir '" + minimal + "' --render x.png",  // the turn directory twice
         "'" + minimal + "' '" + minimal + "' --render x.png",
         "/no/such/directory --render x.png",
+        "--choose --headless --script " + script,  // only the window asks
+        "--choose --render x.png",
+        "--choose --export fleets",
+        "--choose '" + minimal + "'",
     };
     for (const std::string& args : cases) {
         const binary_run o = run_binary(args, tmp.path());
@@ -135,7 +140,7 @@ TEST(CommandLine, HelpAndVersion) {
     const binary_run help = run_binary("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--dir", "--scale", "--fullscreen", "--headless", "--script",
-                               "--snapshot", "--hold", "--render", "--export", "--version"})
+                               "--snapshot", "--hold", "--render", "--export", "--choose", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     EXPECT_NE(help.out.find("[DIR]"), std::string::npos);  // the positional turn directory
     EXPECT_NE(help.out.find("Exit status: 0 when done, 1 after a fatal stop, 2 for a usage error."),
@@ -143,6 +148,29 @@ TEST(CommandLine, HelpAndVersion) {
     const binary_run version = run_binary("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("vantor ", 0), 0u) << version.out;
+}
+
+// Scripts and checks rely on the stop: only a window run gives a new turn folder its
+// colours, and none of these asks for a folder or keeps one.
+TEST(CommandLine, WithoutAWindowATurnFolderWithoutColorsCfgStopsAsEver) {
+    temp_dir config, last;
+    last.copy_from("tests/fixtures/minimal");
+    std::filesystem::create_directories(config.file("vantor"));
+    config.write("vantor/last-turn", last.path() + "\n");
+    scoped_env kept("XDG_CONFIG_HOME", config.path());
+    temp_dir tmp;
+    tmp.write("s.txt", hand_script().close_welcome_box().text());
+    for (const std::string args : {"--render map.png", "--headless --script s.txt"}) {
+        temp_dir turn;
+        for (const char* name : {"empire.txt", "planet.txt", "report.txt"})
+            std::filesystem::copy_file(std::filesystem::path(minimal) / name, turn.file(name));
+        const binary_run o = run_binary("'" + turn.path() + "' " + args, tmp.path());
+        EXPECT_EQ(o.status, 1) << args;
+        EXPECT_EQ(o.out, "looking for mouse\nmouse found\nerror reading colors.cfg\n") << args;
+        EXPECT_EQ(o.err, "") << args;
+        EXPECT_FALSE(std::filesystem::exists(turn.file("colors.cfg"))) << args;
+        EXPECT_EQ(read_file(config.file("vantor/last-turn")), last.path() + "\n") << args;
+    }
 }
 
 TEST(CommandLine, TurnFilesAreFoundWhateverTheirCase) {

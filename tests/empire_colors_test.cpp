@@ -377,7 +377,8 @@ TEST_F(EmpireColors, ASaveThatCannotBeWrittenShowsFailedUntilTheNextClick) {
         const failed_save failed = save_into_a_directory(trn, s);
         ASSERT_TRUE(failed.run.script_ran_out) << failed.run.console;
         expect_button(failed.run.screen, 463, 325, 623, 355, 523, 335, "Failed", RED, button_look::raised);
-        EXPECT_EQ(failed.warnings, "vantor: colors.cfg could not be written; the old file is kept\n");
+        EXPECT_EQ(failed.warnings, "vantor: colors.cfg could not be written (" + trn.dir.file("colors.cfg") +
+                                       ": Is a directory); the old file is kept\n");
         EXPECT_TRUE(fs::is_directory(trn.dir.file("colors.cfg")));
         EXPECT_EQ(trn.dir.read("colors.cfg/keep"), "k");
         EXPECT_EQ(failed.run.console.find("error"), std::string::npos);

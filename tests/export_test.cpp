@@ -57,6 +57,7 @@ TEST(JsonExport, EveryTableInJson) {
          "reports",
          "[\n {\"x\": null, \"y\": null, \"text\": \" -b\"},\n"
          " {\"x\": 7, \"y\": 8, \"text\": \" -seen \xE2\x96\x88\xE2\x94\x80\"}\n]\n"},
+        {"planet.txt", "(C)\n", "planets", "[]\n"},
         {"empire.txt", "x\n", "starbases", "[]\n"},
         {"empire.txt", "x\n", "empires", "[]\n"},
         {"empire.txt", "x\n", "fleets", "[]\n"},

@@ -487,7 +487,9 @@ TEST_F(OtherColors, ASaveThatCannotWriteSaysFailedUntilTheNextClickAndLeavesTheD
         t.dir.write("colors.cfg/keep", "k");
     });
     ASSERT_EQ(e.run.status, 0);
-    EXPECT_EQ(warnings.str(), "vantor: colors.cfg could not be written; the old file is kept\n");
+    // Which file, and why: the system's own words.
+    EXPECT_EQ(warnings.str(), "vantor: colors.cfg could not be written (" + t.dir.file("colors.cfg") +
+                                  ": Is a directory); the old file is kept\n");
     expect_button(shot["failed"], 50, 67, 300, 81, 159, 70, "Failed", RED, button_look::raised);
     const frame next = shot["next"];
     expect_button(next, 50, 67, 300, 81, 159, 70, "Save", BLUE, button_look::raised);

@@ -15,34 +15,11 @@
 #include "platform/mouse_driver.h"
 #include "platform/speed_file.h"
 #include "support/fixture.h"
+#include "support/scoped_env.h"
 #include "support/test_support.h"
 
 namespace vantor::test {
 namespace {
-
-// Sets an environment variable (or unsets it, for nullopt) and puts it back.
-class scoped_env {
-public:
-    scoped_env(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    ~scoped_env() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    scoped_env(const scoped_env&) = delete;
-    scoped_env& operator=(const scoped_env&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // ---- Where the file is -------------------------------------------------------------
 
@@ -156,6 +133,15 @@ TEST_F(KeptSpeed, ASpeedOutsideTheRangeIsNotKept) {
     kept_speed k;
     for (int bad : {0, -5, 101, 32767}) k.keep(bad);
     EXPECT_EQ(read_file(file()), "40\n");
+}
+
+TEST_F(KeptSpeed, ThePointerStartsAtTheKeptSpeedBothWays) {
+    put("12\n");
+    pointer_model pointer;
+    kept_speed{}.load_into(pointer);
+    EXPECT_EQ(pointer.speed_x(), 12);
+    EXPECT_EQ(pointer.speed_y(), 12);
+    EXPECT_EQ(pointer.threshold(), 50);
 }
 
 TEST_F(KeptSpeed, TheSpeedOnFileIsNotWrittenAgain) {

@@ -26,7 +26,7 @@ RANK = {
     "ui": 1,
     "data": 2,
     "shell": 3, "turn": 3,
-    "fleet": 4, "general": 4, "planet": 4,
+    "fleet": 4, "general": 4, "planet": 4, "report": 4,
     "program": 5,
     "app": 6,
 }

@@ -1,13 +1,12 @@
 #include "app/diff_command.h"
 
-#include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <iostream>
 #include <sstream>
 
 #include "app/change_layer.h"
 #include "app/run.h"
+#include "app/subcommand.h"
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/png_writer.h"
@@ -127,16 +126,7 @@ int run_diff(int argc, char** argv, std::ostream& err) {
         ->check(CLI::IsMember({"text", "csv", "json"}));
     app.add_flag("--last", o.last, "With HISTORY: only the newest two turns");
     app.add_option("--render", o.render, "Write the new turn's map with the changes marked to this PNG");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        if (e.get_exit_code() == 0) {
-            std::cout << app.help();
-            return 0;
-        }
-        err << "vantor diff: " << e.what() << "\n" << app.help();
-        return usage_status;
-    }
+    if (const std::optional<int> status = parse_subcommand(app, argc, argv, err)) return *status;
     std::vector<std::pair<std::string, std::string>> pairs;
     if (const std::string problem = turn_pairs(o, pairs); !problem.empty()) {
         err << "vantor diff: " << problem << "\n";

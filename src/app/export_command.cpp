@@ -8,6 +8,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/program_end.h"
 #include "shell/init.h"
+#include "data/turn_file.h"
 #include "turn/export.h"
 
 namespace vantor {
@@ -76,9 +77,17 @@ bool is_output_format(const std::string& name) { return name == "csv" || name ==
 int run_export(const std::string& name, const std::string& format, std::ostream& err) {
     export_table table;
     if (!table_named(name, table)) return 2;
-    const turn_model turn = load_turn(".");
+    const output_format f = format == "json" ? output_format::json : output_format::csv;
+    if (table == export_table::planets) {  // a row at a time: planet.txt may be long
+        turn_file planets;
+        turn_model none;
+        if (!planets.open("planet.txt")) return missing_file_stop(table, none, err);
+        write_planet_export(std::cout, planets, f);
+        return 0;
+    }
+    const turn_model turn = load_turn(".", {table == export_table::reports ? report_file : empire_file});
     if (const int status = missing_file_stop(table, turn, err); status != 0) return status;
-    write_export(std::cout, turn, table, format == "json" ? output_format::json : output_format::csv);
+    write_export(std::cout, turn, table, f);
     return 0;
 }
 

@@ -12,7 +12,9 @@
 
 #include "app/diff_command.h"
 #include "app/export_command.h"
+#include "app/report_command.h"
 #include "app/check_colors.h"
+#include "app/turn_folder.h"
 #include "build_settings.h"
 #include "data/empire_tables.h"
 #include "data/fleet.h"
@@ -24,11 +26,12 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/png_writer.h"
 #include "platform/program_end.h"
-#include "platform/sdl/window_backend.h"
 #include "platform/surface.h"
+#include "platform/window.h"
 #include "program/vantor.h"
 #include "shell/init.h"
 #include "turn/history.h"
+#include "ui/mouse.h"
 
 namespace vantor {
 
@@ -49,6 +52,7 @@ struct options {
     std::string export_what;
     std::string format;
     std::string check_colors_dir;
+    bool choose = false;
 };
 
 constexpr int usage_status = 2;
@@ -69,8 +73,11 @@ std::string check_options(const options& o) {
         return "--export cannot be combined with --render or --headless";
     if (!o.format.empty() && o.export_what.empty()) return "--format goes with --export (or vantor diff)";
     if (!o.check_colors_dir.empty() && (o.headless || !o.render.empty() || !o.export_what.empty() ||
-                                        !o.dir.empty() || !o.positional_dir.empty()))
+                                        !o.dir.empty() || !o.positional_dir.empty() || o.choose))
         return "--check-colors DIR goes alone";
+    if (o.choose && (o.headless || !o.render.empty() || !o.export_what.empty()))
+        return "--choose goes with the window, not with --headless, --render or --export";
+    if (o.choose && (!o.dir.empty() || !o.positional_dir.empty())) return "give a turn directory or --choose, not both";
     return "";
 }
 
@@ -125,16 +132,64 @@ int write_screen(const std::string& path, int status, std::ostream& err) {
     return status == 0 ? usage_status : status;
 }
 
+// The window's run: in the turn folder picked, and again in every turn folder
+// dropped on the window, each as if the program had been started there.
+int run_window(const options& o, std::ostream& err) {
+    const window_turn turn = pick_window_turn(o.dir, o.choose, err);
+    if (turn.cancelled) return 0;
+    if (const std::string problem = enter_turn_directory(turn.folder); !problem.empty()) {
+        err << "vantor: " << problem << "\n";
+        return usage_status;
+    }
+    std::string last = last_turn_folder();
+    open_turn_folder(last, turn.demo, err);
+    install_backend(make_window_backend({o.scale, o.fullscreen}));
+    for (;;) {
+        try {
+            const int status = run_program();
+            install_backend(nullptr);
+            return status;
+        } catch (const program_restart& restart) {
+            last = fs::current_path().string();
+            if (const std::string problem = enter_turn_directory(restart.folder); !problem.empty()) {
+                err << "vantor: " << problem << "\n";
+                install_backend(nullptr);
+                return 1;
+            }
+            use_colors_in_memory("");
+            open_turn_folder(last, false, err);
+            regs = REGS{};
+        }
+    }
+}
+
+// Headless, --render and --export: in the folder named, or the current one; never asking.
+int run_without_window(const options& o, std::optional<script> s, std::ostream& err) {
+    if (const std::string problem = enter_turn_directory(o.dir); !problem.empty()) {
+        err << "vantor: " << problem << "\n";
+        return usage_status;
+    }
+    if (!o.export_what.empty()) return run_export(o.export_what, o.format, err);
+    if (!o.render.empty()) {
+        install_backend(std::make_unique<headless_backend>(render_script()));
+        return write_screen(o.render, run_program(), err);
+    }
+    install_backend(std::make_unique<headless_backend>(std::move(*s), o.hold.value_or(headless_backend::default_hold)));
+    return write_screen(o.snapshot, run_program(), err);
+}
+
 }  // namespace
 
 namespace {
 
 int run_options(int argc, char** argv, std::ostream& err) {
     if (argc > 1 && std::string(argv[1]) == "diff") return run_diff(argc - 1, argv + 1, err);
+    if (argc > 1 && std::string(argv[1]) == "report") return run_report(argc - 1, argv + 1, err);
     options o;
     CLI::App app{"VANTOR: a viewer for the turn files of a bulletin-board space strategy game", "vantor"};
     app.footer("Exit status: 0 when done, 1 after a fatal stop, 2 for a usage error.\n"
-               "F12 writes a screenshot into the turn directory. The manual: man 6 vantor");
+               "F12 writes a screenshot into the turn directory, or the pictures folder when that\n"
+               "cannot take it. The manual: man 6 vantor");
     app.set_version_flag("--version", std::string("vantor ") + VANTOR_VERSION);
     app.add_option("--dir", o.dir, "Directory holding the turn files (default: the current directory)");
     app.add_option("DIR", o.positional_dir, "Directory holding the turn files, the same as --dir DIR");
@@ -147,6 +202,7 @@ int run_options(int argc, char** argv, std::ostream& err) {
     app.add_option("--hold", o.hold, "Headless: the polls each script step lasts (default 64)")
         ->check(CLI::Range(1, 1000000));
     app.add_option("--render", o.render, "Start up headless, close the welcome box, write the map to this PNG and exit");
+    app.add_flag("--choose", o.choose, "Ask for the turn folder with the desktop's folder chooser");
     app.add_option("--export", o.export_what,
                    "Print data as CSV: 'fleets' (the fleet table), 'starbases', 'planets', 'empires' or 'reports'")
         ->check(CLI::IsMember({"fleets", "starbases", "planets", "empires", "reports"}));
@@ -177,24 +233,8 @@ int run_options(int argc, char** argv, std::ostream& err) {
     o.script_file = absolute(o.script_file);
     std::optional<script> s;
     if (o.headless && !(s = load_script(o.script_file, err))) return usage_status;
-    if (const std::string problem = enter_turn_directory(o.dir); !problem.empty()) {
-        err << "vantor: " << problem << "\n";
-        return usage_status;
-    }
-
-    if (!o.export_what.empty()) return run_export(o.export_what, o.format, err);
-    if (!o.render.empty()) {
-        install_backend(std::make_unique<headless_backend>(render_script()));
-        return write_screen(o.render, run_program(), err);
-    }
-    if (o.headless) {
-        install_backend(std::make_unique<headless_backend>(std::move(*s), o.hold.value_or(headless_backend::default_hold)));
-        return write_screen(o.snapshot, run_program(), err);
-    }
-    install_backend(make_window_backend({o.scale, o.fullscreen, fs::current_path().string()}));
-    const int status = run_program();
-    install_backend(nullptr);
-    return status;
+    if (o.headless || !o.render.empty() || !o.export_what.empty()) return run_without_window(o, std::move(s), err);
+    return run_window(o, err);
 }
 
 }  // namespace

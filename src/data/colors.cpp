@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "data/turn_file.h"
 #include "platform/atomic_file.h"
@@ -83,9 +84,17 @@ void read_colors(turn_file& file, color_pairs& colors, int first, int last) {
     }
 }
 
+std::string& colors_in_memory() {
+    static std::string bytes;
+    return bytes;
+}
+
+void use_colors_in_memory(std::string bytes) { colors_in_memory() = std::move(bytes); }
+
 void load_colors(color_pairs& colors, int first, int last) {
     turn_file file;
-    if (!file.open(colors_file_name)) {
+    if (!file.open(colors_file_name) && !colors_in_memory().empty()) file.open_bytes(colors_in_memory());
+    if (!file.is_open()) {
         console_print("error reading colors.cfg");
         end_program(1);
     }
@@ -107,9 +116,13 @@ std::string colors_file_text(const color_pairs& colors) {
 // Written whole or not at all: a failed save leaves the old file as it was. The file
 // replaced is the one a load finds (COLORS.CFG if that is the one there), colors.cfg
 // when there is none.
-bool save_colors(const color_pairs& colors) {
+bool save_colors(const color_pairs& colors, std::string* problem) {
     const std::string found = find_turn_file(colors_file_name);
-    return replace_file(found.empty() ? colors_file_name : found, colors_file_text(colors));
+    const std::string path = found.empty() ? colors_file_name : found;
+    std::string why;
+    if (replace_file(path, colors_file_text(colors), &why)) return true;
+    if (problem) *problem = (std::filesystem::current_path() / path).lexically_normal().string() + ": " + why;
+    return false;
 }
 
 }  // namespace vantor

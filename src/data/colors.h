@@ -81,8 +81,13 @@ inline short grid_y(const color_pairs& colors, short y) { return geometry(colors
 // dropped). A file that cannot be opened ends the program as the system does:
 // "error reading colors.cfg" on the console, status 1.
 void load_colors(color_pairs& colors, int first, int last);
-// Writes pairs 0-44; false (and the old file intact) when it cannot.
-bool save_colors(const color_pairs& colors);
+// Writes pairs 0-44; false (and the old file intact) when it cannot, with the path
+// and the system's reason in problem when it is given.
+bool save_colors(const color_pairs& colors, std::string* problem = nullptr);
+
+// A window run in a turn folder that has no colors.cfg and cannot be given one
+// reads these bytes where the file would be; empty bytes: none (the fatal stop).
+void use_colors_in_memory(std::string bytes);
 
 // The reading rules of load_colors on an open file (tests and fuzzing):
 // - the numbers of the pairs before `first` are read and dropped as they are (no 0-to-1 rule);

@@ -1,5 +1,7 @@
 #include "general/color_editor.h"
 
+#include <string>
+
 #include "platform/console.h"
 
 namespace vantor {
@@ -10,11 +12,12 @@ void show_storing(const save_reset_buttons& b) {
 }
 
 bool store_colors(const save_reset_buttons& b, const color_pairs& colors) {
-    if (save_colors(colors)) {
+    std::string problem;
+    if (save_colors(colors, &problem)) {
         button_up(b.save);
         return true;
     }
-    console_warn("vantor: colors.cfg could not be written; the old file is kept\n");
+    console_warn("vantor: colors.cfg could not be written (" + problem + "); the old file is kept\n");
     button_up(b.failed);
     return false;
 }

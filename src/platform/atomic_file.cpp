@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -103,19 +104,26 @@ void sync_directory(const fs::path& dir) {
 
 }  // namespace
 
-bool replace_file(const std::string& path, const std::string& bytes) {
+bool replace_file(const std::string& path, const std::string& bytes, std::string* problem) {
+    const auto failed = [problem] {
+        if (problem) *problem = errno ? std::strerror(errno) : "the write did not complete";
+        return false;
+    };
     const fs::path target = follow_links(path);
     remove_stale_temporaries(target);
     std::string temp;
+    errno = 0;
     file_ptr f = create_temporary(target, temp);
-    if (!f) return false;
+    if (!f) return failed();
     std::error_code ec;
     const fs::file_status old = fs::status(target, ec);
     if (!ec && fs::exists(old))  // keep the old file's permissions (best effort)
         fs::permissions(temp, old.permissions(), ec);
     if (!write_and_sync(std::move(f), bytes) || std::rename(temp.c_str(), target.c_str()) != 0) {
+        const int reason = errno;
         std::remove(temp.c_str());
-        return false;
+        errno = reason;
+        return failed();
     }
     sync_directory(target.has_parent_path() ? target.parent_path() : fs::path("."));
     return true;

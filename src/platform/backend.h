@@ -2,6 +2,7 @@
 // The one thing that differs between the window and the headless run: where the
 // hand on the mouse comes from and where the frame goes.
 #include <memory>
+#include <string>
 
 namespace vantor {
 
@@ -27,6 +28,11 @@ public:
     virtual void pointer_moved(const pointer_model&) {}
     // The program set the pointer speed (function 1Ah).
     virtual void speed_set(const pointer_model&) {}
+    // The player chose the pointer's speed: the window keeps it for the next run.
+    virtual void speed_chosen(const pointer_model&) {}
+    // A turn folder dropped on the window since the last ask, or empty; asking
+    // takes it.
+    virtual std::string take_dropped_folder() { return {}; }
 };
 
 // Installs b as the current backend; the previous one is destroyed.

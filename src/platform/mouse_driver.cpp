@@ -88,6 +88,8 @@ int s16(std::uint16_t v) { return static_cast<std::int16_t>(v); }
 std::uint16_t u16(int v) { return static_cast<std::uint16_t>(v); }
 }  // namespace
 
+void keep_pointer_speed() { current_backend().speed_chosen(mouse_pointer()); }
+
 void serve_outside_world() {
     if (backend_installed()) current_backend().serve_while_busy();
 }

@@ -27,6 +27,11 @@ constexpr std::uint16_t left_button = 1, right_button = 2, middle_button = 4;
 
 void int33(REGS& r);
 
+// The speed the program last set is the player's choice: the DOS driver kept it
+// after the program ended, and so does the window, in a file (not a function of
+// the old driver; its Mouse dialog calls it as it closes).
+void keep_pointer_speed();
+
 // How far an arrow key moves the pointer: one map cell, one pixel (Shift) or ten
 // cells (Ctrl).
 enum class key_stride { cell, pixel, ten_cells };

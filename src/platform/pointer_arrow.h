@@ -2,6 +2,7 @@
 // The pointer drawn over the picture: black outline, white inside, the tip at
 // the top-left corner, which is the pointer's position.
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace vantor::arrow {
@@ -31,5 +32,14 @@ constexpr std::array<std::string_view, height> rows = {
     "......XooX..",
     ".......XX...",
 };
+
+// The colour at (x, y) of the arrow as 0xAARRGGBB: opaque black or white, or clear.
+constexpr std::uint32_t argb(int x, int y) {
+    switch (rows[y][x]) {
+        case 'X': return 0xFF000000u;
+        case 'o': return 0xFFFFFFFFu;
+        default: return 0u;
+    }
+}
 
 }  // namespace vantor::arrow

@@ -1,14 +1,13 @@
 #include "platform/speed_file.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "platform/atomic_file.h"
 #include "platform/console.h"
 #include "platform/mouse_driver.h"
+#include "platform/user_dirs.h"
 
 namespace vantor {
 
@@ -17,12 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // More than any good file holds; a larger one is not read to its end.
-constexpr std::streamsize longest_file = 64;
-
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
+constexpr std::size_t longest_file = 64;
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -32,29 +26,15 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-std::optional<std::string> read_small_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(longest_file + 1, '\0');
-    in.read(bytes.data(), longest_file + 1);
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-}
-
 }  // namespace
 
 std::string speed_file_path() {
-    fs::path config = environment("XDG_CONFIG_HOME");
-    if (!config.is_absolute()) {
-        const std::string home = environment("HOME");
-        if (home.empty()) return "";
-        config = fs::path(home) / ".config";
-    }
-    return (config / "vantor" / "mouse-speed").string();
+    const std::string config = config_folder();
+    return config.empty() ? "" : (fs::path(config) / "mouse-speed").string();
 }
 
 std::optional<int> parse_speed_file(std::string_view bytes) {
-    if (bytes.size() > static_cast<std::size_t>(longest_file)) return std::nullopt;
+    if (bytes.size() > longest_file) return std::nullopt;
     const std::string_view number = trimmed(bytes);
     int speed = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), speed);
@@ -69,8 +49,13 @@ int kept_speed::load() {
     on_file_.reset();
     const std::string path = speed_file_path();
     if (path.empty()) return pointer_model::default_speed;
-    if (const auto bytes = read_small_file(path)) on_file_ = parse_speed_file(*bytes);
+    if (const auto bytes = read_small_file(path, longest_file + 1)) on_file_ = parse_speed_file(*bytes);
     return on_file_.value_or(pointer_model::default_speed);
+}
+
+void kept_speed::load_into(pointer_model& pointer) {
+    const int speed = load();
+    pointer.set_speed(speed, speed, pointer_model::default_speed);
 }
 
 void kept_speed::keep(int speed) {

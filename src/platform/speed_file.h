@@ -10,6 +10,8 @@
 
 namespace vantor {
 
+class pointer_model;
+
 constexpr int slowest_kept_speed = 1, fastest_kept_speed = 100;
 
 // Where the speed is kept; empty when the environment names no configuration
@@ -25,6 +27,8 @@ class kept_speed {
 public:
     // The kept speed, or the driver's default 50 when the file is missing or bad.
     int load();
+    // The pointer moves at the kept speed, as the DOS driver's did after the last run.
+    void load_into(pointer_model& pointer);
     // Writes the speed when it is not the one on file. A failure says so on stderr
     // once a run and changes nothing else; a speed outside 1 to 100 is not kept.
     void keep(int speed);

@@ -4,6 +4,7 @@
 #include "fleet/fleet_menu.h"
 #include "general/general_menu.h"
 #include "planet/planet_menu.h"
+#include "program/dropped_turn.h"
 #include "shell/init.h"
 #include "shell/redraw.h"
 #include "ui/fatal.h"
@@ -49,8 +50,7 @@ void vantor_main() {
     color_pairs colors{};
     fleet_table fleet{};
     init(colors, 1, fleet);
-    while (main_loop_pass(colors, fleet)) {
-    }
+    while (main_loop_pass(colors, fleet)) open_dropped_turn();
     press_exit();
     return_to_text_mode();
 }

@@ -494,6 +494,8 @@ std::string text_line(const change& c) {
 
 }  // namespace
 
+std::string change_text(const change& c) { return text_line(c); }
+
 void write_diff_text(std::ostream& out, const turn_diff& d) {
     if (d.changes.empty()) {
         out << "No changes.\n";
@@ -507,5 +509,7 @@ void write_diff_text(std::ostream& out, const turn_diff& d) {
         out << "  " << sector << text_line(c) << '\n';
     }
 }
+
+std::string change_line(const change& c) { return text_line(c); }
 
 }  // namespace vantor

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "data/turn_file.h"
+
 namespace vantor {
 
 const char* const export_table_names[5] = {"fleets", "starbases", "planets", "empires", "reports"};
@@ -40,12 +42,7 @@ std::string production_mark(const max_production& p) {
 
 std::vector<record> planet_records(const turn_model& t) {
     std::vector<record> out;
-    for (const planet_row& row : t.planets)
-        out.push_back({number_field("x", row.x), number_field("y", row.y), text_field("name", row.name),
-                       text_field("owner", std::string(1, char(row.owner))), number_field("empire", row.empire),
-                       row.production.mark == 0 ? number_field("production", row.production.value)
-                                                : absent_field("production"),
-                       text_field("mark", production_mark(row.production)), text_field("rest", row.rest)});
+    for (const planet_row& row : t.planets) out.push_back(planet_record(row));
     return out;
 }
 
@@ -67,6 +64,20 @@ std::vector<record> report_records(const turn_model& t) {
 }
 
 }  // namespace
+
+record planet_record(const planet_row& row) {
+    return {number_field("x", row.x), number_field("y", row.y), text_field("name", row.name),
+            text_field("owner", std::string(1, char(row.owner))), number_field("empire", row.empire),
+            row.production.mark == 0 ? number_field("production", row.production.value) : absent_field("production"),
+            text_field("mark", production_mark(row.production)), text_field("rest", row.rest)};
+}
+
+void write_planet_export(std::ostream& out, turn_file& planet_txt, output_format format) {
+    record_writer w(out, format, export_header(export_table::planets));
+    painted_rows walk{planet_txt};
+    for (planet_row row; next_painted_row(walk, row);) w.add(planet_record(row));
+    w.finish();
+}
 
 std::string joined_report_text(const std::vector<std::string>& lines) {
     std::string text;

@@ -20,6 +20,11 @@ std::vector<record> export_records(const turn_model& turn, export_table table);
 
 void write_export(std::ostream& out, const turn_model& turn, export_table table, output_format format);
 
+// One planet row's record, and the planets export walked from planet.txt one row at a
+// time (the same records as from the model, none of them held).
+record planet_record(const planet_row& row);
+void write_planet_export(std::ostream& out, turn_file& planet_txt, output_format format);
+
 // A report's lines without their line ends, joined by " | " (an empty line too).
 std::string joined_report_text(const std::vector<std::string>& lines);
 

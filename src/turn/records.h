@@ -25,6 +25,20 @@ record_field absent_field(const char* name, bool text = false);
 
 enum class output_format { csv, json };
 
+// Records written as they come, so a long table is never held whole: the header (CSV)
+// or the opening bracket (JSON) at once, each record as it is added, the end at finish.
+class record_writer {
+public:
+    record_writer(std::ostream& out, output_format format, const std::vector<const char*>& header);
+    void add(const record& r);
+    void finish();
+
+private:
+    std::ostream& out_;
+    output_format format_;
+    bool first_ = true;
+};
+
 // The header names are given apart, so that an empty table still has its header.
 void write_records(std::ostream& out, output_format format, const std::vector<const char*>& header,
                    const std::vector<record>& records);

@@ -1,6 +1,7 @@
 // The turn model, built from the four files by the data/ readers.
 #include "turn/turn.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -181,9 +182,15 @@ turn_model build_turn(const turn_bytes& bytes) {
 }
 
 turn_model load_turn(const std::string& folder) {
+    return load_turn(folder, {empire_file, planet_file, report_file, colors_file});
+}
+
+turn_model load_turn(const std::string& folder, std::initializer_list<turn_file_kind> kinds) {
     turn_model t;
     t.folder = folder;
+    // Always in the files' order, so the identity is looked for in that order.
     for (const turn_file_kind k : {empire_file, planet_file, report_file, colors_file}) {
+        if (std::find(kinds.begin(), kinds.end(), k) == kinds.end()) continue;
         turn_file_state& s = t.files[k];
         s.path = find_turn_file_in(folder, turn_file_names[k]);
         s.present = !s.path.empty();

@@ -25,6 +25,7 @@
 //               pairs 45-47 the geometry the map painter stores for this planet.txt
 // A file that is missing or unreadable leaves its parts empty; files[k] tells which.
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,8 @@ turn_bytes read_turn_bytes(const std::string& folder, turn_file_state (&states)[
 // The model of a folder, its files read as the program reads them (a piece at a time;
 // a file that is there but cannot be read is said on stderr and counts as missing).
 turn_model load_turn(const std::string& folder);
+// Only the parts of these files (the others are left as for a missing file).
+turn_model load_turn(const std::string& folder, std::initializer_list<turn_file_kind> kinds);
 
 // The model of those bytes (tests and fuzzing); the states say present and readable
 // where bytes are given.

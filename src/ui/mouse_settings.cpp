@@ -1,6 +1,7 @@
 // MOUSESET: the pointer-speed dialog below the menu bar's "Mouse" button. A box
 // with a bevelled knob that follows the hidden pointer up and down and carries the
-// speed, 1 to 100; the first click closes it and gives the driver that speed.
+// speed, 1 to 100; the first click closes it and gives the driver that speed,
+// which the window keeps for the next run.
 #include "ui/mouse_settings.h"
 
 #include <algorithm>
@@ -126,6 +127,7 @@ void set_mouse() {
     mouse_on();
     const short speed = applied_speed(position);
     set_speed(speed, speed, threshold);
+    keep_pointer_speed();
 }
 
 }  // namespace vantor

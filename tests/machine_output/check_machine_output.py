@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The JSON of `vantor diff` and `vantor --export` against data/vantor.schema.json,
-and their CSV parsed back to the same records.
+their CSV parsed back to the same records, and the README's list of the changes
+between the two large samples.
 
 Usage: check_machine_output.py VANTOR SOURCE_DIR
 Exit status 0 when all holds, 1 with what failed, 77 without python3-jsonschema.
@@ -88,6 +89,14 @@ with tempfile.TemporaryDirectory() as history:
 for table in ('fleets', 'starbases', 'planets', 'empires', 'reports'):
     for turn in (demo, large_next):
         check('export %s of %s' % (table, os.path.basename(turn)), ['--dir', turn, '--export', table], table[:-1])
+
+# The README lists what the diff of the two large samples prints, as it prints it.
+with open(os.path.join(SOURCE, 'README.md'), encoding='utf-8') as f:
+    readme = f.read()
+listed = readme.split('`vantor diff examples/large examples/large-next` prints every', 1)[-1]
+listed = listed.split('```\n', 1)[-1].split('```', 1)[0]
+if run(['diff', large, large_next]).decode('cp437') != listed:
+    failures.append("the README's list of the changes between the two large samples is not what vantor diff prints")
 
 for f in failures:
     print('FAILED:', f)

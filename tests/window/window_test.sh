@@ -5,17 +5,24 @@
 # 143; without a display the mouse check fails.
 # During a long read (a slow disk) the window still answers: a close request or
 # SIGINT ends the run within a second.
-# Usage: window_test.sh VANTOR FIXTURE_DIR [SLOW_READ_LIBRARY]. Exits 77 (skipped)
-# without the tools.
+# From a folder without a turn it asks the desktop portal (a fake one on a bus of
+# the test's own) or opens the last turn folder; the desktop entry's command does
+# the same from $HOME. A new turn folder gets its colours; the speed is kept only
+# when the Mouse dialog closes; F12 in a folder that cannot take it writes to the
+# pictures folder; a folder dropped on the window opens when the main loop is back.
+# Usage: window_test.sh VANTOR FIXTURE_DIR SLOW_READ_LIBRARY FAKE_PORTAL SOURCE_DIR.
+# Exits 77 (skipped) without the tools.
 set -u
 
 vantor=$(realpath "$1")
 fixture=$(realpath "$2")
 slow_read=${3:+$(realpath "$3")}
+fake_portal=$(realpath "$4")
+source_dir=$(realpath "$5")
 tools=$(cd "$(dirname "$0")" && pwd)
 skipped=77
 
-for tool in Xvfb xdotool python3; do
+for tool in Xvfb xdotool python3 dbus-daemon; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit $skipped; }
 done
 
@@ -67,19 +74,37 @@ sigint_default='import os, signal, sys
 signal.signal(signal.SIGINT, signal.SIG_DFL)
 os.execv(sys.argv[1], sys.argv[1:])'
 
-# start NAME ARGS...: vantor in a fresh copy of the fixture; sets run, pid, win.
-start() {
+# launch NAME DIR COMMAND...: the command (vantor, or what runs it) from DIR with
+# the variables in launch_env, its output in $work/NAME; sets run, pid and
+# turn_dir (DIR, where screenshots are looked for).
+launch_env=()
+launch() {
     run=$work/$1
-    shift
-    mkdir -p "$run/turn"
-    cp "$fixture"/* "$run/turn/"
+    local dir=$2
+    turn_dir=$dir
+    shift 2
+    mkdir -p "$run"
     # A script's background job ignores SIGINT; a program run from a terminal does not.
-    (cd "$run/turn" && exec python3 -c "$sigint_default" "$vantor" "$@" >"$run/out" 2>"$run/err") &
+    (cd "$dir" && exec env "${launch_env[@]}" "$python" -c "$sigint_default" "$@" >"$run/out" 2>"$run/err") &
     pid=$!
     children+=($pid)
+}
+# The interpreter itself, not a wrapper that needs a PATH of its own.
+python=$(python3 -c 'import sys; print(sys.executable)')
+
+# find_window: the shown window titled VANTOR; sets win.
+find_window() {
     # Only a shown window: a first one made for GL may be replaced by a software one.
     win=$(timeout 10 xdotool search --sync --onlyvisible --name '^VANTOR$' 2>/dev/null | head -n 1)
-    [ -n "$win" ] || { fail "$(basename "$run"): no window titled VANTOR"; exit 1; }
+    [ -n "$win" ]
+}
+
+# start NAME ARGS...: vantor in a fresh copy of the fixture; sets run, pid, win.
+start() {
+    mkdir -p "$work/$1/turn"
+    cp "$fixture"/* "$work/$1/turn/"
+    launch "$1" "$work/$1/turn" "$vantor" "${@:2}"
+    find_window || { fail "$(basename "$run"): no window titled VANTOR"; exit 1; }
 }
 
 exited() { [ "$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null)" = Z ] || ! kill -0 "$pid" 2>/dev/null; }
@@ -114,13 +139,15 @@ headless() {
 
 shots=0
 shot=""
-# screenshot: presses F12 and waits for the file it names on stderr; sets shot.
+# screenshot [FOLDER]: presses F12 and waits for the file it names on stderr, in
+# the folder (turn_dir unless given); sets shot.
 screenshot() {
+    local folder=${1:-$turn_dir}
     shots=$((shots + 1))
     xdotool key F12
     until_ok 10 test "$(grep -c 'screenshot written to' "$run/err")" -ge $shots || return 1
     shot=$(grep 'screenshot written to' "$run/err" | sed -n "${shots}s/.*screenshot written to //p")
-    [ -f "$shot" ] && case "$shot" in "$run/turn/vantor-"*.png) ;; *) false ;; esac
+    [ -f "$shot" ] && case "$shot" in "$folder/vantor-"*.png) ;; *) false ;; esac
 }
 
 same_pixels() { python3 "$tools/same_pixels.py" "$@"; }
@@ -128,12 +155,12 @@ same_pixels() { python3 "$tools/same_pixels.py" "$@"; }
 says() { printf '%s' "$2" | cmp -s - "$1"; }
 startup_lines=$'looking for mouse\nmouse found\n'
 
-# welcome_screenshot: F12 until the screenshot shows the welcome box (it is up
-# soon after the window; one taken before it was drawn is taken again).
+# welcome_screenshot [FOLDER]: F12 until the screenshot shows the welcome box (it
+# is up soon after the window; one taken before it was drawn is taken again).
 welcome_screenshot() {
     local attempt
     for attempt in 1 2 3 4 5; do
-        screenshot || return 1
+        screenshot "$@" || return 1
         same_pixels "$shot" "$work/welcome.png" 2>/dev/null && return 0
         sleep 0.2
     done
@@ -318,6 +345,9 @@ for driver in unset empty; do
     [ "$(wc -l <"$run/err")" -eq 1 ] && grep -q -- '--render' "$run/err" && grep -q -- '--headless' "$run/err" ||
         fail "without a display (SDL_VIDEODRIVER $driver) stderr is not one line suggesting --render or --headless"
 done
+
+# --- the turn folder of a run started where there is none ------------------------
+source "$tools/window_turns.sh"
 
 [ $failures -eq 0 ] && echo "window test passed"
 exit $((failures > 0))

@@ -4,12 +4,11 @@
 // on it whenever the two part, so the hand always starts from where the pointer
 // is. No SDL here: the hand arrives in screen pixels, and the answer is where
 // to put the system cursor.
-#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
 #include "platform/mouse_driver.h"
-#include "platform/surface.h"
+#include "platform/window_scale.h"
 
 namespace vantor {
 
@@ -31,8 +30,7 @@ public:
         over_picture_ = p.x >= 0 && p.x < screen_width && p.y >= 0 && p.y < screen_height;
         if (!over_picture_ || !can_warp) {
             mode_ = mode::absolute;
-            pointer.move_absolute(std::clamp(p.x, 0, screen_width - 1),
-                                  std::clamp(p.y, 0, screen_height - 1));
+            pointer.move_absolute(nearest_screen_x(p.x), nearest_screen_y(p.y));
         } else if (mode_ == mode::absolute) {
             // Coming onto the picture: the pointer goes where the hand is.
             mode_ = mode::relative;

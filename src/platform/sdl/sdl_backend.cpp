@@ -1,5 +1,4 @@
-#include "platform/sdl/sdl_backend.h"
-
+// The desktop's window, drawn and fed by SDL2.
 #include <SDL.h>
 
 #include <algorithm>
@@ -10,19 +9,23 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/console.h"
 #include "platform/mouse_driver.h"
-#include "platform/poll_rhythm.h"
-#include "platform/program_end.h"
-#include "platform/sdl/hand_tracker.h"
 #include "platform/pointer_arrow.h"
-#include "platform/sdl/screenshot.h"
-#include "platform/sdl/window_scale.h"
+#include "platform/poll_pacer.h"
+#include "platform/program_end.h"
+#include "platform/screenshot.h"
+#include "platform/sdl/hand_tracker.h"
 #include "platform/speed_file.h"
 #include "platform/surface.h"
+#include "platform/window.h"
+#include "platform/window_scale.h"
 
 namespace vantor {
 
@@ -30,10 +33,11 @@ namespace {
 
 using clock = std::chrono::steady_clock;
 
-using namespace poll_rhythm;
-
 // How often a resting poll looks for input: well inside one frame.
 constexpr int idle_nap_ms = 8;
+// How long the title says where a screenshot went.
+constexpr auto screenshot_title_time = std::chrono::seconds(4);
+constexpr const char* window_title = "VANTOR";
 
 int button_bit(Uint8 button) {
     switch (button) {
@@ -115,7 +119,7 @@ bool gl_on_processor(SDL_Renderer* renderer) {
     return false;
 }
 
-class sdl_backend final : public backend {
+class sdl_backend final : public backend, paced_backend {
 public:
     explicit sdl_backend(window_options options) : options_(std::move(options)) {}
     ~sdl_backend() override {
@@ -132,19 +136,23 @@ public:
     void poll(pointer_model& pointer) override;
     void serve_while_busy() override;
     void pointer_moved(const pointer_model&) override { hand_.driver_moved(); }
-    void speed_set(const pointer_model& pointer) override { kept_speed_.keep(pointer.speed_x()); }
+    void speed_chosen(const pointer_model& pointer) override { kept_speed_.keep(pointer.speed_x()); }
+    std::string take_dropped_folder() override { return std::exchange(dropped_folder_, std::string()); }
 
 private:
-    bool take_events(pointer_model& pointer);
+    bool input_waiting() override { return !input_.empty(); }
+    void rest(int ms, bool settled) override;
+    bool take_input(pointer_model& pointer) override;
+    void show(const pointer_model& pointer, bool frame_changed) override;
     void handle(const SDL_Event& e, pointer_model& pointer);
     bool apply_input(pointer_model& pointer);
     void key(const SDL_KeyboardEvent& k);
-    void rest();
+    void dropped(const SDL_DropEvent& d);
+    void screenshot();
+    void title_back_when_due();
     void place_cursor(const pointer_model& pointer);
     void put_cursor_on(screen_point p);
     void update_view(const pointer_model& pointer);
-    void present_if_due(const pointer_model& pointer);
-    void present(const pointer_model& pointer);
     void upload_frame();
     bool can_warp() const;
     screen_point to_screen(int wx, int wy) const;
@@ -166,28 +174,22 @@ private:
 
     // The picture inside the window, in renderer pixels, and the size of a
     // window coordinate in them (more than 1 on high-DPI displays).
-    SDL_Rect picture_{0, 0, screen_width, screen_height};
-    int scale_ = 1;
+    picture_place picture_;
     double pixels_per_x_ = 1, pixels_per_y_ = 1;
 
+    poll_pacer pacer_;
     hand_tracker hand_;
     kept_speed kept_speed_;
     std::deque<SDL_Event> input_;
-    int hold_ = 0;   // polls before another button change is taken
-    int quick_ = 0;  // polls left without rest
     // After a warp, motion reported before the cursor arrived is stale.
     bool skipping_ = false;
     screen_point skip_until_{};
     bool cursor_hidden_ = false;
 
-    std::uint64_t seen_generation_ = 0;
-    screen_point seen_pointer_{-1, -1};
-    std::uint64_t uploaded_generation_ = 0;
-    bool uploaded_ = false;
-    pointer_look shown_;
-    bool dirty_ = true;
-    clock::time_point next_present_{};
-    clock::duration frame_time_ = std::chrono::microseconds(16667);
+    // A drop names a file or a folder; the first of a batch is the one opened.
+    std::string dropped_folder_;
+    bool drop_batch_taken_ = false;
+    std::optional<clock::time_point> title_back_at_;
 };
 
 bool sdl_backend::has_mouse() {
@@ -212,8 +214,7 @@ bool sdl_backend::has_mouse() {
         // The mouse is there: it moves at the speed the last run left, as the DOS
         // driver's did.
         if (video_) {
-            const int speed = kept_speed_.load();
-            mouse_pointer().set_speed(speed, speed, pointer_model::default_speed);
+            kept_speed_.load_into(mouse_pointer());
         } else {
             console_warn(std::string("vantor: no display for a window (") + SDL_GetError() +
                          "); try --render OUT.png or --headless --script FILE\n");
@@ -233,7 +234,7 @@ bool sdl_backend::create_hidden_window(Uint32 renderer_flags) {
     const int scale = options_.scale > 0 ? options_.scale : default_scale();
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("VANTOR", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                screen_width * scale, screen_height * scale, flags);
     if (!window_) return false;
     SDL_SetWindowMinimumSize(window_, screen_width, screen_height);
@@ -262,10 +263,7 @@ bool sdl_backend::create_window() {
 void sdl_backend::create_arrow() {
     std::uint32_t pixels[arrow::height][arrow::width];
     for (int y = 0; y < arrow::height; ++y)
-        for (int x = 0; x < arrow::width; ++x) {
-            const char c = arrow::rows[y][x];
-            pixels[y][x] = c == 'X' ? 0xFF000000u : c == 'o' ? 0xFFFFFFFFu : 0u;
-        }
+        for (int x = 0; x < arrow::width; ++x) pixels[y][x] = arrow::argb(x, y);
     arrow_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                        arrow::width, arrow::height);
     if (!arrow_texture_) return;
@@ -287,10 +285,9 @@ void sdl_backend::open_screen() {
     warp_works_ = !(driver && std::strcmp(driver, "wayland") == 0);
     SDL_DisplayMode mode;
     if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
-        frame_time_ = std::chrono::microseconds(1000000 / mode.refresh_rate);
+        pacer_.set_frame_time(std::chrono::microseconds(1000000 / mode.refresh_rate));
     update_view(mouse_pointer());
-    dirty_ = true;
-    present(mouse_pointer());
+    pacer_.show_now(mouse_pointer(), *this);
 }
 
 void sdl_backend::destroy_window() {
@@ -307,26 +304,16 @@ void sdl_backend::close_screen() {
     destroy_window();
     input_.clear();
     hand_ = hand_tracker{};
-    uploaded_ = false;
     cursor_hidden_ = false;
-    hold_ = quick_ = 0;
+    pacer_.reset();
 }
 
 void sdl_backend::poll(pointer_model& pointer) {
     // Ends through the program's own unwinding: the window closes, nothing is written.
     if (const int status = signal_catcher::exit_status()) end_program(status);
     if (!window_) return;
-    if (hold_ > 0) --hold_;
-    // The program's own drawing and jumps count as activity: it is at work.
-    const bool working = screen_generation() != seen_generation_ ||
-                         screen_point{pointer.x(), pointer.y()} != seen_pointer_;
-    if (!working && quick_ == 0 && input_.empty()) rest();
-    const bool active = take_events(pointer) || working;
-    quick_ = active ? quick_polls : std::max(0, quick_ - 1);
-    place_cursor(pointer);
-    present_if_due(pointer);
-    seen_generation_ = screen_generation();
-    seen_pointer_ = {pointer.x(), pointer.y()};
+    pacer_.poll(pointer, *this);
+    title_back_when_due();
 }
 
 // The window's own events are answered and the hand's kept for the next poll.
@@ -338,20 +325,15 @@ void sdl_backend::serve_while_busy() {
         if (is_input_event(e.type)) input_.push_back(e);
         else handle(e, mouse_pointer());
     }
-    present_if_due(mouse_pointer());
+    pacer_.show_if_due(mouse_pointer(), *this);
 }
 
-// Sleeps until something happens, but no longer than the next frame that is due.
-// In short naps rather than SDL_WaitEventTimeout: SDL 2.26 ends such a wait early by
+// Sleeps until something happens, but no longer than ms. In short naps rather than
+// SDL_WaitEventTimeout: SDL 2.26 ends such a wait early by
 // sending an X event to the window over a second connection, which can reach the X
 // server after the window is gone at the end of a run, and Xlib then ends the
 // process with status 1.
-void sdl_backend::rest() {
-    int ms = idle_rest_ms;
-    if (dirty_) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(next_present_ - clock::now());
-        ms = std::clamp(static_cast<int>(left.count()), 0, idle_rest_ms);
-    }
+void sdl_backend::rest(int ms, bool) {
     const auto until = clock::now() + std::chrono::milliseconds(ms);
     while (clock::now() < until) {
         SDL_PumpEvents();
@@ -360,7 +342,8 @@ void sdl_backend::rest() {
     }
 }
 
-bool sdl_backend::take_events(pointer_model& pointer) {
+// What the hand did, in order; then the system cursor goes where the pointer is.
+bool sdl_backend::take_input(pointer_model& pointer) {
     // Stale motion is what was queued when the cursor was put somewhere: once a
     // later batch is through, nothing stale is left.
     const bool skipped_before = skipping_;
@@ -376,6 +359,7 @@ bool sdl_backend::take_events(pointer_model& pointer) {
     }
     active = apply_input(pointer) || active;
     if (input_.empty() && skipped_before) skipping_ = false;
+    place_cursor(pointer);
     return active;
 }
 
@@ -401,13 +385,13 @@ bool sdl_backend::apply_input(pointer_model& pointer) {
             hand_.hand_at(to_screen(e.motion.x, e.motion.y), can_warp(), pointer);
             continue;
         }
-        if (hold_ > 0) break;
+        if (!pacer_.may_change_buttons()) break;
         input_.pop_front();
         const int bit = button_bit(e.button.button);
         const int buttons = e.type == SDL_MOUSEBUTTONDOWN ? pointer.buttons() | bit : pointer.buttons() & ~bit;
         if (buttons != pointer.buttons()) {
             pointer.set_buttons(buttons);
-            hold_ = quick_polls;
+            pacer_.buttons_changed();
             return true;
         }
     }
@@ -417,6 +401,10 @@ bool sdl_backend::apply_input(pointer_model& pointer) {
 void sdl_backend::handle(const SDL_Event& e, pointer_model& pointer) {
     switch (e.type) {
         case SDL_QUIT: end_program(0);
+        case SDL_DROPBEGIN: drop_batch_taken_ = false; return;
+        case SDL_DROPFILE: dropped(e.drop); return;
+        case SDL_DROPTEXT: SDL_free(e.drop.file); return;
+        case SDL_DROPCOMPLETE: drop_batch_taken_ = false; return;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: end_program(0);
@@ -426,7 +414,7 @@ void sdl_backend::handle(const SDL_Event& e, pointer_model& pointer) {
                 case SDL_WINDOWEVENT_DISPLAY_CHANGED: update_view(pointer); break;
                 default: break;
             }
-            dirty_ = true;
+            pacer_.show_again();
             return;
         default: return;
     }
@@ -440,8 +428,34 @@ void sdl_backend::key(const SDL_KeyboardEvent& k) {
         const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else if (code == SDLK_F12) {
-        take_screenshot(options_.screenshot_dir);
+        screenshot();
     }
+}
+
+// A folder, or a file of one: the folder is the one to open. The last drop wins
+// over one the main loop has not taken yet.
+void sdl_backend::dropped(const SDL_DropEvent& d) {
+    if (!d.file) return;
+    const std::filesystem::path path(d.file);
+    SDL_free(d.file);
+    if (drop_batch_taken_) return;
+    drop_batch_taken_ = true;
+    std::error_code ec;
+    dropped_folder_ = std::filesystem::is_directory(path, ec) ? path.string() : path.parent_path().string();
+}
+
+void sdl_backend::screenshot() {
+    std::error_code ec;
+    const std::string path = take_screenshot(std::filesystem::current_path(ec).string());
+    if (path.empty()) return;
+    SDL_SetWindowTitle(window_, (std::string(window_title) + " - screenshot written to " + path).c_str());
+    title_back_at_ = clock::now() + screenshot_title_time;
+}
+
+void sdl_backend::title_back_when_due() {
+    if (!title_back_at_ || clock::now() < *title_back_at_) return;
+    SDL_SetWindowTitle(window_, window_title);
+    title_back_at_.reset();
 }
 
 bool sdl_backend::can_warp() const {
@@ -465,14 +479,11 @@ void sdl_backend::put_cursor_on(screen_point p) {
     hand_.warped(p);
 }
 
-// The largest whole scale that fits, centred; the rest is letterbox.
 void sdl_backend::update_view(const pointer_model& pointer) {
     int out_w = 0, out_h = 0, win_w = 0, win_h = 0;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
     SDL_GetWindowSize(window_, &win_w, &win_h);
-    scale_ = std::max(1, std::min(out_w / screen_width, out_h / screen_height));
-    picture_ = {(out_w - screen_width * scale_) / 2, (out_h - screen_height * scale_) / 2,
-                screen_width * scale_, screen_height * scale_};
+    picture_ = letterbox(out_w, out_h);
     pixels_per_x_ = win_w > 0 ? double(out_w) / win_w : 1.0;
     pixels_per_y_ = win_h > 0 ? double(out_h) / win_h : 1.0;
     // The picture moved under the hand; the cursor moves with it.
@@ -485,38 +496,31 @@ void sdl_backend::update_view(const pointer_model& pointer) {
 screen_point sdl_backend::to_screen(int wx, int wy) const {
     const double px = (wx + 0.5) * pixels_per_x_ - picture_.x;
     const double py = (wy + 0.5) * pixels_per_y_ - picture_.y;
-    return {static_cast<int>(std::floor(px / scale_)), static_cast<int>(std::floor(py / scale_))};
+    return {static_cast<int>(std::floor(px / picture_.scale)), static_cast<int>(std::floor(py / picture_.scale))};
 }
 
 // The middle of the screen pixel, so it maps back to the same pixel.
 screen_point sdl_backend::to_window(screen_point p) const {
-    const double px = picture_.x + (p.x + 0.5) * scale_;
-    const double py = picture_.y + (p.y + 0.5) * scale_;
+    const double px = picture_.x + (p.x + 0.5) * picture_.scale;
+    const double py = picture_.y + (p.y + 0.5) * picture_.scale;
     return {static_cast<int>(std::floor(px / pixels_per_x_)), static_cast<int>(std::floor(py / pixels_per_y_))};
 }
 
-void sdl_backend::present_if_due(const pointer_model& pointer) {
-    if (!uploaded_ || uploaded_generation_ != screen_generation() || shown_ != look_of(pointer)) dirty_ = true;
-    if (!dirty_ || clock::now() < next_present_) return;
-    present(pointer);
-}
-
-void sdl_backend::present(const pointer_model& pointer) {
-    if (!uploaded_ || uploaded_generation_ != screen_generation()) upload_frame();
+void sdl_backend::show(const pointer_model& pointer, bool frame_changed) {
+    if (frame_changed) upload_frame();
+    const int scale = picture_.scale;
+    const SDL_Rect picture{picture_.x, picture_.y, picture_.width, picture_.height};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, frame_texture_, nullptr, &picture_);
+    SDL_RenderCopy(renderer_, frame_texture_, nullptr, &picture);
     if (pointer.visible() && arrow_texture_) {
-        const SDL_Rect at{picture_.x + pointer.x() * scale_, picture_.y + pointer.y() * scale_,
-                          arrow::width * scale_, arrow::height * scale_};
-        SDL_RenderSetClipRect(renderer_, &picture_);
+        const SDL_Rect at{picture.x + pointer.x() * scale, picture.y + pointer.y() * scale,
+                          arrow::width * scale, arrow::height * scale};
+        SDL_RenderSetClipRect(renderer_, &picture);
         SDL_RenderCopy(renderer_, arrow_texture_, nullptr, &at);
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
     SDL_RenderPresent(renderer_);
-    shown_ = look_of(pointer);
-    dirty_ = false;
-    next_present_ = clock::now() + frame_time_;
 }
 
 void sdl_backend::upload_frame() {
@@ -531,13 +535,11 @@ void sdl_backend::upload_frame() {
         for (int x = 0; x < screen_width; ++x) row[x] = colour[f.pixel[y][x] & 15];
     }
     SDL_UnlockTexture(frame_texture_);
-    uploaded_generation_ = screen_generation();
-    uploaded_ = true;
 }
 
 }  // namespace
 
-std::unique_ptr<backend> make_sdl_backend(const window_options& options) {
+std::unique_ptr<backend> make_window_backend(const window_options& options) {
     return std::make_unique<sdl_backend>(options);
 }
 

@@ -4,20 +4,22 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 
-#include "platform/backend.h"
 #include "platform/mouse_driver.h"
 #include "platform/pointer_arrow.h"
-#include "platform/poll_rhythm.h"
-#include "platform/sdl/window_backend.h"
+#include "platform/poll_pacer.h"
 #include "platform/speed_file.h"
 #include "platform/surface.h"
+#include "platform/window.h"
+#include "platform/window_scale.h"
 
 // clang-format off
-EM_JS(void, web_open, (const std::uint32_t* palette, const char* arrow, int arrow_w, int arrow_h), {
+// arrow: its pixels as the canvas takes them, bytes R, G, B, A.
+EM_JS(void, web_open, (const std::uint32_t* palette, const std::uint8_t* arrow, int arrow_w, int arrow_h), {
     Module.vantorPage.open(HEAPU32.slice(palette >> 2, (palette >> 2) + 16),
-                           UTF8ToString(arrow), arrow_w, arrow_h);
+                           HEAPU8.slice(arrow, arrow + arrow_w * arrow_h * 4), arrow_w, arrow_h);
 });
 EM_JS(void, web_close, (), { Module.vantorPage.close(); });
 // frame: null when only the pointer changed.
@@ -47,13 +49,10 @@ namespace vantor {
 
 namespace {
 
-using namespace poll_rhythm;
-
 // Once nothing has happened for a while, a rest lasts longer: the hand's input
 // still ends it at once, and a page left open costs next to nothing.
-constexpr int long_idle_after_ms = 2000;
+constexpr auto long_idle_after = std::chrono::seconds(2);
 constexpr int long_idle_rest_ms = 500;
-constexpr double frame_ms = 1000.0 / 60;
 
 enum input_kind { no_input = 0, hand_moved = 1, buttons_changed = 2, arrow_key = 3 };
 
@@ -61,8 +60,9 @@ key_stride stride_of(int code) {
     return code == 1 ? key_stride::pixel : code == 2 ? key_stride::ten_cells : key_stride::cell;
 }
 
-class web_backend final : public backend {
+class web_backend final : public backend, paced_backend {
 public:
+    web_backend() { pacer_.set_frame_time(std::chrono::microseconds(1000000 / 60)); }
     // A fatal stop leaves the screen open; the page still gets its last frame.
     ~web_backend() override { close_screen(); }
 
@@ -72,21 +72,24 @@ public:
     bool has_mouse() override {
         if (!speed_loaded_) {
             speed_loaded_ = true;
-            const int speed = kept_speed_.load();
-            mouse_pointer().set_speed(speed, speed, pointer_model::default_speed);
+            kept_speed_.load_into(mouse_pointer());
         }
         return true;
     }
 
     void open_screen() override {
         if (open_) return;
-        static char arrow_rows[arrow::height * arrow::width + 1];
+        static std::uint8_t arrow_rgba[arrow::height][arrow::width][4];
         for (int y = 0; y < arrow::height; ++y)
-            std::copy(arrow::rows[y].begin(), arrow::rows[y].end(), arrow_rows + y * arrow::width);
-        web_open(palette_rgb, arrow_rows, arrow::width, arrow::height);
+            for (int x = 0; x < arrow::width; ++x) {
+                const std::uint32_t c = arrow::argb(x, y);
+                const std::uint8_t rgba[4] = {std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c),
+                                              std::uint8_t(c >> 24)};
+                std::copy(rgba, rgba + 4, arrow_rgba[y][x]);
+            }
+        web_open(palette_rgb, &arrow_rgba[0][0][0], arrow::width, arrow::height);
         open_ = true;
-        dirty_ = true;
-        present(mouse_pointer());
+        pacer_.show_now(mouse_pointer(), *this);
     }
 
     // The page keeps the last screen under its text screen, as a snapshot would.
@@ -95,49 +98,37 @@ public:
         web_present(&screen().pixel[0][0], 0, 0, 0);
         web_close();
         open_ = false;
-        hold_ = quick_ = 0;
+        pacer_.reset();
     }
 
     void poll(pointer_model& pointer) override {
-        if (!open_) return;
-        if (hold_ > 0) --hold_;
-        const bool working = screen_generation() != seen_generation_ || look_of(pointer) != seen_look_;
-        if (!working && quick_ == 0 && !input_waiting())
-            rest();
-        else
-            web_wait(0, 0);
-        const bool active = take_input(pointer) || working;
-        quick_ = active ? quick_polls : std::max(0, quick_ - 1);
-        if (active) last_activity_ = emscripten_get_now();
-        present_if_due(pointer);
-        seen_generation_ = screen_generation();
-        seen_look_ = look_of(pointer);
+        if (open_) pacer_.poll(pointer, *this);
     }
 
-    void speed_set(const pointer_model& pointer) override { kept_speed_.keep(pointer.speed_x()); }
+    void speed_chosen(const pointer_model& pointer) override { kept_speed_.keep(pointer.speed_x()); }
 
 private:
-    bool input_waiting() {
+    bool input_waiting() override {
         int x, y, b;
         return web_peek_input(&x, &y, &b) != no_input;
     }
 
-    // Until the next frame is due when one is waiting, else the idle rest.
-    void rest() {
-        int ms = emscripten_get_now() - last_activity_ > long_idle_after_ms ? long_idle_rest_ms : idle_rest_ms;
-        if (dirty_) ms = std::clamp(static_cast<int>(next_present_ - emscripten_get_now()) + 1, 1, idle_rest_ms);
-        web_wait(ms, dirty_ ? 0 : 1);
+    void rest(int ms, bool settled) override {
+        if (settled && poll_pacer::clock::now() - pacer_.last_activity() > long_idle_after) ms = long_idle_rest_ms;
+        // A wait of 0 would be no rest at all.
+        web_wait(std::max(1, ms), settled ? 1 : 0);
     }
+    void keep_going() override { web_wait(0, 0); }
 
     // Moves are all taken; the first change of the buttons ends the batch, and
     // the next waits while the new state holds.
-    bool take_input(pointer_model& pointer) {
+    bool take_input(pointer_model& pointer) override {
         bool any = false;
         int x = 0, y = 0, buttons = 0;
         for (int kind; (kind = web_peek_input(&x, &y, &buttons)) != no_input;) {
             if (kind == hand_moved) {
                 web_take_input();
-                pointer.move_absolute(std::clamp(x, 0, screen_width - 1), std::clamp(y, 0, screen_height - 1));
+                pointer.move_absolute(nearest_screen_x(x), nearest_screen_y(y));
                 any = true;
                 continue;
             }
@@ -148,44 +139,26 @@ private:
                 pointer.move_by_key(std::clamp(x, -1, 1), std::clamp(y, -1, 1), stride_of(buttons));
                 return true;
             }
-            if (hold_ > 0) break;
+            if (!pacer_.may_change_buttons()) break;
             web_take_input();
             if ((buttons & 7) != pointer.buttons()) {
                 pointer.set_buttons(buttons);
-                hold_ = quick_polls;
+                pacer_.buttons_changed();
                 return true;
             }
         }
         return any;
     }
 
-    void present_if_due(const pointer_model& pointer) {
-        if (shown_generation_ != screen_generation() || shown_ != look_of(pointer)) dirty_ = true;
-        if (dirty_ && emscripten_get_now() >= next_present_) present(pointer);
-    }
-
-    void present(const pointer_model& pointer) {
-        const bool frame_changed = shown_generation_ != screen_generation();
+    void show(const pointer_model& pointer, bool frame_changed) override {
         web_present(frame_changed ? &screen().pixel[0][0] : nullptr, pointer.x(), pointer.y(),
                     pointer.visible() ? 1 : 0);
-        shown_generation_ = screen_generation();
-        shown_ = look_of(pointer);
-        dirty_ = false;
-        next_present_ = emscripten_get_now() + frame_ms;
     }
 
     bool open_ = false;
     bool speed_loaded_ = false;
     kept_speed kept_speed_;
-    int hold_ = 0;
-    int quick_ = 0;
-    std::uint64_t seen_generation_ = 0;
-    pointer_look seen_look_;
-    std::uint64_t shown_generation_ = ~std::uint64_t{0};
-    pointer_look shown_;
-    bool dirty_ = true;
-    double next_present_ = 0;
-    double last_activity_ = 0;
+    poll_pacer pacer_;
 };
 
 }  // namespace
@@ -193,3 +166,12 @@ private:
 std::unique_ptr<backend> make_window_backend(const window_options&) { return std::make_unique<web_backend>(); }
 
 }  // namespace vantor
+
+// The page lays the picture out by the same rule as the window: its stage, in
+// device pixels, gives the scale and the place of the picture.
+extern "C" EMSCRIPTEN_KEEPALIVE void vantor_letterbox(int width, int height, int* place) {
+    const vantor::picture_place p = vantor::letterbox(width, height);
+    place[0] = p.scale;
+    place[1] = p.x;
+    place[2] = p.y;
+}

@@ -263,6 +263,7 @@
       this.arrowAt = null;
       this.pointerAt = null;
       this.inspecting = false;
+      this.place = null;  // the program's memory for the picture's place
       this.kept = { colors: null, speed: null };
       this.lastCheck = 0;
       this.polls = 0;
@@ -272,15 +273,16 @@
 
     // -- called by the program (web_backend.cpp) --
 
-    open(palette, arrowRows, arrowWidth, arrowHeight) {
+    open(palette, arrowPixels, arrowWidth, arrowHeight) {
       el("loading").hidden = true;
       // Palette entries are 0xRRGGBB; the canvas takes bytes R, G, B, A.
       for (let i = 0; i < 16; ++i) {
         const c = palette[i];
         this.palette[i] = 0xff000000 | ((c & 0xff) << 16) | (c & 0xff00) | ((c >>> 16) & 0xff);
       }
-      this.arrow = makeArrow(arrowRows, arrowWidth, arrowHeight);
+      this.arrow = makeArrow(arrowPixels, arrowWidth, arrowHeight);
       this.opened = true;
+      layout();
       showPicture();
     }
     close() {
@@ -414,25 +416,180 @@
     }
   }
 
-  function makeArrow(rows, w, h) {
+  // The arrow's pixels come from the program, bytes R, G, B, A.
+  function makeArrow(pixels, w, h) {
     const c = document.createElement("canvas");
     c.width = w;
     c.height = h;
-    const ctx = c.getContext("2d");
-    const img = ctx.createImageData(w, h);
-    for (let i = 0; i < w * h; ++i) {
-      const ch = rows[i];
-      if (ch === ".") continue;
-      const v = ch === "o" ? 255 : 0;
-      img.data.set([v, v, v, 255], i * 4);
-    }
-    ctx.putImageData(img, 0, 0);
+    c.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(pixels), w, h), 0, 0);
     return c;
   }
   function clearArrow(r) {
     if (!r.arrowAt) return;
     arrowContext.clearRect(r.arrowAt.x, r.arrowAt.y, r.arrow.width, r.arrow.height);
     r.arrowAt = null;
+  }
+
+  // ---- kept turns, and what changed since the last one ----
+  //
+  // Every turn opened is kept in IndexedDB by its identity (empire, year, turn) and the
+  // hashes of its files, as the program's turn model states them. When a kept turn of
+  // the same empire is older than the one shown, the changes since it are listed
+  // beside the picture; choosing one outlines its sector over the canvas, in HTML.
+
+  const keptDatabase = "vantor-turns", keptStoreName = "turns";
+  let queries = null;  // an instance of the program that runs nothing: it answers the page's questions
+
+  function request(req) {
+    return new Promise((resolve, reject) => {
+      req.onsuccess = () => resolve(req.result);
+      req.onerror = () => reject(req.error);
+    });
+  }
+  function keptTurns(mode) {
+    const open = indexedDB.open(keptDatabase, 1);
+    open.onupgradeneeded = () => open.result.createObjectStore(keptStoreName, { keyPath: "key" });
+    return request(open).then((db) => {
+      const store = db.transaction(keptStoreName, mode).objectStore(keptStoreName);
+      db.close();  // once the transaction is done: the page holds no connection open
+      return store;
+    });
+  }
+  async function queryInstance() {
+    if (!queries) {
+      queries = compileProgram().then((program) => createVantor({
+        noInitialRun: true,
+        print: () => {},
+        printErr: (line) => console.warn(line),
+        instantiateWasm: (imports, receive) => {
+          WebAssembly.instantiate(program, imports).then((instance) => receive(instance));
+          return {};
+        },
+      }));
+    }
+    return queries;
+  }
+  function writeTurn(m, dir, files) {
+    try {
+      for (const name of m.FS.readdir(dir)) if (name !== "." && name !== "..") m.FS.unlink(dir + "/" + name);
+    } catch (e) {
+      m.FS.mkdir(dir);
+    }
+    for (const f of files) m.FS.writeFile(dir + "/" + f.name, f.bytes);
+  }
+  function yearOf(k) {
+    return "Year " + (k.year || "?") + (k.turn ? ", turn " + k.turn : "");
+  }
+
+  let shownChanges = null;  // { geometry, changes } of the list shown
+
+  function outlineSector(c) {
+    const box = el("outline");
+    const g = shownChanges && shownChanges.geometry;
+    if (!g || c.x === null) {
+      box.hidden = true;
+      return;
+    }
+    const px = g.cw * c.x + g.xoff, py = 479 - (g.ch * c.y + g.yoff);
+    const hw = Math.floor(g.cw / 2), hh = Math.floor(g.ch / 2);
+    box.style.left = ((px - hw) / width) * 100 + "%";
+    box.style.top = ((py - hh) / height) * 100 + "%";
+    box.style.width = ((2 * hw + 1) / width) * 100 + "%";
+    box.style.height = ((2 * hh + 1) / height) * 100 + "%";
+    box.dataset.cell = c.x + "," + c.y;
+    box.hidden = false;
+  }
+
+  function showChanges(older, answer) {
+    shownChanges = answer;
+    el("changes-title").textContent = "Changes since " + yearOf(older);
+    const list = el("change-list");
+    list.replaceChildren();
+    let heading = null;
+    for (const c of answer.changes) {
+      if (c.heading !== heading) {
+        heading = c.heading;
+        const h = document.createElement("li");
+        h.className = "heading";
+        h.textContent = heading;
+        list.append(h);
+      }
+      const item = document.createElement("li");
+      const choose = document.createElement("button");
+      choose.type = "button";
+      choose.textContent = (c.x !== null ? "(" + c.x + "," + c.y + ") " : "") + c.text;
+      choose.addEventListener("click", () => {
+        for (const b of list.querySelectorAll("button.chosen")) b.classList.remove("chosen");
+        choose.classList.add("chosen");
+        outlineSector(c);
+      });
+      item.append(choose);
+      list.append(item);
+    }
+    if (!answer.changes.length) list.append(Object.assign(document.createElement("li"), { textContent: "No changes." }));
+    el("changes").hidden = false;
+    sideShown();
+  }
+  function hideChanges() {
+    shownChanges = null;
+    el("changes").hidden = true;
+    el("outline").hidden = true;
+    sideShown();
+  }
+  // The side column takes its room from the stage only while it shows something.
+  function sideShown() {
+    const shown = !el("changes").hidden || !el("kept").hidden;
+    if (el("side").hidden === !shown) return;
+    el("side").hidden = !shown;
+    document.body.classList.toggle("with-side", shown);
+    layout();
+  }
+
+  async function showKeptList() {
+    const all = await request((await keptTurns("readonly")).getAll());
+    const list = el("kept-list");
+    list.replaceChildren();
+    for (const k of all.sort((a, b) => a.empire - b.empire || a.year - b.year || a.turn - b.turn)) {
+      const item = document.createElement("li");
+      item.textContent = "Empire #" + k.empire + ", " + yearOf(k) + " (" + k.label + ") ";
+      const forget = document.createElement("button");
+      forget.type = "button";
+      forget.textContent = "Forget";
+      forget.addEventListener("click", async () => {
+        await request((await keptTurns("readwrite")).delete(k.key));
+        showKeptList();
+      });
+      item.append(forget);
+      list.append(item);
+    }
+    if (!all.length) list.append(Object.assign(document.createElement("li"), { textContent: "None." }));
+  }
+
+  async function keepAndCompare(t) {
+    const files = [...t.files.values()];
+    const m = await queryInstance();
+    writeTurn(m, "/shown", files);
+    const id = JSON.parse(m.ccall("vantor_turn_summary", "string", ["string"], ["/shown"]));
+    if (t !== turn) return;
+    if (!id.empire) {
+      hideChanges();
+      return;
+    }
+    const key = [id.empire, id.year, id.turn, ...turnFiles.map((n) => id.hashes[n] || "-")].join("-");
+    const kept = await request((await keptTurns("readonly")).getAll());
+    const older = kept.filter((k) => k.empire === id.empire && k.key !== key &&
+                                     (k.year < id.year || (k.year === id.year && k.turn < id.turn)))
+                      .sort((a, b) => b.year - a.year || b.turn - a.turn)[0];
+    await request((await keptTurns("readwrite")).put({ key, empire: id.empire, year: id.year, turn: id.turn,
+                                                       label: t.label, files }));
+    if (!el("kept").hidden) showKeptList();
+    if (t !== turn) return;
+    if (!older) {
+      hideChanges();
+      return;
+    }
+    writeTurn(m, "/kept", older.files);
+    showChanges(older, JSON.parse(m.ccall("vantor_changes", "string", ["string", "string"], ["/kept", "/shown"])));
   }
 
   async function startRun(t) {
@@ -459,6 +616,7 @@
     const colours = files.find((f) => f.name.toLowerCase() === "colors.cfg");
     keepAsLast(t, colours && colours.bytes);
     el("forget-colors").hidden = !stored(storageKey.colors(t.key));
+    keepAndCompare(t).catch((e) => console.warn("the turn could not be kept: " + e));
     const speed = stored(storageKey.speed);
     const module = await createVantor({
       noInitialRun: true,
@@ -508,16 +666,19 @@
 
   // ---- the picture ----
 
-  // The largest whole scale in device pixels that fits, centred: crisp pixels.
+  // The program places the picture in the stage's device pixels, as in its
+  // window: a whole scale, centred. Nothing is shown before it runs.
   function layout() {
+    const module = run && run.module;
+    if (!module || !module._vantor_letterbox) return;
     const ratio = window.devicePixelRatio || 1;
-    const w = stage.clientWidth, h = stage.clientHeight;
-    const scale = Math.max(1, Math.floor(Math.min((w * ratio) / width, (h * ratio) / height)));
-    const cssW = (width * scale) / ratio, cssH = (height * scale) / ratio;
-    picture.style.width = cssW + "px";
-    picture.style.height = cssH + "px";
-    picture.style.left = Math.max(0, Math.floor((w - cssW) / 2)) + "px";
-    picture.style.top = Math.max(0, Math.floor((h - cssH) / 2)) + "px";
+    if (!run.place) run.place = module._malloc(3 * 4);
+    module._vantor_letterbox(Math.floor(stage.clientWidth * ratio), Math.floor(stage.clientHeight * ratio), run.place);
+    const [scale, x, y] = module.HEAP32.subarray(run.place >> 2, (run.place >> 2) + 3);
+    picture.style.width = (width * scale) / ratio + "px";
+    picture.style.height = (height * scale) / ratio + "px";
+    picture.style.left = x / ratio + "px";
+    picture.style.top = y / ratio + "px";
   }
 
   function showPicture() {
@@ -533,13 +694,12 @@
     el("start-again").focus();
   }
 
-  // Where the hand is on the picture, in screen pixels; over the letterbox, the
-  // nearest edge, as in the desktop window.
+  // Where the hand is on the picture, in screen pixels; over the letterbox, off
+  // the screen, which the program takes as its nearest edge.
   function screenPoint(e) {
     const box = frameCanvas.getBoundingClientRect();
-    const x = Math.floor(((e.clientX - box.left) / box.width) * width);
-    const y = Math.floor(((e.clientY - box.top) / box.height) * height);
-    return { x: Math.min(width - 1, Math.max(0, x)), y: Math.min(height - 1, Math.max(0, y)) };
+    return { x: Math.floor(((e.clientX - box.left) / box.width) * width),
+             y: Math.floor(((e.clientY - box.top) / box.height) * height) };
   }
 
   // A move only when the hand reached another pixel: a press alone leaves the
@@ -616,6 +776,12 @@
     });
   }
   el("start-again").addEventListener("click", () => startRun(turn));
+  el("close-changes").addEventListener("click", hideChanges);
+  el("show-kept").addEventListener("click", () => {
+    el("kept").hidden = !el("kept").hidden;
+    sideShown();
+    if (!el("kept").hidden) showKeptList();
+  });
   el("forget-colors").addEventListener("click", () => {
     forgetColours();
     turn.forgotten = true;
@@ -765,7 +931,7 @@
     const p = document.createElement("p");
     p.textContent = "No sector yet.";
     el("inspector").replaceChildren(p);
-    el("outline").hidden = true;
+    el("found-outline").hidden = true;
     el("find-result").textContent = "";
     el("ruler-result").textContent = "";
   }
@@ -779,10 +945,10 @@
   }
 
   // The cell box of the sector over the picture, from the geometry the program stored.
-  function outlineSector(at, g) {
+  function outlineFound(at, g) {
     const px = g.cw * at.x + g.xoff, py = 479 - (g.ch * at.y + g.yoff);
     const hw = g.cw >> 1, hh = g.ch >> 1;
-    const o = el("outline");
+    const o = el("found-outline");
     o.style.left = ((px - hw) / width) * 100 + "%";
     o.style.top = ((py - hh) / height) * 100 + "%";
     o.style.width = ((2 * hw + 1) / width) * 100 + "%";
@@ -799,13 +965,13 @@
     }
     if (at.x === null) {
       result.textContent = "Nothing in this turn is called " + quoted(text) + ".";
-      el("outline").hidden = true;
+      el("found-outline").hidden = true;
       return;
     }
     const g = ask("vantor_geometry");
     const onMap = g && g.n > 0 && at.x >= 1 && at.x <= g.n && at.y >= 1 && at.y <= g.n;
-    if (onMap) outlineSector(at, g);
-    else el("outline").hidden = true;
+    if (onMap) outlineFound(at, g);
+    else el("found-outline").hidden = true;
     result.textContent = "Sector (" + at.x + "," + at.y + ")" +
       (onMap ? ", outlined on the picture." : ": not on this map (1 to " + (g ? g.n : 0) + ").");
     showSector(ask("vantor_sector", [at.x, at.y]));
@@ -839,12 +1005,12 @@
     measure(el("ruler-from").value, el("ruler-to").value);
   });
   function toggleSide() {
-    const side = el("side"), button = el("side-toggle");
+    const side = el("inspector-panel"), button = el("inspector-toggle");
     side.hidden = !side.hidden;
     button.setAttribute("aria-expanded", String(!side.hidden));
     button.textContent = side.hidden ? "Show inspector" : "Hide inspector";
   }
-  el("side-toggle").addEventListener("click", toggleSide);
+  el("inspector-toggle").addEventListener("click", toggleSide);
 
   // A colour set replaces the colours kept for this turn, and the turn starts again with it.
   el("color-set").addEventListener("change", async (e) => {
@@ -907,6 +1073,7 @@
     inputTaken: () => !!run && run.input.length === 0,
     turnKey: () => (turn ? turn.key : null),
     pointer: () => (run && run.pointerAt ? { ...run.pointerAt } : null),
+    changesShown: () => !!shownChanges,
   };
 
   layout();

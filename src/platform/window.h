@@ -1,6 +1,8 @@
 #pragma once
+// The window a player sees: the desktop's SDL window, or the page's canvas. Each
+// build links one maker of it; a build with neither answers as a machine without
+// a display.
 #include <memory>
-#include <string>
 
 #include "platform/backend.h"
 
@@ -9,7 +11,6 @@ namespace vantor {
 struct window_options {
     int scale = 0;  // 0: the largest whole number that fits the desktop
     bool fullscreen = false;
-    std::string screenshot_dir = ".";
 };
 
 // The real window and the real mouse. When there is no display, the backend

@@ -1,15 +1,10 @@
-#include "platform/sdl/window_backend.h"
-
+// A build without SDL behaves as a machine without a display.
 #include "platform/console.h"
-
-#ifdef VANTOR_HAVE_SDL
-#include "platform/sdl/sdl_backend.h"
-#endif
+#include "platform/window.h"
 
 namespace vantor {
 
 namespace {
-// A build without SDL behaves as a machine without a display.
 class no_window : public backend {
 public:
     bool has_mouse() override {
@@ -22,13 +17,6 @@ public:
 };
 }  // namespace
 
-std::unique_ptr<backend> make_window_backend(const window_options& options) {
-#ifdef VANTOR_HAVE_SDL
-    return make_sdl_backend(options);
-#else
-    (void)options;
-    return std::make_unique<no_window>();
-#endif
-}
+std::unique_ptr<backend> make_window_backend(const window_options&) { return std::make_unique<no_window>(); }
 
 }  // namespace vantor
