@@ -137,7 +137,7 @@ int turn_file::get_char() {
     last_pos_ = pos_;
     // Most characters: this byte and the next are in the buffer.
     const std::uint64_t i = pos_ - base_;  // huge when pos_ is before the buffer
-    if (i + 1 < len_) {
+    if (i < len_ && i + 1 < len_) {
         const unsigned char c = static_cast<unsigned char>(buf_[std::size_t(i)]);
         ++pos_;
         if (c == '\r' && buf_[std::size_t(i) + 1] == '\n') {
