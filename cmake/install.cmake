@@ -6,7 +6,10 @@ set(VANTOR_APP_ID "org.example.vantor" CACHE STRING "AppStream component id")
 set(VANTOR_PROJECT_LICENSE "GPL-2.0-only" CACHE STRING "SPDX licence of the program, for AppStream")
 set(VANTOR_HOMEPAGE "https://vantor.example.org" CACHE STRING "Home page, and where the screenshot lies")
 set(VANTOR_MAINTAINER "The VANTOR team <vantor@example.org>" CACHE STRING "Package maintainer")
-set(VANTOR_EXAMPLES_DIR "${CMAKE_INSTALL_FULL_DATADIR}/vantor/examples")
+# The paths the manual page names, from the install prefix.
+set(VANTOR_DATA_DIR "${CMAKE_INSTALL_FULL_DATADIR}/vantor")
+set(VANTOR_EXAMPLES_DIR "${VANTOR_DATA_DIR}/examples")
+set(VANTOR_COLOR_SETS_DIR "${VANTOR_DATA_DIR}/color-sets")
 
 set(data ${CMAKE_SOURCE_DIR}/data)
 set(out ${CMAKE_BINARY_DIR}/install-data)
@@ -17,22 +20,39 @@ configure_file(${data}/changelog.in ${out}/changelog @ONLY)
 
 # Compressed as Debian policy asks: gzip -9n, no name or time stamp inside.
 find_program(GZIP gzip REQUIRED)
-foreach(name vantor.6 changelog)
+foreach(file ${out}/vantor.6 ${out}/changelog ${CMAKE_SOURCE_DIR}/README.md)
+  get_filename_component(name ${file} NAME)
   add_custom_command(OUTPUT ${out}/${name}.gz
-    COMMAND ${GZIP} -9n -c ${out}/${name} > ${out}/${name}.gz
-    DEPENDS ${out}/${name} VERBATIM)
+    COMMAND ${GZIP} -9n -c ${file} > ${out}/${name}.gz
+    DEPENDS ${file} VERBATIM)
 endforeach()
-add_custom_target(vantor_install_data ALL DEPENDS ${out}/vantor.6.gz ${out}/changelog.gz)
+add_custom_target(vantor_install_data ALL DEPENDS ${out}/vantor.6.gz ${out}/changelog.gz ${out}/README.md.gz)
 
 install(TARGETS vantor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (the package's) also drops the compilers' version notes, as
+# Debian's own strip step does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vantor\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 install(FILES ${out}/vantor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/demo ${CMAKE_SOURCE_DIR}/examples/demo-box
                   ${CMAKE_SOURCE_DIR}/examples/large
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor/examples)
-install(FILES ${data}/vantor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(DIRECTORY ${data}/color-sets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor/color-sets)
+install(FILES ${data}/colors.cfg DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor)
+# Named by the AppStream id, as the desktop-id the metainfo launches.
+install(FILES ${data}/vantor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+        RENAME ${VANTOR_APP_ID}.desktop)
+install(FILES ${data}/vantor.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+        RENAME vantor)
 install(FILES ${out}/${VANTOR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${data}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-install(FILES ${out}/copyright ${out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The README compressed as Debian compresses documents over 4 KiB; NEWS is short.
+install(FILES ${out}/copyright ${out}/changelog.gz ${out}/README.md.gz ${CMAKE_SOURCE_DIR}/NEWS
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantor)

@@ -32,14 +32,22 @@ function(vantor_web_page target)
     -sDYNAMIC_EXECUTION=0)
   set(page ${PROJECT_SOURCE_DIR}/src/platform/web/page)
   set(demo ${PROJECT_SOURCE_DIR}/examples/demo)
-  # Copied on every build: the page's own files change without the program.
+  set(out ${VANTOR_WEB_OUT})
+  # Beside every text file its gzip, for servers that send a precompressed file
+  # as it is (nginx's gzip_static, Caddy's precompressed).
+  find_program(GZIP gzip REQUIRED)
+  # Copied on every build: the page's own files change without the program. The
+  # default colour table is for a turn opened without colors.cfg.
   add_custom_target(${target}_page ALL
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${VANTOR_WEB_OUT}/demo
-    COMMAND ${CMAKE_COMMAND} -E copy ${page}/index.html ${page}/page.js ${page}/page.css ${VANTOR_WEB_OUT}
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/icons/hicolor/64x64/apps/vantor.png
-            ${VANTOR_WEB_OUT}/icon.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/demo
+    COMMAND ${CMAKE_COMMAND} -E copy ${page}/index.html ${page}/page.js ${page}/page.css ${out}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/icons/hicolor/64x64/apps/vantor.png ${out}/icon.png
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/colors.cfg ${out}/colors.cfg
     COMMAND ${CMAKE_COMMAND} -E copy ${demo}/empire.txt ${demo}/report.txt ${demo}/planet.txt ${demo}/colors.cfg
-            ${VANTOR_WEB_OUT}/demo
+            ${out}/demo
+    COMMAND ${GZIP} -9nkf ${out}/index.html ${out}/page.js ${out}/page.css ${out}/vantor.js ${out}/vantor.wasm
+            ${out}/colors.cfg ${out}/demo/empire.txt ${out}/demo/report.txt ${out}/demo/planet.txt
+            ${out}/demo/colors.cfg
     DEPENDS ${target}
     VERBATIM)
 endfunction()

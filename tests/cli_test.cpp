@@ -40,6 +40,16 @@ TEST(CommandLine, BadUsageSaysWhatAndEndsWithStatusTwo) {
     }
 }
 
+TEST(CommandLine, HoldWithoutHeadlessIsAUsageErrorNamingIt) {
+    temp_dir tmp;
+    for (const char* args : {"--hold 64", "--hold 5 --render x.png", "--hold 5 --export fleets"}) {
+        const binary_run o = run_binary(args, tmp.path());
+        EXPECT_EQ(o.status, 2) << args;
+        EXPECT_EQ(o.err.rfind("vantor: --hold goes with --headless\n", 0), 0u) << o.err;
+        EXPECT_FALSE(std::filesystem::exists(tmp.file("x.png"))) << args;
+    }
+}
+
 TEST(CommandLine, ScriptErrorsNameTheLineBeforeAnythingRuns) {
     struct { const char* script; const char* says; } cases[] = {
         {"click 0 0\n\n# fine\njump 3 4\n", "line 4"},
@@ -52,6 +62,7 @@ TEST(CommandLine, ScriptErrorsNameTheLineBeforeAnythingRuns) {
         {"hold -1\n", "line 1"},
         {"hold\n", "line 1"},
         {"click 0 0\nsnapshot\n", "line 2"},
+        {"click 0 0\nkey Home\n", "line 2"},
     };
     for (auto c : cases) {
         temp_dir tmp;

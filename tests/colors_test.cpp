@@ -104,21 +104,6 @@ TEST(ColorsRead, NumbersAfterTheNinetiethAreIgnored) {
     expect_geometry_untouched(t);
 }
 
-TEST(ColorsRead, ExactlyFiftyNumbers) {
-    const table t = read_text(numbers(counting(50)));
-    for (int f = 0; f < 50; ++f) EXPECT_EQ(t.flat(f), f + 1);
-    expect_flat(t, 50, 89, 50);  // the 50th number, repeated
-    expect_geometry_untouched(t);
-}
-
-TEST(ColorsRead, ExactlyFiftyNumbersTheLastAZero) {
-    std::vector<int> v = counting(50);
-    v[49] = 0;
-    const table t = read_text(numbers(v));
-    EXPECT_EQ(t.flat(48), 49);
-    expect_flat(t, 49, 89, 1);
-}
-
 TEST(ColorsRead, NegativeAndLargeNumbersAreStoredAsRead) {
     std::vector<int> v(90, 7);
     v[0] = -3;
@@ -139,46 +124,47 @@ TEST(ColorsRead, NegativeAndLargeNumbersAreStoredAsRead) {
     EXPECT_EQ(t.flat(7), 7);
 }
 
-TEST(ColorsRead, TextInTheMiddleRepeatsTheLastNumberToTheEnd) {
-    const table t = read_text(numbers(counting(10)) + " oops 11 12 13\r\n");
-    for (int f = 0; f < 10; ++f) EXPECT_EQ(t.flat(f), f + 1);
-    expect_flat(t, 10, 89, 10);
+// Where the numbers stop (the file ends, or text stands where a number should), every
+// entry after them takes the last value read; before any number that value is 1.
+struct stop_case {
+    const char* name;
+    std::string text;
+    std::vector<int> read;  // flat 0 on, as the numbers were read
+    int repeated;           // every entry after them, to flat 89
+};
+
+void PrintTo(const stop_case& c, std::ostream* out) { *out << c.name; }
+
+std::vector<int> counting_with_last_zero(int n) {
+    std::vector<int> v = counting(n);
+    v.back() = 0;
+    return v;
 }
 
-TEST(ColorsRead, TextRightAfterAZeroRepeatsOne) {
-    const table t = read_text("5 0 x 9 9");
-    EXPECT_EQ(t.flat(0), 5);
-    expect_flat(t, 1, 89, 1);
-}
+class ReadingStops : public ::testing::TestWithParam<stop_case> {};
 
-TEST(ColorsRead, ASignWithoutDigitsStopsTheReading) {
-    const table t = read_text("4 - 5 6");
-    EXPECT_EQ(t.flat(0), 4);
-    expect_flat(t, 1, 89, 4);
-}
-
-TEST(ColorsRead, AnEmptyFileLoadsAllOnes) {
-    const table t = read_text("");
-    expect_flat(t, 0, 89, 1);
+TEST_P(ReadingStops, TheLastValueReadFillsTheRest) {
+    const stop_case& c = GetParam();
+    const table t = read_text(c.text);
+    for (std::size_t f = 0; f < c.read.size(); ++f) EXPECT_EQ(t.flat(int(f)), c.read[f]) << "flat entry " << f;
+    expect_flat(t, int(c.read.size()), 89, c.repeated);
     expect_geometry_untouched(t);
 }
 
-TEST(ColorsRead, OnlyWhiteSpaceOrTextBeforeAnyNumberLoadsAllOnes) {
-    expect_flat(read_text(" \r\n\t\r\n"), 0, 89, 1);
-    expect_flat(read_text("colours 1 2 3"), 0, 89, 1);
-}
-
-TEST(ColorsRead, ACtrlZEndsTheNumbers) {
-    const table t = read_text(numbers(counting(20)) + "\x1a " + numbers(counting(90)));
-    for (int f = 0; f < 20; ++f) EXPECT_EQ(t.flat(f), f + 1);
-    expect_flat(t, 20, 89, 20);
-}
-
-TEST(ColorsRead, ANumberRunningIntoTextIsReadAndTheTextStops) {
-    const table t = read_text("1 2 3x 4");
-    EXPECT_EQ(t.flat(2), 3);
-    expect_flat(t, 3, 89, 3);
-}
+INSTANTIATE_TEST_SUITE_P(
+    ColorsRead, ReadingStops,
+    ::testing::Values(stop_case{"ExactlyFiftyNumbers", numbers(counting(50)), counting(50), 50},
+                      // the 50th number a zero: stored as 1, and 1 repeated
+                      stop_case{"ExactlyFiftyTheLastAZero", numbers(counting_with_last_zero(50)), counting(49), 1},
+                      stop_case{"TextInTheMiddle", numbers(counting(10)) + " oops 11 12 13\r\n", counting(10), 10},
+                      stop_case{"TextRightAfterAZero", "5 0 x 9 9", {5}, 1},
+                      stop_case{"ASignWithoutDigits", "4 - 5 6", {4}, 4},
+                      stop_case{"AnEmptyFile", "", {}, 1},
+                      stop_case{"OnlyWhiteSpace", " \r\n\t\r\n", {}, 1},
+                      stop_case{"TextBeforeAnyNumber", "colours 1 2 3", {}, 1},
+                      stop_case{"ACtrlZ", numbers(counting(20)) + "\x1a " + numbers(counting(90)), counting(20), 20},
+                      stop_case{"ANumberRunningIntoText", "1 2 3x 4", {1, 2, 3}, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the three uses ----
 

@@ -14,9 +14,10 @@
 #include "platform/console.h"
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
-#include "shell/vantor.h"
+#include "program/vantor.h"
 #include "support/fixture.h"
 #include "support/hand_script.h"
+#include "support/minimal_turn.h"
 #include "support/pixels.h"
 #include "support/test_support.h"
 
@@ -43,14 +44,8 @@ table file_table() {
     return t;
 }
 
-// A turn of the minimal fixture with the colours of t.
-struct turn {
-    temp_dir dir;
-    explicit turn(const table& t = file_table()) {
-        dir.copy_from("tests/fixtures/minimal");
-        dir.write("colors.cfg", colors_file_text(t.c));
-    }
-};
+// The minimal turn with the colours of t.
+minimal_turn colour_turn(const table& t = file_table()) { return minimal_turn("colors.cfg", colors_file_text(t.c)); }
 
 // Empire e's button, marker and the palette's swatches, where the editor puts them.
 int row_of(int e) { return (e - 1) / 5; }
@@ -119,7 +114,7 @@ TEST_F(EmpireColors, OpensWithItsBoxButtonsMarkersPreviewAndPalette) {
     for (mouse_button b : {mouse_button::left, mouse_button::right}) {
         SCOPED_TRACE(button_word(b));
         const table t = file_table();
-        turn trn(t);
+        const minimal_turn trn = colour_turn(t);
         const run_result r = run_headless(trn.dir.path(), open_editor(b).hold(50).text());
         ASSERT_TRUE(r.script_ran_out) << r.console;
         const frame& f = r.screen;
@@ -180,7 +175,7 @@ TEST_F(EmpireColors, EachClickGivesTheRightElementAndSaveWritesExactlyTheTable) 
     };
     for (const edit_case& c : cases) {
         SCOPED_TRACE(c.name);
-        turn trn;
+        const minimal_turn trn = colour_turn();
         table expected = file_table();
         expected.c[c.empire - 1][c.first_half ? 0 : 1] = static_cast<short>(c.colour);
         hand_script s = open_editor();
@@ -217,7 +212,7 @@ TEST_F(EmpireColors, EachClickGivesTheRightElementAndSaveWritesExactlyTheTable) 
 }
 
 TEST_F(EmpireColors, TheMarkerBesideTheButtonWaitsForAnotherEmpireToBeSelected) {
-    turn trn;
+    const minimal_turn trn = colour_turn();
     const table t = file_table();
     hand_script s = open_editor();
     s.click(swatch_x(14), swatch_y(14)).click(first_half_x, first_half_y).hold(50);
@@ -227,7 +222,7 @@ TEST_F(EmpireColors, TheMarkerBesideTheButtonWaitsForAnotherEmpireToBeSelected) 
 }
 
 TEST_F(EmpireColors, APreviewClickBeforeAnyColourIsPickedGivesLightGrey) {
-    turn trn;
+    const minimal_turn trn = colour_turn();
     table expected = file_table();
     expected.c[4][1] = LIGHTGRAY;
     hand_script s = open_editor();
@@ -245,7 +240,7 @@ TEST_F(EmpireColors, AClickOnABlackSwatchOutlineOrTheCentreSquareChangesNothing)
     const outline_click outlines[] = {{498, 250}, {483, 241}, {528, 271}, {588, 290}};
     for (const outline_click& o : outlines) {
         SCOPED_TRACE(std::to_string(o.x) + "," + std::to_string(o.y));
-        turn trn;
+        const minimal_turn trn = colour_turn();
         table expected = file_table();
         expected.c[0][0] = 14;
         hand_script s = open_editor();
@@ -261,7 +256,7 @@ TEST_F(EmpireColors, AClickOnABlackSwatchOutlineOrTheCentreSquareChangesNothing)
         EXPECT_EQ(trn.dir.read("colors.cfg"), colors_file_text(expected.c));
     }
     // Straight after opening, an outline leaves the current colour light grey.
-    turn trn;
+    const minimal_turn trn = colour_turn();
     table expected = file_table();
     expected.c[0][0] = LIGHTGRAY;
     hand_script s = open_editor();
@@ -276,7 +271,7 @@ TEST_F(EmpireColors, AClickOnABlackSwatchOutlineOrTheCentreSquareChangesNothing)
 TEST_F(EmpireColors, AColourThatShowsAsBlackDoesNotStickToThePreview) {
     table t = file_table();
     t.c[1][0] = 16;
-    turn trn(t);
+    const minimal_turn trn = colour_turn(t);
     hand_script s = open_editor();
     pick_empire(s, 2);
     pick_empire(s, 3).hold(50);
@@ -289,7 +284,7 @@ TEST_F(EmpireColors, AColourThatShowsAsBlackDoesNotStickToThePreview) {
 TEST_F(EmpireColors, ResetTakesTheEmpireColoursBackFromTheFile) {
     for (mouse_button b : {mouse_button::left, mouse_button::right}) {
         SCOPED_TRACE(button_word(b));
-        turn trn;
+        const minimal_turn trn = colour_turn();
         const table t = file_table();
         hand_script s = open_editor();
         s.click(swatch_x(15), swatch_y(15), b).click(first_half_x, first_half_y, b);
@@ -305,7 +300,7 @@ TEST_F(EmpireColors, ResetTakesTheEmpireColoursBackFromTheFile) {
         // The current colour is light grey again, and the file was not touched.
         hand_script again = s;
         again.click(first_half_x, first_half_y, b).click(save_x, save_y, b).hold(50);
-        turn trn2;
+        const minimal_turn trn2 = colour_turn();
         const run_result r2 = run_headless(trn2.dir.path(), again.text());
         table expected = file_table();
         expected.c[8][0] = LIGHTGRAY;
@@ -317,7 +312,7 @@ TEST_F(EmpireColors, ResetTakesTheEmpireColoursBackFromTheFile) {
 // Only the other-colours editor changes pairs 25-44 in a run; here the table in memory
 // is given other values than the file holds.
 TEST_F(EmpireColors, ResetKeepsPairs25To44AsTheyAreInMemory) {
-    turn trn;
+    const minimal_turn trn = colour_turn();
     const table in_file = file_table();
     table memory = file_table();
     for (int p = 0; p < empire_pair_count; ++p) memory.c[p][0] = memory.c[p][1] = 15;
@@ -339,7 +334,7 @@ TEST_F(EmpireColors, ResetKeepsPairs25To44AsTheyAreInMemory) {
 }
 
 TEST_F(EmpireColors, AResetWithoutTheFileEndsTheProgram) {
-    turn trn;
+    const minimal_turn trn = colour_turn();
     table memory = file_table();
     in_directory here(trn.dir.path());
     const run_result r = run_scripted(hand_script().move(438, 200).click(reset_x, reset_y).hold(50).text(), [&] {
@@ -358,7 +353,7 @@ struct failed_save {
     std::string warnings;
 };
 
-failed_save save_into_a_directory(const turn& trn, hand_script s) {
+failed_save save_into_a_directory(const minimal_turn& trn, hand_script s) {
     std::ostringstream warnings;
     set_warning_stream(&warnings);
     in_directory here(trn.dir.path());
@@ -376,7 +371,7 @@ failed_save save_into_a_directory(const turn& trn, hand_script s) {
 TEST_F(EmpireColors, ASaveThatCannotBeWrittenShowsFailedUntilTheNextClick) {
     for (mouse_button b : {mouse_button::left, mouse_button::right}) {
         SCOPED_TRACE(button_word(b));
-        turn trn;
+        const minimal_turn trn = colour_turn();
         hand_script s = open_editor(b);
         s.click(swatch_x(14), swatch_y(14), b).click(first_half_x, first_half_y, b).click(save_x, save_y, b).hold(50);
         const failed_save failed = save_into_a_directory(trn, s);
@@ -388,7 +383,7 @@ TEST_F(EmpireColors, ASaveThatCannotBeWrittenShowsFailedUntilTheNextClick) {
         EXPECT_EQ(failed.run.console.find("error"), std::string::npos);
 
         // The next click, wherever it lands in the box, puts the label back.
-        turn trn2;
+        const minimal_turn trn2 = colour_turn();
         hand_script more = s;
         more.click(600, 205, b).hold(50);
         const failed_save after = save_into_a_directory(trn2, more);
@@ -401,7 +396,7 @@ TEST_F(EmpireColors, LeavingTheBoxRepaintsTheMapWithTheNewColours) {
     // The same map as a fresh start whose file already holds the edited colour.
     table edited = file_table();
     edited.c[0][0] = 14;
-    turn reference_turn(edited);
+    const minimal_turn reference_turn = colour_turn(edited);
     const run_result reference = run_headless(reference_turn.dir.path(), hand_script().close_welcome_box().hold(50).text());
 
     struct leave_case {
@@ -411,7 +406,7 @@ TEST_F(EmpireColors, LeavingTheBoxRepaintsTheMapWithTheNewColours) {
     const leave_case leaves[] = {{"top rows of the box", 400, 47}, {"left of it", 200, 300}, {"below it", 400, 420}};
     for (const leave_case& l : leaves) {
         SCOPED_TRACE(l.name);
-        turn trn;
+        const minimal_turn trn = colour_turn();
         hand_script s = open_editor();
         s.click(swatch_x(14), swatch_y(14)).click(first_half_x, first_half_y).move(l.x, l.y).hold(50);
         const run_result r = run_headless(trn.dir.path(), s.text());
@@ -423,9 +418,9 @@ TEST_F(EmpireColors, LeavingTheBoxRepaintsTheMapWithTheNewColours) {
 }
 
 TEST_F(EmpireColors, OpeningAndLeavingAtOnceLeavesTheMapAsItWas) {
-    turn trn;
+    const minimal_turn trn = colour_turn();
     const run_result before = run_headless(trn.dir.path(), hand_script().close_welcome_box().hold(50).text());
-    turn trn2;
+    const minimal_turn trn2 = colour_turn();
     hand_script s;
     s.close_welcome_box().click(80, 12).click(100, 98).move(100, 300).hold(50);
     const run_result r = run_headless(trn2.dir.path(), s.text());

@@ -19,6 +19,7 @@
 #include "support/fixture.h"
 #include "support/hand_script.h"
 #include "support/map_tiers.h"
+#include "support/minimal_turn.h"
 #include "support/pixels.h"
 #include "support/png_read.h"
 #include "support/test_hand.h"
@@ -29,6 +30,9 @@ namespace vantor::test {
 namespace {
 
 // ---- fleets and colours -------------------------------------------------------
+
+// The list shows 30 rows a page.
+constexpr int page_rows = 30;
 
 // Fleets numbered 1..n, all at (2, 2) with no orders; the rest of the table unused.
 void fill_fleets(fleet_table& fleet, int n) {
@@ -56,7 +60,7 @@ void fill_colors(color_pairs& colors) {
         colors[p][0] = short(p % 15 + 1);
         colors[p][1] = short((p + 7) % 15 + 1);
     }
-    for (int m = 0; m < 16; ++m) flat_color(colors, first_mission_entry + m) = mission_entries[m];
+    for (int m = 0; m < 16; ++m) flat_color(colors, 50 + m) = mission_entries[m];  // the mission colours, flat 50-65
     store_geometry(colors, geometry_of(tier18));
 }
 
@@ -102,7 +106,7 @@ TEST(Paging, FiveHundredFleetsPageThroughToRecord499) {
     EXPECT_EQ(tops[15], 464);
     EXPECT_EQ(tops[16], 470);
     EXPECT_EQ(tops.back(), 470);
-    EXPECT_EQ(top + rows_per_page - 1, 499);  // the bottom row of the last page
+    EXPECT_EQ(top + page_rows - 1, 499);  // the bottom row of the last page
 }
 
 // A record whose number is 0 ends the table, even the first: nothing after it is a fleet.
@@ -118,7 +122,7 @@ TEST(Paging, AZeroNumberEndsTheTable) {
     EXPECT_FALSE(is_used(fleet, 0));
     EXPECT_EQ(page_down_top(fleet, 0), 0);
     EXPECT_FALSE(is_used(fleet, -1));
-    EXPECT_FALSE(is_used(fleet, max_fleets));
+    EXPECT_FALSE(is_used(fleet, 500));
 }
 
 // ---- sorts --------------------------------------------------------------------
@@ -419,7 +423,7 @@ TEST_F(Drawing, RowTextsEachInItsMissionColour) {
     }
     // The orders of a code outside 0-15 are empty.
     expect_text(f, 174, row_y(5), "             ", WHITE, LIGHTGRAY);
-    for (int r = int(std::size(cases)); r < rows_per_page; ++r) row_blank(f, r);
+    for (int r = int(std::size(cases)); r < page_rows; ++r) row_blank(f, r);
 }
 
 TEST_F(Drawing, PageFromTheTopAndBeyondTheLastFleet) {
@@ -433,7 +437,7 @@ TEST_F(Drawing, PageFromTheTopAndBeyondTheLastFleet) {
     expect_text(screen(), 10, row_y(29), "45", expected_mission_colour[0], LIGHTGRAY);
 
     print_fleet(fleet, 45, colors);
-    for (int r = 0; r < rows_per_page; ++r) row_blank(screen(), r);
+    for (int r = 0; r < page_rows; ++r) row_blank(screen(), r);
     // The strips reach from y 120 to 420, nothing beyond.
     for (int x = 9; x <= 629; ++x) {
         EXPECT_EQ(at(screen(), x, 420), LIGHTGRAY);
@@ -455,7 +459,7 @@ TEST_F(Drawing, FullTableLastPage) {
     expect_text(screen(), 10, row_y(29), "500", expected_mission_colour[0], LIGHTGRAY);
     print_fleet(fleet, 490, colors);
     expect_text(screen(), 10, row_y(9), "500", expected_mission_colour[0], LIGHTGRAY);
-    for (int r = 10; r < rows_per_page; ++r) row_blank(screen(), r);
+    for (int r = 10; r < page_rows; ++r) row_blank(screen(), r);
 }
 
 // ---- whole runs -------------------------------------------------------------------
@@ -465,11 +469,9 @@ int gx(int x) { return tier18.cw * x + tier18.xoff; }
 int gy(int y) { return 479 - (tier18.ch * y + tier18.yoff); }
 
 // A turn of the minimal map with the given fleets and our mission colours.
-struct list_turn {
-    temp_dir dir;
-    explicit list_turn(const std::vector<fleet_entry>& entries, listing_style style = listing_style::dash) {
-        dir.copy_from("tests/fixtures/minimal");
-        dir.write("colors.cfg", colors_cfg());
+struct list_turn : minimal_turn {
+    explicit list_turn(const std::vector<fleet_entry>& entries, listing_style style = listing_style::dash)
+        : minimal_turn("colors.cfg", colors_cfg()) {
         dir.write("empire.txt", make_listing(style, entries).text);
     }
 };
@@ -529,7 +531,7 @@ TEST_F(ListRun, OpensFromTheFleetMenuWithTheFirstPage) {
         expect_text(r.screen, 340, row_y(2), "2", expected_mission_colour[13], LIGHTGRAY);
         expect_text(r.screen, 365, row_y(2), "1", expected_mission_colour[13], LIGHTGRAY);  // BB=1
         expect_text(r.screen, 403, row_y(2), "2", expected_mission_colour[13], LIGHTGRAY);  // CA=2
-        for (int row = 3; row < rows_per_page; ++row) row_blank(r.screen, row);
+        for (int row = 3; row < page_rows; ++row) row_blank(r.screen, row);
     }
 }
 
@@ -561,23 +563,18 @@ TEST_F(ListRun, PgDownDoesNothingWith30Fleets) {
     expect_text(r.screen, 10, row_y(29), "30", expected_mission_colour[0], LIGHTGRAY);
 }
 
+// The large sample's 471st fleet is the 510th, seeking home (pair 26's first colour in
+// its colors.cfg, 3); its 500th the 540th, guarding a world (code 5: pair 27's first, 6).
 TEST_F(ListRun, LargeSamplePagesToRecord499) {
     const std::string large = source_path("examples/large");
     static fleet_table fleet;
     turn_file f = file_of(read_file(large + "/empire.txt"));
-    ASSERT_EQ(read_fleets(f, fleet).loaded, max_fleets);
+    ASSERT_EQ(read_fleets(f, fleet).loaded, 500);
     hand_script s = open_list();
     for (int press = 0; press < 17; ++press) s.click(148, 60);
     const run_result r = run_headless(large, s.hold(10).text());
-    color_pairs colors{};
-    {
-        in_directory here(large);
-        load_colors(colors, 0, 44);
-    }
-    const node& last = fleet[499];
-    expect_text(r.screen, 10, row_y(29), std::to_string(last.number), mission_color(colors, last.mission), LIGHTGRAY);
-    expect_text(r.screen, 10, row_y(0), std::to_string(fleet[470].number), mission_color(colors, fleet[470].mission),
-                LIGHTGRAY);
+    expect_text(r.screen, 10, row_y(29), "540", BROWN, LIGHTGRAY);
+    expect_text(r.screen, 10, row_y(0), "510", CYAN, LIGHTGRAY);
 }
 
 TEST_F(ListRun, HighlightFollowsThePointerAndGoesWhenItLeavesTheRows) {
@@ -843,7 +840,7 @@ TEST_F(ListRun, EmptyTable) {
     const run_result r = run_list(turn.dir.path(), fleet, colors, s, nullptr, &result);
     frame empty{};
     ASSERT_TRUE(read_png(turn.dir.path() + "/empty.png", empty));
-    for (int row = 0; row < rows_per_page; ++row) row_blank(empty, row);
+    for (int row = 0; row < page_rows; ++row) row_blank(empty, row);
     EXPECT_EQ(result, 1);  // the blank row's index, not a fleet
     // No mark: only the map's dots and planets inside the union of the cell boxes.
     for (int y = 26; y <= 424; ++y)

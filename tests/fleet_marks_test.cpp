@@ -16,6 +16,7 @@
 #include "fleet/fleet_marks.h"
 #include "fleet/ship_types.h"
 #include "platform/surface.h"
+#include "support/bar_press.h"
 #include "support/fixture.h"
 #include "support/fleet_turn.h"
 #include "support/hand_script.h"
@@ -97,12 +98,6 @@ run_result run_turn(listing_style style, const std::vector<fleet_entry>& fleets,
     return run_headless(dir.path(), script.text());
 }
 
-frame snapshot_of(const std::string& path) {
-    frame f{};
-    EXPECT_TRUE(read_png(path, f)) << path;
-    return f;
-}
-
 void expect_mission_bar(const frame& f) {
     for (const bar_entry& b : mission_bar) {
         SCOPED_TRACE(b.label);
@@ -139,22 +134,24 @@ void expect_fleet_absent(const frame& f, int m) {
                   "line and dot");
 }
 
-class FleetDestinations : public vantor_param_test<listing_style> {};
+class FleetDestinationsFullView : public vantor_param_test<listing_style> {};
 
-TEST_P(FleetDestinations, FullViewUnderTheMissionBar) {
+TEST_P(FleetDestinationsFullView, UnderTheMissionBar) {
     const run_result r = run_turn(GetParam(), one_fleet_per_mission(), show_destination());
     ASSERT_TRUE(r.script_ran_out) << r.console;
     expect_mission_bar(r.screen);
     for (int m = 0; m < 16; ++m) expect_fleet_drawn(r.screen, m, line_colour(m));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothListingStyles, FleetDestinations,
+INSTANTIATE_TEST_SUITE_P(BothListingStyles, FleetDestinationsFullView,
                          ::testing::Values(listing_style::dash, listing_style::box),
                          [](const auto& info) { return info.param == listing_style::dash ? "Dash" : "Box"; });
 
+class MissionBar : public vantor_test {};
+
 // "None" gives the fleets without orders the colour of pair 25, which the full view
 // draws in the mark colour; nothing else changes.
-TEST(MissionBar, NoneRecoloursTheFleetsWithoutOrders) {
+TEST_F(MissionBar, NoneRecoloursTheFleetsWithoutOrders) {
     hand_script s = show_destination();
     const run_result r = run_turn(listing_style::dash, one_fleet_per_mission(), click_bar(s, "None"));
     ASSERT_NE(line_colour(0), pair_colour(25, 0));
@@ -196,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(EveryButton, MissionButton, ::testing::ValuesIn(mission
                              return n;
                          });
 
-TEST(MissionBar, ResetAloneLeavesTheMapBareAndTheLoopGoingOn) {
+TEST_F(MissionBar, ResetAloneLeavesTheMapBareAndTheLoopGoingOn) {
     hand_script s = show_destination();
     click_bar(s, "Reset").click(300, 300).click(320, 24);  // on the map, on the strip's bare row
     const run_result r = run_turn(listing_style::dash, one_fleet_per_mission(), s);
@@ -207,32 +204,18 @@ TEST(MissionBar, ResetAloneLeavesTheMapBareAndTheLoopGoingOn) {
 
 // While the mouse button is held the clicked button shows its pressed look: the
 // label in dark grey, "View"'s in black.
-struct press_case {
-    const char* label;
-    int pressed_colour;
-};
-
-void PrintTo(const press_case& c, std::ostream* out) { *out << '"' << c.label << '"'; }
-
-class MissionBarPress : public vantor_param_test<press_case> {};
-
-TEST_P(MissionBarPress, PressedLookWhileHeld) {
-    const bar_entry& b = bar_button(GetParam().label);
-    hand_script s = show_destination();
-    s.move(b.cx(), b.cy()).press().hold(200);
-    const run_result r = run_turn(listing_style::dash, one_fleet_per_mission(), s);
-    ASSERT_TRUE(r.script_ran_out);
-    expect_button(r.screen, b.x1, b.y1, b.x2, b.y2, b.tx, b.ty, b.label, GetParam().pressed_colour,
-                  button_look::pressed);
+bar_press_case held(const char* label, int pressed_colour) {
+    const bar_entry& b = bar_button(label);
+    return {b.x1, b.y1, b.x2, b.y2, b.tx, b.ty, b.label, pressed_colour, [] { return show_destination(); },
+            [](const hand_script& s) { return run_turn(listing_style::dash, one_fleet_per_mission(), s); }};
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, MissionBarPress,
-                         ::testing::Values(press_case{"View", BLACK}, press_case{"Move", DARKGRAY},
-                                           press_case{"SALVAGE", DARKGRAY}, press_case{"None", DARKGRAY},
-                                           press_case{"Reset", DARKGRAY}, press_case{"Done", DARKGRAY}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(MissionBar, BarPress,
+                         ::testing::Values(held("View", BLACK), held("Move", DARKGRAY), held("SALVAGE", DARKGRAY),
+                                           held("None", DARKGRAY), held("Reset", DARKGRAY), held("Done", DARKGRAY)),
+                         press_case_name);
 
-TEST(MissionBar, ButtonRaisedAgainAfterTheRelease) {
+TEST_F(MissionBar, ButtonRaisedAgainAfterTheRelease) {
     hand_script s = show_destination();
     click_bar(s, "View");
     const run_result r = run_turn(listing_style::dash, one_fleet_per_mission(), s);
@@ -253,7 +236,7 @@ TEST_P(MissionBarDone, RestoresTheStripAndKeepsTheDrawing) {
     const run_result r = run_turn(listing_style::box, one_fleet_per_mission(), s);
     EXPECT_EQ(r.status, 0);
     EXPECT_FALSE(r.script_ran_out) << "the main loop should have taken the click on Exit";
-    const frame before = snapshot_of(shots.file("before.png")), after = snapshot_of(shots.file("after.png"));
+    const frame before = read_snapshot(shots.file("before.png")), after = read_snapshot(shots.file("after.png"));
     expect_restored(before, after, 0, 0, 639, 24);
     expect_fleet_drawn(after, 0, pair_colour(25, 0));
     for (int m = 1; m < 16; ++m) expect_fleet_drawn(after, m, line_colour(m));
@@ -263,9 +246,11 @@ INSTANTIATE_TEST_SUITE_P(BothMouseButtons, MissionBarDone,
                          ::testing::Values(mouse_button::left, mouse_button::right),
                          [](const auto& info) { return std::string(button_word(info.param)); });
 
+class FleetDestinations : public vantor_test {};
+
 // With no fleet at all nothing is drawn on the map, "None" included: the all-zero
 // first record is not a fleet (it would be a mark at cell (0, 0), (25, 449)).
-TEST(FleetDestinations, NoFleetsDrawNothing) {
+TEST_F(FleetDestinations, NoFleetsDrawNothing) {
     temp_dir shots;
     hand_script s = hand_script().close_welcome_box().snapshot(shots.file("before.png"));
     s.click(200, 12).click(200, 56).snapshot(shots.file("bar.png"));
@@ -273,15 +258,15 @@ TEST(FleetDestinations, NoFleetsDrawNothing) {
     click_bar(s, "Done").snapshot(shots.file("after.png"));
     const run_result r = run_turn(listing_style::dash, {}, s);
     ASSERT_TRUE(r.script_ran_out) << r.console;
-    const frame before = snapshot_of(shots.file("before.png"));
-    expect_restored(before, snapshot_of(shots.file("bar.png")), 0, 25, 639, 479);
-    expect_mission_bar(snapshot_of(shots.file("bar.png")));
-    expect_restored(before, snapshot_of(shots.file("after.png")), 0, 0, 639, 479);
+    const frame before = read_snapshot(shots.file("before.png"));
+    expect_restored(before, read_snapshot(shots.file("bar.png")), 0, 25, 639, 479);
+    expect_mission_bar(read_snapshot(shots.file("bar.png")));
+    expect_restored(before, read_snapshot(shots.file("after.png")), 0, 0, 639, 479);
 }
 
 // Cells outside 1-18 are drawn at their transformed points, clipped to the screen and
 // kept below the bar: a line from above the screen starts under the mission bar.
-TEST(FleetDestinations, FleetsOutsideTheMap) {
+TEST_F(FleetDestinations, FleetsOutsideTheMap) {
     const std::vector<fleet_entry> fleets = {
         fleet_with_mission(1, 0, 0, 1, 0, 1),    // (25, 449) to (25, 427)
         fleet_with_mission(2, 3, 25, 1, 3, 12),  // from (115, -101) down to (115, 185)
@@ -304,30 +289,24 @@ TEST(FleetDestinations, FleetsOutsideTheMap) {
     expect_pixels(r.screen, square_pixels(115, 185, 1), move, "dot at cell (3, 12)");
     expect_pixels(r.screen, segment_pixels(639, 383, 536, 383), patrol, "line from right of the screen");
     expect_pixels(r.screen, square_pixels(535, 383, 1), patrol, "dot at cell (17, 3)");
-    const frame bar = snapshot_of(shots.file("bar.png"));
+    const frame bar = read_snapshot(shots.file("bar.png"));
     expect_mission_bar(bar);
     expect_pixels(r.screen, segment_pixels(0, 251, 5, 251), BLACK, "nothing of the fleet left of the screen");
     EXPECT_EQ(at(r.screen, 115, 5), at(r.screen, 114, 5)) << "the menu bar is back over the line";
 }
 
 // The 500 fleets of the large sample: the last record is drawn, and it is drawn last.
-TEST(FleetDestinations, FullTableOfTheLargeSample) {
+// It is the 540th Fleet, guarding the world it stands on, (23,19): its dot there is in
+// the colour of codes 4 and 5, the first of pair 27 in the sample's colors.cfg, 6.
+TEST_F(FleetDestinations, FullTableOfTheLargeSample) {
     const std::string large = source_path("examples/large");
     fleet_table fleet;
     turn_file listing(large + "/empire.txt");
     ASSERT_EQ(read_fleets(listing, fleet).loaded, 500);
-    color_pairs colors{};
-    turn_file cfg(large + "/colors.cfg");
-    read_colors(cfg, colors, 0, 44);
     const run_result r = run_headless(large, show_destination().text());
     ASSERT_TRUE(r.script_ran_out) << r.console;
-    const node& last = fleet[499];
-    const int xe = tier45.cw * last.xend + tier45.xoff, ye = 479 - (tier45.ch * last.yend + tier45.yoff);
-    short colour = colors[33][0];
-    const int pairs[16][2] = {{33, 0}, {25, 1}, {26, 0}, {26, 1}, {27, 0}, {27, 0}, {28, 0}, {28, 1},
-                              {29, 0}, {29, 1}, {30, 0}, {30, 0}, {31, 0}, {31, 1}, {32, 0}, {32, 1}};
-    if (last.mission >= 0 && last.mission < 16) colour = colors[pairs[last.mission][0]][pairs[last.mission][1]];
-    expect_pixels(r.screen, square_pixels(xe, ye, 1), colour & 15, "the 500th fleet's dot");
+    const int xe = tier45.cw * 23 + tier45.xoff, ye = 479 - (tier45.ch * 19 + tier45.yoff);
+    expect_pixels(r.screen, square_pixels(xe, ye, 1), BROWN, "the 500th fleet's dot");
 }
 
 // On tables made by hand: codes the game does not have.

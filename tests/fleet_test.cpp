@@ -14,7 +14,7 @@
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/program_end.h"
-#include "shell/vantor.h"
+#include "shell/init.h"
 #include "support/empire_listing.h"
 #include "support/fixture.h"
 #include "support/test_support.h"
@@ -382,7 +382,17 @@ TEST(FleetLimit, BeyondFiveHundredTheRestAreDropped) {
     }
 }
 
-class FleetLimitFile : public vantor_test {
+// What load_array says on standard error of the fleets beyond the 500th: one line, or
+// nothing up to 500.
+struct limit_case {
+    const char* name;
+    int listed;
+    const char* warning;
+};
+
+void PrintTo(const limit_case& c, std::ostream* out) { *out << c.name; }
+
+class FleetLimitFile : public vantor_param_test<limit_case> {
 protected:
     temp_dir dir;
     std::ostringstream warnings;
@@ -392,30 +402,24 @@ protected:
     }
 };
 
-TEST_F(FleetLimitFile, OneLineOnStandardErrorSaysHowManyWereDropped) {
-    dir.write("empire.txt", make_listing(listing_style::dash, many(503)).text);
+TEST_P(FleetLimitFile, WhatStandardErrorSaysOfTheDroppedFleets) {
+    dir.write("empire.txt", make_listing(listing_style::dash, many(GetParam().listed)).text);
     in_directory here(dir.path());
     fleet_table fleet;
     load_array(fleet);
     EXPECT_EQ(fleet[499].number, 500);
-    EXPECT_EQ(warnings.str(), "vantor: empire.txt lists more than 500 fleets: 3 fleets after the 500th were not loaded\n");
+    EXPECT_EQ(warnings.str(), GetParam().warning);
 }
 
-TEST_F(FleetLimitFile, OneDroppedFleetInTheSingular) {
-    dir.write("empire.txt", make_listing(listing_style::dash, many(501)).text);
-    in_directory here(dir.path());
-    fleet_table fleet;
-    load_array(fleet);
-    EXPECT_EQ(warnings.str(), "vantor: empire.txt lists more than 500 fleets: 1 fleet after the 500th was not loaded\n");
-}
-
-TEST_F(FleetLimitFile, NothingIsSaidUpToFiveHundred) {
-    dir.write("empire.txt", make_listing(listing_style::dash, many(500)).text);
-    in_directory here(dir.path());
-    fleet_table fleet;
-    load_array(fleet);
-    EXPECT_EQ(warnings.str(), "");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Listings, FleetLimitFile,
+    ::testing::Values(
+        limit_case{"ThreeDropped", 503,
+                   "vantor: empire.txt lists more than 500 fleets: 3 fleets after the 500th were not loaded\n"},
+        limit_case{"OneDroppedInTheSingular", 501,
+                   "vantor: empire.txt lists more than 500 fleets: 1 fleet after the 500th was not loaded\n"},
+        limit_case{"NothingSaidUpToFiveHundred", 500, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the end of the file ----
 

@@ -13,7 +13,7 @@
 #include "data/turn_file.h"
 #include "planet/max_production.h"
 #include "platform/console.h"
-#include "shell/vantor.h"
+#include "program/vantor.h"
 #include "support/file_bytes.h"
 #include "support/fixture.h"
 #include "support/fleet_turn.h"

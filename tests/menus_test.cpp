@@ -1,12 +1,21 @@
 // What the three command menus have in common, one table row a menu: the menu-bar
 // button pressed until the release, the box and its buttons, closing when the pointer
-// leaves, presses that hit no command.
+// leaves, presses that hit no command; for the General and Planet menus, the silent
+// stop without memory for the box and where the pointer rests after a command.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "platform/console.h"
+#include "platform/mouse_driver.h"
+#include "platform/surface.h"
 #include "support/fixture.h"
 #include "support/hand_script.h"
+#include "support/minimal_turn.h"
 #include "support/pixels.h"
 #include "support/png_read.h"
 #include "support/test_support.h"
@@ -127,7 +136,80 @@ TEST_P(Menus, APressOnTheTitleTheFrameOrTheFaceDoesNothing) {
     expect_restored(read_snapshot(out.file("open.png")), r.screen, 0, 0, 639, 479);
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandMenus, Menus, ::testing::ValuesIn(menus),
+std::string menu_name(const ::testing::TestParamInfo<menu_case>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(CommandMenus, Menus, ::testing::ValuesIn(menus), menu_name);
+
+const menu_case& menu_named(const std::string& name) {
+    for (const menu_case& m : menus)
+        if (name == m.name) return m;
+    throw std::runtime_error("no menu " + name);
+}
+
+// The General and the Planet menu stop silently when there is no memory for the box:
+// status 1, nothing on the console from the system itself, a line on standard error.
+// (The Fleet menu's stop is its module's fatal error.)
+class SilentMenus : public Menus {};
+
+TEST_P(SilentMenus, NoMemoryForTheBoxEndsWithStatusOneAndALineOnStandardError) {
+    std::ostringstream warnings;
+    set_warning_stream(&warnings);
+    fail_allocation(2);  // the welcome box takes the first
+    const run_result r = run_headless(minimal, hand_script().close_welcome_box().click(bar_x(), 12).text());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.console, "looking for mouse\nmouse found\n");
+    EXPECT_NE(warnings.str().find("memory"), std::string::npos) << warnings.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandMenus, SilentMenus, ::testing::Values(menu_named("General"), menu_named("Planet")),
+                         menu_name);
+
+// A command that ends, with either mouse button: what the box covered is as it was,
+// and the pointer rests on the menu's button, shown.
+struct command_end_case {
+    const char* name;
+    const char* menu;
+    int command_y;
+    const char* removed;  // a file taken out of the turn first, or null
+    bool to_top_strip;    // the command repeats until the pointer is in the top strip
+    int x1, y1, x2, y2;   // put back as it was when the command has ended
+    int rest_x, rest_y;
+};
+
+void PrintTo(const command_end_case& c, std::ostream* out) { *out << c.name; }
+
+const command_end_case command_ends[] = {
+    // Without report.txt the reading ends at once, after the map's repaint: the whole
+    // screen is as it was.
+    {"ReadAReportWithoutReports", "General", 28, "report.txt", false, 0, 0, 639, 479, 80, 15},
+    // Info asks again after each planet: its prompt is still on the menu bar.
+    {"InfoOnAPlanetUntilTheTopStrip", "Planet", 28, nullptr, true, 75, 4, 241, 68, 150, 15},
+};
+
+class MenuCommandEnds : public vantor_param_test<command_end_case> {};
+
+TEST_P(MenuCommandEnds, ThePointerRestsOnTheMenuButton) {
+    const command_end_case& c = GetParam();
+    const item& menu_button = menu_named(c.menu).bar_button;
+    const int bar_x = (menu_button.x1 + menu_button.x2) / 2;
+    for (mouse_button b : {mouse_button::left, mouse_button::right}) {
+        SCOPED_TRACE(button_word(b));
+        const minimal_turn turn;
+        const snapshots shot;
+        if (c.removed) std::filesystem::remove(turn.dir.file(c.removed));
+        hand_script s;
+        s.close_welcome_box().snapshot(shot.file("before")).click(bar_x, 12).click(bar_x, c.command_y, b);
+        if (c.to_top_strip) s.move(300, 3);
+        const run_result r = run_headless(turn.dir.path(), s.hold(10).text());
+        ASSERT_TRUE(r.script_ran_out);
+        expect_restored(shot["before"], r.screen, c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(mouse_pointer().x(), c.rest_x);
+        EXPECT_EQ(mouse_pointer().y(), c.rest_y);
+        EXPECT_TRUE(mouse_pointer().visible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandMenus, MenuCommandEnds, ::testing::ValuesIn(command_ends),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

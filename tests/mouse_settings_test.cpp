@@ -10,7 +10,7 @@
 #include "platform/console.h"
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
-#include "shell/vantor.h"
+#include "program/vantor.h"
 #include "support/fixture.h"
 #include "support/hand_script.h"
 #include "support/pixels.h"

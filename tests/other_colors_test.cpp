@@ -19,9 +19,10 @@
 #include "general/other_colors.h"
 #include "platform/console.h"
 #include "platform/surface.h"
-#include "shell/vantor.h"
+#include "shell/init.h"
 #include "support/fixture.h"
 #include "support/hand_script.h"
+#include "support/minimal_turn.h"
 #include "support/pixels.h"
 #include "support/png_read.h"
 #include "support/test_support.h"
@@ -152,15 +153,10 @@ table read_back(const std::string& bytes) {
     return t;
 }
 
-struct turn {
-    temp_dir dir;
-    explicit turn(const std::string& colors_cfg = colors_file_text(file_table().c)) {
-        dir.copy_from("tests/fixtures/minimal");
-        dir.write("colors.cfg", colors_cfg);
-    }
-    std::string shot(const std::string& name) const { return dir.file(name + ".png"); }
-    std::string colors_cfg() const { return dir.read("colors.cfg"); }
-};
+// The minimal turn with this colors.cfg.
+minimal_turn colour_turn(const std::string& colors_cfg = colors_file_text(file_table().c)) {
+    return minimal_turn("colors.cfg", colors_cfg);
+}
 
 // Start-up, the General menu, "Set other colors"; the pointer then rests on "None".
 hand_script open_editor(mouse_button b = mouse_button::left) {
@@ -174,12 +170,13 @@ hand_script open_editor(mouse_button b = mouse_button::left) {
 class OtherColors : public vantor_test {};
 
 TEST_F(OtherColors, TheEditorOpensWithItsBoxPaletteButtonsPanelAndEveryItemInItsColour) {
-    turn t;
+    const minimal_turn t = colour_turn();
+    const snapshots shot;
     hand_script s = open_editor();
-    s.move(320, 94).snapshot(t.shot("open")).move(outside_x, outside_y);
+    s.move(320, 94).snapshot(shot.file("open")).move(outside_x, outside_y);
     const run_result r = run_headless(t.dir.path(), s.text());
     ASSERT_TRUE(r.script_ran_out);
-    const frame f = read_snapshot(t.shot("open"));
+    const frame f = shot["open"];
 
     // The four outlines, then the light grey face (the current-colour band at first).
     const int outline[] = {WHITE, BLUE, LIGHTBLUE, BLACK};
@@ -270,18 +267,20 @@ TEST_P(OtherColorsItem, AClickGivesExactlyItsEntryTheCurrentColour) {
     const int colour = expected.flat(it.entry) % 15 + 1;
     expected.flat(it.entry) = short(colour);
 
-    turn t;
+    const minimal_turn t = colour_turn();
+    const snapshots shot;
     hand_script s = open_editor(b);
-    s.click(swatch_x(colour), swatch_y, b).click(centre_x(it), centre_y(it), b).move(320, 94).snapshot(t.shot("item"));
+    s.click(swatch_x(colour), swatch_y, b).click(centre_x(it), centre_y(it), b);
+    s.move(320, 94).snapshot(shot.file("item"));
     s.click(save_x, save_y, b).move(outside_x, outside_y);
     const run_result r = run_headless(t.dir.path(), s.text());
     ASSERT_TRUE(r.script_ran_out);
 
-    const frame f = read_snapshot(t.shot("item"));
+    const frame f = shot["item"];
     expect_button(f, it.x1, it.y1, it.x2, it.y2, it.tx, it.ty, it.label, colour, button_look::raised);
     EXPECT_EQ(at(f, 15, 60), colour);  // the current-colour band
-    EXPECT_EQ(t.colors_cfg(), colors_file_text(expected.c));
-    table loaded = read_back(t.colors_cfg());
+    EXPECT_EQ(t.dir.read("colors.cfg"), colors_file_text(expected.c));
+    table loaded = read_back(t.dir.read("colors.cfg"));
     for (int got : colours_in_use(loaded.c, it)) EXPECT_EQ(got, colour);
 }
 
@@ -291,13 +290,13 @@ INSTANTIATE_TEST_SUITE_P(EveryItem, OtherColorsItem, ::testing::ValuesIn(items),
                          });
 
 TEST_F(OtherColors, BothGuardAndBothScoutMissionsFollowTheirOneItem) {
-    turn t;
+    const minimal_turn t = colour_turn();
     hand_script s = open_editor();
     s.click(swatch_x(13), swatch_y).click(175, 168);  // "Guard Starbase/World"
     s.click(swatch_x(6), swatch_y).click(455, 138);   // "Scout Sector/System"
     s.click(save_x, save_y).move(outside_x, outside_y);
     ASSERT_TRUE(run_headless(t.dir.path(), s.text()).script_ran_out);
-    table loaded = read_back(t.colors_cfg());
+    table loaded = read_back(t.dir.read("colors.cfg"));
     EXPECT_EQ(mission_color(loaded.c, 4), 13);
     EXPECT_EQ(mission_color(loaded.c, 5), 13);
     EXPECT_EQ(mission_color(loaded.c, 10), 6);
@@ -322,13 +321,14 @@ class OtherColorsPalette : public vantor_param_test<palette_case> {};
 // A black outline is no colour: a click on it keeps the current colour and the band.
 TEST_P(OtherColorsPalette, TheLastColouredSwatchClickedIsTheCurrentColour) {
     const palette_case& c = GetParam();
-    turn t;
+    const minimal_turn t = colour_turn();
+    const snapshots shot;
     hand_script s = open_editor();
     for (const auto& [x, y] : c.clicks) s.click(x, y);
-    s.click(175, 108).move(320, 94).snapshot(t.shot("picked")).click(save_x, save_y).move(outside_x, outside_y);
+    s.click(175, 108).move(320, 94).snapshot(shot.file("picked")).click(save_x, save_y).move(outside_x, outside_y);
     ASSERT_TRUE(run_headless(t.dir.path(), s.text()).script_ran_out);
 
-    const frame f = read_snapshot(t.shot("picked"));
+    const frame f = shot["picked"];
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{15, 60}, {14, 31}, {625, 61}, {300, 59}, {619, 33}})
         EXPECT_EQ(at(f, x, y), c.current) << x << "," << y;
     for (int i = 0; i < 15; ++i) {  // the swatches keep their colours and outlines
@@ -338,7 +338,7 @@ TEST_P(OtherColorsPalette, TheLastColouredSwatchClickedIsTheCurrentColour) {
     expect_button(f, 50, 102, 300, 115, 100, 105, "None", c.current, button_look::raised);
     table expected = file_table();
     expected.flat(50) = short(c.current);
-    EXPECT_EQ(t.colors_cfg(), colors_file_text(expected.c));
+    EXPECT_EQ(t.dir.read("colors.cfg"), colors_file_text(expected.c));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -361,19 +361,20 @@ TEST_F(OtherColors, NothingElseInTheBoxChangesAColourAndSaveWritesTheTableAsLoad
     std::string one_line;
     const table file = file_table();
     for (int f = 0; f < 95; ++f) one_line += std::to_string(f == 60 ? 0 : f < 90 ? flat_color(file.c, f) : 9) + " ";
-    turn t(one_line);
+    const minimal_turn t = colour_turn(one_line);
+    const snapshots shot;
     hand_script s = open_editor(mouse_button::right);
     s.click(swatch_x(4), swatch_y, mouse_button::right);
     for (const box_at& b : blank_buttons) s.click((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2, mouse_button::right);
     for (const heading_at& h : headings) s.click(h.x + 4, h.y + 4, mouse_button::right);
     s.click(20, 96, mouse_button::right).click(615, 300).click(40, 60);  // the margins and the band
-    s.snapshot(t.shot("after")).click(save_x, save_y, mouse_button::right).move(outside_x, outside_y);
+    s.snapshot(shot.file("after")).click(save_x, save_y, mouse_button::right).move(outside_x, outside_y);
     ASSERT_TRUE(run_headless(t.dir.path(), s.text()).script_ran_out);
 
     table expected = file;
     expected.flat(60) = 1;  // a 0 is loaded as 1
-    EXPECT_EQ(t.colors_cfg(), colors_file_text(expected.c));
-    const frame f = read_snapshot(t.shot("after"));
+    EXPECT_EQ(t.dir.read("colors.cfg"), colors_file_text(expected.c));
+    const frame f = shot["after"];
     for (const box_at& b : blank_buttons)
         expect_button(f, b.x1, b.y1, b.x2, b.y2, 0, 0, nullptr, BLUE, button_look::raised);
     for (const item_case& it : items)
@@ -382,17 +383,18 @@ TEST_F(OtherColors, NothingElseInTheBoxChangesAColourAndSaveWritesTheTableAsLoad
 }
 
 TEST_F(OtherColors, ASavedFileStartsTheNextRunWithTheSameColours) {
-    turn t;
+    const minimal_turn t = colour_turn();
+    const snapshots shot;
     hand_script s = open_editor();
     s.click(swatch_x(14), swatch_y).click(175, 228).click(70, 293).click(save_x, save_y).move(320, 94);
-    s.snapshot(t.shot("saved")).move(outside_x, outside_y);
+    s.snapshot(shot.file("saved")).move(outside_x, outside_y);
     ASSERT_TRUE(run_headless(t.dir.path(), s.text()).script_ran_out);
-    expect_button(read_snapshot(t.shot("saved")), 50, 67, 300, 81, 159, 70, "Save", BLUE, button_look::raised);
+    expect_button(shot["saved"], 50, 67, 300, 81, 159, 70, "Save", BLUE, button_look::raised);
 
     hand_script again = open_editor();
-    again.move(320, 94).snapshot(t.shot("again")).move(outside_x, outside_y);
+    again.move(320, 94).snapshot(shot.file("again")).move(outside_x, outside_y);
     ASSERT_TRUE(run_headless(t.dir.path(), again.text()).script_ran_out);
-    const frame f = read_snapshot(t.shot("again"));
+    const frame f = shot["again"];
     expect_button(f, 50, 221, 300, 234, 100, 224, "Fleet highlight", YELLOW, button_look::raised);
     expect_button(f, 50, 287, 91, 300, 60, 290, "30", YELLOW, button_look::raised);
 }
@@ -408,7 +410,7 @@ struct editor_run {
 // Start-up, then `change` (the files, the table in memory), then the General menu as a
 // click on "General" opens it.
 template <class Change>
-editor_run through_general(const turn& t, const hand_script& steps, Change change) {
+editor_run through_general(const minimal_turn& t, const hand_script& steps, Change change) {
     in_directory here(t.dir.path());
     editor_run e;
     e.run = run_scripted(steps.text(), [&] {
@@ -429,12 +431,13 @@ hand_script in_the_menu() {
 }
 
 TEST_F(OtherColors, ResetReloadsPairs25To44FromTheFileAndKeepsTheEmpireColours) {
-    turn t;
+    const minimal_turn t = colour_turn();
+    const snapshots shot;
     table newer = file_table();  // the file as it stands when "Reset" is clicked
     for (int f = 50; f < 90; ++f) newer.flat(f) = short(f % 3 == 0 ? 0 : 1 + (f * 7) % 14);
     hand_script s = in_the_menu();
     s.click(swatch_x(2), swatch_y).click(175, 108).click(455, 340).click(70, 293);
-    s.click(reset_x, reset_y, mouse_button::right).move(320, 94).snapshot(t.shot("reset"));
+    s.click(reset_x, reset_y, mouse_button::right).move(320, 94).snapshot(shot.file("reset"));
     s.move(outside_x, outside_y);
     const editor_run e = through_general(t, s, [&](color_pairs& c) {
         for (int p = 0; p < empire_pair_count; ++p) c[p][0] = c[p][1] = short(p % 15 + 1);  // as the empire editor might
@@ -445,7 +448,7 @@ TEST_F(OtherColors, ResetReloadsPairs25To44FromTheFileAndKeepsTheEmpireColours) 
     for (int f = 0; f < 50; ++f) EXPECT_EQ(flat_color(e.colors, f), flat_color(e.before, f)) << f;
     for (int f = 50; f < 90; ++f) EXPECT_EQ(flat_color(e.colors, f), std::max<short>(1, newer.flat(f))) << f;
     for (int f = 90; f < 96; ++f) EXPECT_EQ(flat_color(e.colors, f), flat_color(e.before, f)) << f;
-    const frame f = read_snapshot(t.shot("reset"));
+    const frame f = shot["reset"];
     expect_button(f, 320, 67, 590, 81, 429, 70, "Reset", BLUE, button_look::raised);
     for (const item_case& it : items)
         expect_button(f, it.x1, it.y1, it.x2, it.y2, it.tx, it.ty, it.label, flat_color(e.colors, it.entry),
@@ -453,7 +456,7 @@ TEST_F(OtherColors, ResetReloadsPairs25To44FromTheFileAndKeepsTheEmpireColours) 
 }
 
 TEST_F(OtherColors, AResetOnAnUnreadableFileEndsTheProgramWithResettingOnTheButton) {
-    turn t;
+    const minimal_turn t = colour_turn();
     hand_script s = in_the_menu();
     s.click(reset_x, reset_y).move(outside_x, outside_y);
     const editor_run e = through_general(t, s, [&](color_pairs&) {
@@ -469,13 +472,14 @@ TEST_F(OtherColors, AResetOnAnUnreadableFileEndsTheProgramWithResettingOnTheButt
 }
 
 TEST_F(OtherColors, ASaveThatCannotWriteSaysFailedUntilTheNextClickAndLeavesTheDirectoryAlone) {
-    turn t;
+    const minimal_turn t = colour_turn();
+    const snapshots shot;
     std::ostringstream warnings;
     set_warning_stream(&warnings);
     hand_script s = in_the_menu();
     s.click(swatch_x(5), swatch_y).click(175, 108);
-    s.click(save_x, save_y).move(320, 94).snapshot(t.shot("failed"));
-    s.click(54, 95, mouse_button::right).move(320, 94).snapshot(t.shot("next"));  // on the heading "Missions"
+    s.click(save_x, save_y).move(320, 94).snapshot(shot.file("failed"));
+    s.click(54, 95, mouse_button::right).move(320, 94).snapshot(shot.file("next"));  // on the heading "Missions"
     s.move(outside_x, outside_y);
     const editor_run e = through_general(t, s, [&](color_pairs&) {
         fs::remove(t.dir.file("colors.cfg"));
@@ -484,8 +488,8 @@ TEST_F(OtherColors, ASaveThatCannotWriteSaysFailedUntilTheNextClickAndLeavesTheD
     });
     ASSERT_EQ(e.run.status, 0);
     EXPECT_EQ(warnings.str(), "vantor: colors.cfg could not be written; the old file is kept\n");
-    expect_button(read_snapshot(t.shot("failed")), 50, 67, 300, 81, 159, 70, "Failed", RED, button_look::raised);
-    const frame next = read_snapshot(t.shot("next"));
+    expect_button(shot["failed"], 50, 67, 300, 81, 159, 70, "Failed", RED, button_look::raised);
+    const frame next = shot["next"];
     expect_button(next, 50, 67, 300, 81, 159, 70, "Save", BLUE, button_look::raised);
     expect_button(next, 50, 102, 300, 115, 100, 105, "None", MAGENTA, button_look::raised);  // the change stays
     EXPECT_EQ(e.colors[25][0], MAGENTA);
@@ -499,17 +503,18 @@ TEST_F(OtherColors, ASaveThatCannotWriteSaysFailedUntilTheNextClickAndLeavesTheD
 TEST_F(OtherColors, LeavingTheBoxClearsItAndPaintsTheMapAgain) {
     for (mouse_button b : {mouse_button::left, mouse_button::right}) {
         SCOPED_TRACE(button_word(b));
-        turn t;
+        const minimal_turn t = colour_turn();
+        const snapshots shot;
         hand_script s;
-        s.close_welcome_box().snapshot(t.shot("map")).click(80, 12, b).click(100, 110, b);
+        s.close_welcome_box().snapshot(shot.file("map")).click(80, 12, b).click(100, 110, b);
         s.click(swatch_x(12), swatch_y, b).click(175, 228, b).move(outside_x, outside_y).hold(64);
-        s.snapshot(t.shot("closed")).move(350, 200).snapshot(t.shot("later"));
+        s.snapshot(shot.file("closed")).move(350, 200).snapshot(shot.file("later"));
         const run_result r = run_headless(t.dir.path(), s.text());
         ASSERT_TRUE(r.script_ran_out);
-        const frame map = read_snapshot(t.shot("map"));
-        expect_restored(map, read_snapshot(t.shot("closed")), 0, 0, 639, 479);
+        const frame map = shot["map"];
+        expect_restored(map, shot["closed"], 0, 0, 639, 479);
         // Closed for good: the pointer back over the map opens nothing.
-        expect_restored(map, read_snapshot(t.shot("later")), 0, 0, 639, 479);
+        expect_restored(map, shot["later"], 0, 0, 639, 479);
     }
 }
 

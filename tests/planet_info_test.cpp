@@ -19,12 +19,14 @@
 #include "platform/console.h"
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
+#include "program/vantor.h"
 #include "shell/redraw.h"
-#include "shell/vantor.h"
 #include "support/file_bytes.h"
 #include "support/fixture.h"
 #include "support/hand_script.h"
 #include "support/map_tiers.h"
+#include "support/minimal_turn.h"
+#include "support/one_pass.h"
 #include "support/pixels.h"
 #include "support/png_read.h"
 #include "support/test_support.h"
@@ -168,24 +170,8 @@ std::string planet_text(const std::string& extra_rows = "") {
            alpha_row + "\n" + gamma_row + "\n" + beta_row + "\n" + extra_rows;
 }
 
-struct turn {
-    temp_dir dir;
-    explicit turn(const std::string& planets = planet_text()) {
-        dir.copy_from("tests/fixtures/minimal");
-        dir.write("planet.txt", planets);
-    }
-};
-
-// Snapshots of one run, read back by name.
-struct snapshots {
-    temp_dir dir;
-    std::string file(const std::string& name) const { return dir.file(name + ".png"); }
-    frame operator[](const std::string& name) const {
-        frame f{};
-        EXPECT_TRUE(read_png(file(name), f)) << name;
-        return f;
-    }
-};
+// The minimal turn with this planet.txt.
+minimal_turn planet_turn(const std::string& planets = planet_text()) { return minimal_turn("planet.txt", planets); }
 
 constexpr int info_y = 28;  // "Info on a planet" (80,22)-(236,35)
 
@@ -249,7 +235,7 @@ class PlanetInfo : public vantor_test {};
 TEST_F(PlanetInfo, TheRowUnderTheHeadingsWithEitherButton) {
     for (mouse_button b : {mouse_button::left, mouse_button::right}) {
         SCOPED_TRACE(button_word(b));
-        turn t;
+        const minimal_turn t = planet_turn();
         snapshots shot;
         const hand_script script = info_command(b)
                                        .snapshot(shot.file("prompt"))
@@ -266,7 +252,7 @@ TEST_F(PlanetInfo, TheRowUnderTheHeadingsWithEitherButton) {
 }
 
 TEST_F(PlanetInfo, AHeadLineWithTheCoordinatesComesFirst) {
-    turn t;
+    const minimal_turn t = planet_turn();
     snapshots shot;
     const run_result r = run_headless(
         t.dir.path(), info_command().click(gx(3), gy(4)).hold(20).snapshot(shot.file("box")).text());
@@ -281,7 +267,7 @@ TEST_F(PlanetInfo, TheSeventyThirdCharacterOnTheScreen) {
                               {s72 + "9z", s72 + "9"}};
     for (const cut_case& c : cases) {
         SCOPED_TRACE(c.rest);
-        turn t(planet_text("15, 8" + c.rest + "\n"));
+        const minimal_turn t = planet_turn(planet_text("15, 8" + c.rest + "\n"));
         snapshots shot;
         const run_result r = run_headless(
             t.dir.path(), info_command().click(gx(15), gy(8)).hold(20).snapshot(shot.file("box")).text());
@@ -291,7 +277,7 @@ TEST_F(PlanetInfo, TheSeventyThirdCharacterOnTheScreen) {
 }
 
 TEST_F(PlanetInfo, TheBoxStaysWhileThePointerIsInItAndPutsTheScreenBack) {
-    turn t;
+    const minimal_turn t = planet_turn();
     snapshots shot;
     const hand_script script = hand_script()
                                    .close_welcome_box()
@@ -324,7 +310,7 @@ TEST_F(PlanetInfo, TheBoxStaysWhileThePointerIsInItAndPutsTheScreenBack) {
 }
 
 TEST_F(PlanetInfo, ANewPickMovesTheFrameAndTheSamePlanetTwiceKeepsOne) {
-    turn t;
+    const minimal_turn t = planet_turn();
     snapshots shot;
     const hand_script script = info_command()
                                    .click(gx(12), gy(3))
@@ -372,7 +358,7 @@ watched_run watch(const std::string& dir, const std::string& script) {
 TEST_F(PlanetInfo, TheTopStripAtThePromptEndsTheCommandWithThePointerOnPlanet) {
     for (mouse_button b : {mouse_button::left, mouse_button::right}) {
         SCOPED_TRACE(button_word(b));
-        turn t;
+        const minimal_turn t = planet_turn();
         snapshots shot;
         const hand_script script = hand_script()
                                        .close_welcome_box(b)
@@ -397,7 +383,7 @@ TEST_F(PlanetInfo, TheTopStripAtThePromptEndsTheCommandWithThePointerOnPlanet) {
 }
 
 TEST_F(PlanetInfo, CancelAtTheFirstPromptShowsNoBoxAndTheMainLoopGoesOn) {
-    turn t;
+    const minimal_turn t = planet_turn();
     snapshots shot;
     const hand_script script = hand_script()
                                    .close_welcome_box()
@@ -421,27 +407,22 @@ TEST_F(PlanetInfo, CancelAtTheFirstPromptShowsNoBoxAndTheMainLoopGoesOn) {
 
 // ---------------------------------------------------------------- one pass alone
 
-struct pass_result {
-    int result = -1;
-    bool pointer_shown = false;
-    bool box_seen = false;
-    run_result run;
+struct info_pass : pass_result {
+    bool box_seen = false;  // the info box on the screen after some poll
 };
 
 // One pass over the map of the turn's planet.txt; draw adds marks of other commands.
-pass_result one_pass(const std::string& dir, hand_script steps, void (*draw)(const color_pairs&) = nullptr) {
-    in_directory here(dir);
+info_pass pass_over(const std::string& dir, const hand_script& steps, void (*draw)(const color_pairs&) = nullptr) {
     color_pairs colors{};
-    pass_result p;
-    p.run = run_scripted(
-        steps.hold(100000).text(),
+    info_pass p;
+    pass_result& done = p;
+    done = one_pass(
+        dir, steps,
         [&] {
             redraw_screen(colors);
             if (draw) draw(colors);
-            p.result = locate_planet(colors);
-            p.pointer_shown = mouse_pointer().visible();
+            return locate_planet(colors);
         },
-        64,
         [&](const pointer_model&) {
             p.box_seen = p.box_seen || (get_pixel(0, 0) == WHITE && get_pixel(3, 3) == BLACK && get_pixel(4, 4) == LIGHTGRAY);
         });
@@ -455,10 +436,10 @@ void mark_empty_cell(const color_pairs&) {
 }
 
 TEST_F(PlanetInfo, ACellWithoutARowShowsItsCoordinatesUnderTheHeadings) {
-    turn t;
+    const minimal_turn t = planet_turn();
     snapshots shot;
-    const pass_result p =
-        one_pass(t.dir.path(), hand_script().click(gx(10), gy(10)).hold(20).snapshot(shot.file("box")).move(300, 300),
+    const info_pass p =
+        pass_over(t.dir.path(), hand_script().click(gx(10), gy(10)).hold(20).snapshot(shot.file("box")).move(300, 300),
                  mark_empty_cell);
     EXPECT_EQ(p.result, 1);
     EXPECT_TRUE(p.pointer_shown);
@@ -468,9 +449,10 @@ TEST_F(PlanetInfo, ACellWithoutARowShowsItsCoordinatesUnderTheHeadings) {
 }
 
 TEST_F(PlanetInfo, NoPlanetOnTheMapPicksNothingAndOpensNoFile) {
-    turn t(planet_text().substr(0, planet_text().find("(Coordinates)")));  // the head alone: an empty map
+    // The head alone: an empty map.
+    const minimal_turn t = planet_turn(planet_text().substr(0, planet_text().find("(Coordinates)")));
     // Taken away once the map is painted: a search would end the program.
-    const pass_result p = one_pass(t.dir.path(), hand_script().click(gx(5), gy(5)),
+    const info_pass p = pass_over(t.dir.path(), hand_script().click(gx(5), gy(5)),
                                    [](const color_pairs&) { fs::remove("planet.txt"); });
     EXPECT_EQ(p.result, 1);
     EXPECT_EQ(p.run.status, 0) << p.run.console;
@@ -480,8 +462,8 @@ TEST_F(PlanetInfo, NoPlanetOnTheMapPicksNothingAndOpensNoFile) {
 }
 
 TEST_F(PlanetInfo, CancelReturnsOneWithThePointerShown) {
-    turn t;
-    const pass_result p = one_pass(t.dir.path(), hand_script().move(300, 200).hold(50).move(300, 3));
+    const minimal_turn t = planet_turn();
+    const info_pass p = pass_over(t.dir.path(), hand_script().move(300, 200).hold(50).move(300, 3));
     EXPECT_EQ(p.result, 1);
     EXPECT_FALSE(p.run.script_ran_out);
     EXPECT_TRUE(p.pointer_shown);
@@ -489,7 +471,7 @@ TEST_F(PlanetInfo, CancelReturnsOneWithThePointerShown) {
 }
 
 TEST_F(PlanetInfo, PlanetFileGoneAfterStartUpEndsWithStatusOne) {
-    turn t;
+    const minimal_turn t = planet_turn();
     std::ostringstream warnings;
     set_warning_stream(&warnings);
     in_directory here(t.dir.path());
@@ -506,7 +488,7 @@ TEST_F(PlanetInfo, PlanetFileGoneAfterStartUpEndsWithStatusOne) {
 }
 
 TEST_F(PlanetInfo, NoMemoryForTheBoxEndsWithStatusOne) {
-    turn t;
+    const minimal_turn t = planet_turn();
     std::ostringstream warnings;
     set_warning_stream(&warnings);
     in_directory here(t.dir.path());

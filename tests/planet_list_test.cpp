@@ -15,7 +15,7 @@
 #include "platform/console.h"
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
-#include "shell/vantor.h"
+#include "program/vantor.h"
 #include "support/empire_listing.h"
 #include "support/file_bytes.h"
 #include "support/fixture.h"

@@ -10,8 +10,8 @@
 
 #include "platform/font8x8.h"
 #include "platform/surface.h"
+#include "program/vantor.h"
 #include "shell/redraw.h"
-#include "shell/vantor.h"
 #include "support/fixture.h"
 #include "support/hand_script.h"
 #include "support/map_tiers.h"

@@ -14,6 +14,7 @@
 #include "data/turn_file.h"
 #include "fleet/ship_types.h"
 #include "platform/surface.h"
+#include "support/bar_press.h"
 #include "support/fixture.h"
 #include "support/fleet_turn.h"
 #include "support/hand_script.h"
@@ -127,12 +128,6 @@ run_result run_turn(const hand_script& script, const std::vector<test_fleet>& fl
     return run_headless(dir.path(), script.text());
 }
 
-frame snapshot_of(const std::string& path) {
-    frame f{};
-    EXPECT_TRUE(read_png(path, f)) << path;
-    return f;
-}
-
 void expect_ship_bar(const frame& f) {
     for (const ship_entry& b : ship_bar) {
         SCOPED_TRACE(b.label ? b.label : "empty button");
@@ -201,7 +196,9 @@ INSTANTIATE_TEST_SUITE_P(EveryType, ShipTypeButton, ::testing::ValuesIn(type_but
     return n;
 });
 
-TEST(ShipTypeBar, ThreeTypesReadOffOneMark) {
+class ShipTypeBar : public vantor_test {};
+
+TEST_F(ShipTypeBar, ThreeTypesReadOffOneMark) {
     hand_script s = show_ships();
     click_bar(s, "Battleships");
     click_bar(s, "Cruisers");
@@ -214,7 +211,7 @@ TEST(ShipTypeBar, ThreeTypesReadOffOneMark) {
     expect_pixels(r.screen, segment_pixels(x - 4, row_y + 2, x - 4, row_y - 2), mark_colour, "left");
 }
 
-TEST(ShipTypeBar, TheLaterOfScoutsAndEtacsCoversTheOutline) {
+TEST_F(ShipTypeBar, TheLaterOfScoutsAndEtacsCoversTheOutline) {
     hand_script s = show_ships();
     click_bar(s, "Scouts");
     click_bar(s, "ETACs");
@@ -224,17 +221,17 @@ TEST(ShipTypeBar, TheLaterOfScoutsAndEtacsCoversTheOutline) {
     expect_pixels(r.screen, square_pixels(screen_x(15), row_y, 4), pair_colour(37, 0), "ETACs only");
 }
 
-TEST(ShipTypeBar, TheSameTypeTwiceChangesNothingMore) {
+TEST_F(ShipTypeBar, TheSameTypeTwiceChangesNothingMore) {
     temp_dir shots;
     hand_script s = show_ships();
     click_bar(s, "Troop Trans").snapshot(shots.file("once.png"));
     click_bar(s, "Troop Trans").snapshot(shots.file("twice.png"));
     const run_result r = run_turn(s);
     ASSERT_TRUE(r.script_ran_out);
-    expect_restored(snapshot_of(shots.file("once.png")), snapshot_of(shots.file("twice.png")), 0, 0, 639, 479);
+    expect_restored(read_snapshot(shots.file("once.png")), read_snapshot(shots.file("twice.png")), 0, 0, 639, 479);
 }
 
-TEST(ShipTypeBar, ResetLeavesThePlainMarksAndTheBar) {
+TEST_F(ShipTypeBar, ResetLeavesThePlainMarksAndTheBar) {
     hand_script s = show_ships();
     for (const ship_entry& b : type_buttons()) click_bar(s, b.label);
     click_bar(s, "Reset");
@@ -246,44 +243,31 @@ TEST(ShipTypeBar, ResetLeavesThePlainMarksAndTheBar) {
 
 // While the mouse button is held the clicked button shows its pressed look: the
 // label in dark grey, "Scouts"' in black.
-struct press_case {
-    const char* label;
-    int pressed_colour;
-};
-void PrintTo(const press_case& c, std::ostream* out) { *out << '"' << c.label << '"'; }
-
-class ShipTypePress : public vantor_param_test<press_case> {};
-
-TEST_P(ShipTypePress, PressedLookWhileHeld) {
-    const ship_entry& b = bar_button(GetParam().label);
-    hand_script s = show_ships();
-    s.move(b.cx(), b.cy()).press().hold(200);
-    const run_result r = run_turn(s);
-    ASSERT_TRUE(r.script_ran_out);
-    expect_button(r.screen, b.x1, b.y1, b.x2, b.y2, b.tx, b.ty, b.label, GetParam().pressed_colour,
-                  button_look::pressed);
+bar_press_case held(const char* label, int pressed_colour) {
+    const ship_entry& b = bar_button(label);
+    return {b.x1, b.y1, b.x2, b.y2, b.tx, b.ty, b.label, pressed_colour, [] { return show_ships(); },
+            [](const hand_script& s) { return run_turn(s); }};
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ShipTypePress,
-                         ::testing::Values(press_case{"Scouts", BLACK}, press_case{"Battleships", DARKGRAY},
-                                           press_case{"ETACs", DARKGRAY}, press_case{"Reset", DARKGRAY},
-                                           press_case{"Done", DARKGRAY}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(ShipTypeBar, BarPress,
+                         ::testing::Values(held("Scouts", BLACK), held("Battleships", DARKGRAY), held("ETACs", DARKGRAY),
+                                           held("Reset", DARKGRAY), held("Done", DARKGRAY)),
+                         press_case_name);
 
 // The empty button at (421, 12)-(560, 23) is never tested: a click there does nothing.
-TEST(ShipTypeBar, TheEmptyButtonDoesNothing) {
+TEST_F(ShipTypeBar, TheEmptyButtonDoesNothing) {
     temp_dir shots;
     hand_script s = show_ships();
     s.snapshot(shots.file("before.png")).click(490, 18);
     const run_result r = run_turn(s);
     ASSERT_TRUE(r.script_ran_out);
-    expect_restored(snapshot_of(shots.file("before.png")), r.screen, 0, 0, 639, 479);
+    expect_restored(read_snapshot(shots.file("before.png")), r.screen, 0, 0, 639, 479);
 }
 
 // The pointer is pinned where a type button was clicked until its drawing is done:
 // the hand's move onto "Done" while the button is held does not take the pointer
 // there, so the next press is on "Battleships" again. Afterwards it is free.
-TEST(ShipTypeBar, PointerHeldStillWhileATypeIsDrawn) {
+TEST_F(ShipTypeBar, PointerHeldStillWhileATypeIsDrawn) {
     temp_dir shots;
     hand_script s = hand_script().close_welcome_box().snapshot(shots.file("before.png"));
     s.click(200, 12).click(200, 28);
@@ -291,10 +275,10 @@ TEST(ShipTypeBar, PointerHeldStillWhileATypeIsDrawn) {
     s.click(600, 5);  // "Done", now that the pointer is free
     const run_result r = run_turn(s);
     ASSERT_TRUE(r.script_ran_out);
-    const frame held = snapshot_of(shots.file("held.png"));
+    const frame held = read_snapshot(shots.file("held.png"));
     expect_ship_bar(held);
     expect_pixels(held, letter_pixels('B', screen_x(3), row_y), pair_colour(34, 0), "battleships drawn");
-    expect_restored(snapshot_of(shots.file("before.png")), r.screen, 0, 0, 639, 24);
+    expect_restored(read_snapshot(shots.file("before.png")), r.screen, 0, 0, 639, 24);
 }
 
 // "Done", with either mouse button: the strip exactly as before, the ship-type marks
@@ -311,8 +295,8 @@ TEST_P(ShipTypeDone, RestoresTheStripAndKeepsTheMarks) {
     const run_result r = run_turn(s, fleets_by_type, listing_style::box);
     EXPECT_EQ(r.status, 0);
     EXPECT_FALSE(r.script_ran_out) << "the main loop should have taken the click on Exit";
-    const frame after = snapshot_of(shots.file("after.png"));
-    expect_restored(snapshot_of(shots.file("before.png")), after, 0, 0, 639, 24);
+    const frame after = read_snapshot(shots.file("after.png"));
+    expect_restored(read_snapshot(shots.file("before.png")), after, 0, 0, 639, 24);
     expect_pixels(after, letter_pixels('A', screen_x(9), row_y), pair_colour(35, 1), "armies mark stays");
 }
 
@@ -321,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(BothMouseButtons, ShipTypeDone, ::testing::Values(mouse
 
 // No fleet at all: neither the marks nor any ship type draws anything; no phantom
 // fleet at cell (0, 0).
-TEST(ShipTypeBar, NoFleetsDrawNothing) {
+TEST_F(ShipTypeBar, NoFleetsDrawNothing) {
     temp_dir shots;
     hand_script s = hand_script().close_welcome_box().snapshot(shots.file("before.png"));
     s.click(200, 12).click(200, 28);
@@ -330,21 +314,19 @@ TEST(ShipTypeBar, NoFleetsDrawNothing) {
     click_bar(s, "Done");
     const run_result r = run_turn(s, {});
     ASSERT_TRUE(r.script_ran_out) << r.console;
-    const frame before = snapshot_of(shots.file("before.png"));
-    expect_restored(before, snapshot_of(shots.file("bar.png")), 0, 25, 639, 479);
+    const frame before = read_snapshot(shots.file("before.png"));
+    expect_restored(before, read_snapshot(shots.file("bar.png")), 0, 25, 639, 479);
     expect_restored(before, r.screen, 0, 0, 639, 479);
 }
 
 // The 500 fleets of the large sample, ETACs shown: the whole outline of every fleet
-// with ETACs in their colour; every other fleet's top-right corner untouched.
-TEST(ShipTypeBar, FullTableOfTheLargeSample) {
+// with ETACs in their colour (the first of pair 37 in the sample's colors.cfg, 15);
+// every other fleet's top-right corner untouched.
+TEST_F(ShipTypeBar, FullTableOfTheLargeSample) {
     const std::string large = source_path("examples/large");
     fleet_table fleet;
     turn_file listing(large + "/empire.txt");
     ASSERT_EQ(read_fleets(listing, fleet).loaded, 500);
-    color_pairs colors{};
-    turn_file cfg(large + "/colors.cfg");
-    read_colors(cfg, colors, 0, 44);
     hand_script s = show_ships();
     const run_result r = run_headless(large, click_bar(s, "ETACs").text());
     ASSERT_TRUE(r.script_ran_out) << r.console;
@@ -356,7 +338,7 @@ TEST(ShipTypeBar, FullTableOfTheLargeSample) {
         const int x = tier45.cw * f.xloc + tier45.xoff, y = 479 - (tier45.ch * f.yloc + tier45.yoff);
         if (f.ET != 0) {
             ++with;
-            if (!expect_pixels(r.screen, square_pixels(x, y, 4), colors[37][0] & 15, "ETAC outline")) break;
+            if (!expect_pixels(r.screen, square_pixels(x, y, 4), WHITE, "ETAC outline")) break;
         } else if (!etac_cells.count({f.xloc, f.yloc})) {
             if (!expect_pixels(r.screen, {{x + 4, y - 4}}, BLACK, "corner of a fleet without ETACs")) break;
         }

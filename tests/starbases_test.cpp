@@ -19,13 +19,15 @@
 #include "platform/console.h"
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
+#include "program/vantor.h"
 #include "shell/sector.h"
-#include "shell/vantor.h"
 #include "support/empire_listing.h"
 #include "support/file_bytes.h"
 #include "support/fixture.h"
 #include "support/hand_script.h"
 #include "support/map_tiers.h"
+#include "support/minimal_turn.h"
+#include "support/one_pass.h"
 #include "support/pixels.h"
 #include "support/png_read.h"
 #include "support/test_support.h"
@@ -277,14 +279,8 @@ const map_tier& tier = tier18;
 int gx(int i) { return centre_x(tier, i); }
 int gy(int j) { return centre_y(tier, j); }
 
-// A turn directory: minimal's files, with this empire.txt.
-struct turn {
-    temp_dir dir;
-    explicit turn(const std::string& empire) {
-        dir.copy_from("tests/fixtures/minimal");
-        dir.write("empire.txt", empire);
-    }
-};
+// The minimal turn with this empire.txt.
+minimal_turn empire_turn(const std::string& empire) { return minimal_turn("empire.txt", empire); }
 
 hand_script fleet_menu() { return hand_script().close_welcome_box().click(200, 12); }
 constexpr int show_starbases_y = 84, review_starbase_y = 98, show_destination_y = 112;
@@ -316,12 +312,12 @@ const std::vector<std::string> mark_records = {
 };
 
 run_result show(listing_style s, int button_y) {
-    turn t(starbase_listing(s, mark_records));
+    const minimal_turn t = empire_turn(starbase_listing(s, mark_records));
     return run_headless(t.dir.path(), fleet_menu().click(200, button_y).text());
 }
 
 run_result map_only() {
-    turn t(starbase_listing(listing_style::dash, mark_records));
+    const minimal_turn t = empire_turn(starbase_listing(listing_style::dash, mark_records));
     return run_headless(t.dir.path(), hand_script().close_welcome_box().text());
 }
 
@@ -398,7 +394,7 @@ TEST_F(ShowStarbases, MarksAndLinesBeyondTheMapKeepOffTheMenuBar) {
         " 1    none             (5,20)         (5,3)         9    Under tow to 5,3",
         " 2    none             (10,3)         (10,22)       9    Under tow to 10,22",
     };
-    turn t(starbase_listing(listing_style::dash, beyond));
+    const minimal_turn t = empire_turn(starbase_listing(listing_style::dash, beyond));
     const run_result map = run_headless(t.dir.path(), hand_script().close_welcome_box().text());
     for (int button_y : {show_starbases_y, show_destination_y}) {
         SCOPED_TRACE(button_y);
@@ -413,7 +409,7 @@ TEST_F(ShowStarbases, MarksAndLinesBeyondTheMapKeepOffTheMenuBar) {
 }
 
 TEST_F(ShowStarbases, EmptySectionDrawsNothing) {
-    turn t(starbase_listing(listing_style::dash, {}));
+    const minimal_turn t = empire_turn(starbase_listing(listing_style::dash, {}));
     const run_result before = run_headless(t.dir.path(), hand_script().close_welcome_box().text());
     const run_result after = run_headless(t.dir.path(), fleet_menu().click(200, show_destination_y).text());
     EXPECT_TRUE(expect_restored(before.screen, after.screen, 0, 0, 639, 479));
@@ -432,17 +428,6 @@ const std::vector<std::string> review_records = {
 // The record as the panel shows it: the line with its line end as a blank.
 std::string shown(int k) { return review_records[k] + " "; }
 const int cell_x = gx(5), cell_y = gy(5);  // the three starbases 1, 3 and 4
-
-// Snapshots of one run, read back by name.
-struct snapshots {
-    temp_dir dir;
-    std::string file(const std::string& name) const { return dir.file(name + ".png"); }
-    frame operator[](const std::string& name) const {
-        frame f{};
-        EXPECT_TRUE(read_png(file(name), f)) << name;
-        return f;
-    }
-};
 
 void expect_panel(const frame& f, const std::string& record_text, int next_label, button_look look,
                   std::source_location where = std::source_location::current()) {
@@ -471,7 +456,7 @@ TEST_F(ReviewStarbase, StarbasesOfTheCellOneAfterTheOtherWithEitherButton) {
     for (mouse_button button : {mouse_button::left, mouse_button::right}) {
         for (listing_style s : both_styles) {
             SCOPED_TRACE(testing::Message() << button_word(button) << ", " << style_name(s));
-            turn t(starbase_listing(s, review_records));
+            const minimal_turn t = empire_turn(starbase_listing(s, review_records));
             snapshots shot;
             const hand_script script = hand_script()
                                            .close_welcome_box(button)
@@ -517,7 +502,7 @@ TEST_F(ReviewStarbase, StarbasesOfTheCellOneAfterTheOtherWithEitherButton) {
 }
 
 TEST_F(ReviewStarbase, AHeldPressAdvancesOneRecordAndTheLastClosesThePanel) {
-    turn t(starbase_listing(listing_style::dash, review_records));
+    const minimal_turn t = empire_turn(starbase_listing(listing_style::dash, review_records));
     snapshots shot;
     const hand_script script = hand_script()
                                    .close_welcome_box()
@@ -552,7 +537,7 @@ TEST_F(ReviewStarbase, AHeldPressAdvancesOneRecordAndTheLastClosesThePanel) {
 }
 
 TEST_F(ReviewStarbase, ACellWithOneStarbaseAndTheRecordTextExactly) {
-    turn t(starbase_listing(listing_style::box, review_records));
+    const minimal_turn t = empire_turn(starbase_listing(listing_style::box, review_records));
     snapshots shot;
     const run_result r = run_headless(
         t.dir.path(), fleet_menu().click(200, review_starbase_y).click(gx(0) + 3, gy(0)).hold(20).snapshot(shot.file("corner")).text());
@@ -564,29 +549,24 @@ TEST_F(ReviewStarbase, ACellWithOneStarbaseAndTheRecordTextExactly) {
         for (int x = 5 + 8 * int(shown(5).size()); x <= 636; ++x) ASSERT_EQ(at(corner, x, y), LIGHTGRAY) << x << "," << y;
 }
 
-// The parts of one pass, with the marks drawn as the Fleet menu draws them first.
-struct pass_result {
-    int result = -1;
-    bool pointer_shown = false;
-    bool panel_seen = false, record_seen = false;
-    run_result run;
+// One pass of the review, with the marks drawn as the Fleet menu draws them first.
+struct review_pass : pass_result {
+    bool panel_seen = false, record_seen = false;  // after some poll: the panel, a record's text on it
 };
 
-pass_result one_pass(const std::string& dir, hand_script steps, bool marks = true) {
-    in_directory here(dir);
+review_pass pass_over(const std::string& dir, const hand_script& steps, bool marks = true) {
     color_pairs colors{};
     store_geometry(colors, geometry_of(tier));
     colors[33][0] = fleet_colour;
     colors[33][1] = starbase_colour;
-    pass_result p;
-    p.run = run_scripted(
-        steps.hold(100000).text(),
+    review_pass p;
+    pass_result& done = p;
+    done = one_pass(
+        dir, steps,
         [&] {
             if (marks) show_starbases(0, colors);
-            p.result = review_starbase(colors);
-            p.pointer_shown = mouse_pointer().visible();
+            return review_starbase(colors);
         },
-        64,
         [&](const pointer_model&) {
             if (get_pixel(0, 2) != WHITE || get_pixel(639, 40) != WHITE) return;
             p.panel_seen = true;
@@ -597,7 +577,7 @@ pass_result one_pass(const std::string& dir, hand_script steps, bool marks = tru
 
 TEST_F(ReviewStarbase, CancelReturnsOneWithoutOpeningTheFile) {
     temp_dir empty;  // no empire.txt at all
-    const pass_result p = one_pass(empty.path(), hand_script().move(300, 200).hold(50).move(300, 3), false);
+    const review_pass p = pass_over(empty.path(), hand_script().move(300, 200).hold(50).move(300, 3), false);
     EXPECT_EQ(p.result, 1);
     EXPECT_EQ(p.run.status, 0) << p.run.console;
     EXPECT_FALSE(p.run.script_ran_out);
@@ -611,8 +591,8 @@ TEST_F(ReviewStarbase, NothingToShowReturnsZeroWithThePointerShown) {
     std::string untitled = starbase_listing(listing_style::dash, review_records);
     untitled.replace(untitled.find("* STARBASES *"), 13, "* STARBASE  *");
     for (const std::string& empire : {unruled, untitled}) {
-        turn t(empire);
-        const pass_result p = one_pass(t.dir.path(), hand_script().click(cell_x, cell_y));
+        const minimal_turn t = empire_turn(empire);
+        const review_pass p = pass_over(t.dir.path(), hand_script().click(cell_x, cell_y));
         EXPECT_EQ(p.result, 0);
         EXPECT_FALSE(p.run.script_ran_out) << p.run.console;
         EXPECT_TRUE(p.pointer_shown);
@@ -622,10 +602,10 @@ TEST_F(ReviewStarbase, NothingToShowReturnsZeroWithThePointerShown) {
 }
 
 TEST_F(ReviewStarbase, NothingPickedMatchesNoRecordNotEvenOfCellZero) {
-    turn t(starbase_listing(listing_style::dash, review_records));
+    const minimal_turn t = empire_turn(starbase_listing(listing_style::dash, review_records));
     // No marks on the screen: the click chooses nothing, and the panel closes as soon as
     // the section has been read, without waiting on the record of cell (0,0).
-    const pass_result p = one_pass(t.dir.path(), hand_script().click(gx(0), gy(0)), false);
+    const review_pass p = pass_over(t.dir.path(), hand_script().click(gx(0), gy(0)), false);
     EXPECT_EQ(p.result, 1);
     EXPECT_FALSE(p.run.script_ran_out);
     EXPECT_TRUE(p.panel_seen);
@@ -634,8 +614,8 @@ TEST_F(ReviewStarbase, NothingPickedMatchesNoRecordNotEvenOfCellZero) {
 }
 
 TEST_F(ReviewStarbase, PanelPassEndsWithThePointerShownAndTheStripPutBack) {
-    turn t(starbase_listing(listing_style::dash, review_records));
-    const pass_result p = one_pass(t.dir.path(), hand_script().click(gx(10), gy(12)).hold(30).move(320, 200));
+    const minimal_turn t = empire_turn(starbase_listing(listing_style::dash, review_records));
+    const review_pass p = pass_over(t.dir.path(), hand_script().click(gx(10), gy(12)).hold(30).move(320, 200));
     EXPECT_EQ(p.result, 1);
     EXPECT_TRUE(p.record_seen);
     EXPECT_TRUE(p.pointer_shown);
@@ -648,7 +628,7 @@ TEST_F(ReviewStarbase, PanelPassEndsWithThePointerShownAndTheStripPutBack) {
 }
 
 TEST_F(ReviewStarbase, NoMemoryForThePanelIsTheFatalStop) {
-    turn t(starbase_listing(listing_style::dash, review_records));
+    const minimal_turn t = empire_turn(starbase_listing(listing_style::dash, review_records));
     in_directory here(t.dir.path());
     color_pairs colors{};
     store_geometry(colors, geometry_of(tier));
@@ -666,7 +646,7 @@ TEST_F(ReviewStarbase, NoMemoryForThePanelIsTheFatalStop) {
 TEST_F(ReviewStarbase, EmpireListingGoneAfterStartUp) {
     for (int button_y : {show_starbases_y, review_starbase_y, show_destination_y}) {
         SCOPED_TRACE(button_y);
-        turn t(starbase_listing(listing_style::dash, review_records));
+        const minimal_turn t = empire_turn(starbase_listing(listing_style::dash, review_records));
         std::ostringstream warnings;
         set_warning_stream(&warnings);
         in_directory here(t.dir.path());

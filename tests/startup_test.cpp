@@ -3,7 +3,7 @@
 #include "build_settings.h"
 #include "platform/console.h"
 #include "platform/program_end.h"
-#include "shell/vantor.h"
+#include "program/vantor.h"
 #include "support/fixture.h"
 #include "support/hand_script.h"
 #include "support/pixels.h"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The installed program checked by the ecosystem's own tools. One check a call:
-#   check_package.sh tree|desktop|appstream|man|icons BUILD_DIR
+#   check_package.sh tree|desktop|appstream|man|icons|completion BUILD_DIR
 #   check_package.sh deb BUILD_DIR OUT_DIR      (tools/package.sh OUT_DIR: OUT_DIR/vantor_*.deb)
-#   check_package.sh lintian|installed BUILD_DIR OUT_DIR
+#   check_package.sh lintian|installed|man-paths|hardening BUILD_DIR OUT_DIR
 # A tool that is not installed makes the check say so and end with 77, which CTest
 # reports as skipped: never a silent pass.
 set -euo pipefail
@@ -29,6 +29,11 @@ stage() {
   echo "$scratch/stage/usr"
 }
 
+# The AppStream id, which names the desktop entry too.
+app_id() {
+  sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$1"/share/metainfo/*.metainfo.xml
+}
+
 only_deb() {
   local debs=("$1"/vantor_*.deb)
   if [ ! -f "${debs[0]}" ]; then
@@ -42,15 +47,23 @@ only_deb() {
 case $check in
 tree)
   usr=$(stage)
-  expected=(bin/vantor share/man/man6/vantor.6.gz share/applications/vantor.desktop
-            share/doc/vantor/copyright share/doc/vantor/changelog.gz)
+  expected=(bin/vantor share/man/man6/vantor.6.gz "share/applications/$(app_id "$usr").desktop"
+            share/doc/vantor/copyright share/doc/vantor/changelog.gz share/doc/vantor/README.md.gz
+            share/doc/vantor/NEWS share/vantor/colors.cfg share/bash-completion/completions/vantor)
   for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/vantor.png"); done
   for turn in demo demo-box large; do
     for f in planet.txt empire.txt report.txt colors.cfg; do expected+=("share/vantor/examples/$turn/$f"); done
   done
+  for set in protanopia deuteranopia tritanopia high-contrast; do
+    expected+=("share/vantor/color-sets/$set/colors.cfg")
+  done
   for f in "${expected[@]}"; do [ -f "$usr/$f" ] || fail "not installed: $f"; done
   [ "$(ls "$usr/bin")" = vantor ] || fail "bin holds more than vantor: $(ls "$usr/bin")"
   [ "$(ls "$usr/share/metainfo" | wc -l)" -eq 1 ] || fail "expected one metainfo file"
+  [ "$(ls "$usr/share/applications")" = "$(app_id "$usr").desktop" ] ||
+    fail "the desktop entry is not named by the AppStream id: $(ls "$usr/share/applications")"
+  cmp "$usr/share/vantor/colors.cfg" "$source/data/colors.cfg" || fail "the default colour table differs"
+  zcmp "$usr/share/doc/vantor/README.md.gz" "$source/README.md" || fail "the installed README differs"
   gzip -t "$usr/share/man/man6/vantor.6.gz" || fail "the manual page is not gzip"
   for f in $(cd "$usr" && find . -type f); do
     case $f in
@@ -68,9 +81,12 @@ tree)
 desktop)
   need desktop-file-validate
   usr=$(stage)
-  out=$(desktop-file-validate "$usr/share/applications/vantor.desktop" 2>&1) || fail "$out"
+  entry="$usr/share/applications/$(app_id "$usr").desktop"
+  out=$(desktop-file-validate "$entry" 2>&1) || fail "$out"
   [ -z "$out" ] || fail "$out"
-  grep -q '^Categories=.*Game;.*StrategyGame;' "$usr/share/applications/vantor.desktop" || fail "categories"
+  grep -q '^Categories=.*Game;.*StrategyGame;' "$entry" || fail "categories"
+  # A file manager hands over the folder or file opened with VANTOR.
+  grep -qx 'Exec=vantor %f' "$entry" || fail "Exec is $(grep '^Exec=' "$entry")"
   echo "desktop entry valid"
   ;;
 appstream)
@@ -125,8 +141,12 @@ lintian)
   need lintian
   only_deb "$3" >/dev/null
   deb=$(only_deb "$3")
-  lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian found errors"
-  echo "lintian: no errors"
+  tags=$(lintian -I --pedantic --fail-on error --tag-display-limit 0 "$deb" 2>/dev/null) || fail "lintian found errors: $tags"
+  # The sample turns are the program's data, opened where the manual page says,
+  # not documentation: their .txt names alone make lintian take them for it.
+  others=$(grep -v ': package-contains-documentation-outside-usr-share-doc \[usr/share/vantor/examples/' <<<"$tags" || true)
+  [ -z "$others" ] || fail "lintian -I --pedantic: $others"
+  echo "lintian -I --pedantic: no tag but the sample turns' documentation-outside-doc"
   ;;
 installed)
   need dpkg-deb cmp
@@ -139,7 +159,77 @@ installed)
   "$root/usr/games/vantor" "$root/usr/share/vantor/examples/demo" --render "$scratch/installed.png" >/dev/null
   "$build/vantor" "$source/examples/demo" --render "$scratch/built.png" >/dev/null
   cmp "$scratch/installed.png" "$scratch/built.png" || fail "the installed program renders the demo otherwise"
+  for set in "$root"/usr/share/vantor/color-sets/*/; do
+    "$root/usr/games/vantor" --check-colors "$set" >/dev/null || fail "the installed set $set fails --check-colors"
+  done
   echo "installed program: $version, renders the installed demo as the build tree does"
+  ;;
+completion)
+  usr=$(stage)
+  turns="$scratch/turns"
+  mkdir -p "$turns/turn 31" "$turns/turn 32"
+  touch "$turns/script.txt"
+  # Completes the words given (the last one being typed) as bash would; the
+  # offers in sorted order, as bash shows them.
+  complete_words() {
+    (cd "$turns" && COMPLETION="$usr/share/bash-completion/completions/vantor" bash -c '
+      source "$COMPLETION"
+      COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+      compopt() { :; }  # only inside a real completion
+      _vantor "$1" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD-1]}"
+      printf "%s\n" "${COMPREPLY[@]}"' completion "$@" | sort | tr "\n" "|")
+  }
+  expect() {
+    local want=$1; shift
+    local got; got=$(complete_words "$@")
+    [ "$got" = "$want" ] || fail "completing '$*': '$got', expected '$want'"
+  }
+  vantor="$build/vantor"
+  expect "--export|" "$vantor" --exp
+  expect "--headless|--help|--hold|" "$vantor" --h
+  expect "empires|fleets|planets|reports|starbases|" "$vantor" --export ""
+  expect "planets|" "$vantor" --export pl
+  expect "turn 31|turn 32|" "$vantor" tu       # the turn directory: folders only
+  expect "turn 31|turn 32|" "$vantor" --dir t
+  expect "script.txt|" "$vantor" --headless --script s
+  expect "1|10|11|12|13|14|15|16|" "$vantor" --scale 1
+  # The installed file registers the function for the command itself.
+  grep -qx 'complete -F _vantor vantor' "$usr/share/bash-completion/completions/vantor" || fail "no complete line"
+  echo "bash completion: options, their values and the turn directory"
+  ;;
+man-paths)
+  need dpkg-deb man
+  deb=$(only_deb "$3")
+  root="$scratch/root"
+  dpkg-deb -x "$deb" "$root"
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=1000 man --no-hyphenation --no-justification -l "$root/usr/share/man/man6/vantor.6.gz")
+  paths=$(grep -oE '(^|[[:space:]])/[^[:space:],;)]+' <<<"$text" | sed -E 's/^[[:space:]]+//; s/\.$//' | sort -u)
+  grep -qx /usr/share/vantor/examples/demo <<<"$paths" || fail "the manual page does not name the installed demo: $paths"
+  grep -qx /usr/share/vantor/colors.cfg <<<"$paths" || fail "the manual page does not name the default colours: $paths"
+  while read -r path; do
+    # A placeholder in capitals (such as NAME) stands for any one entry of its folder.
+    pattern=$(sed -E 's#/[A-Z][A-Z_-]*(/|$)#/*\1#g' <<<"$path")
+    compgen -G "$root$pattern" >/dev/null || fail "the manual page names $path, which the package does not hold"
+  done <<<"$paths"
+  echo "manual page: every path it names is in the package:" $paths
+  ;;
+hardening)
+  need dpkg-deb readelf
+  deb=$(only_deb "$3")
+  root="$scratch/root"
+  dpkg-deb -x "$deb" "$root"
+  bin="$root/usr/games/vantor"
+  readelf -hW "$bin" | grep -qE 'Type:[[:space:]]+DYN' || fail "not a position-independent executable"
+  readelf -lW "$bin" | grep -q GNU_RELRO || fail "no read-only relocations (relro)"
+  readelf -dW "$bin" | grep -qE 'BIND_NOW|FLAGS.*[[:space:]]NOW' || fail "relocations not bound at start-up (now)"
+  symbols=$(readelf --dyn-syms -W "$bin")
+  grep -q ' __stack_chk_fail' <<<"$symbols" || fail "no stack protector"
+  grep -qE ' __[a-z]+_chk(@|$)' <<<"$symbols" || fail "no fortified libc functions"
+  ! readelf -SW "$bin" | grep -qE '\.comment([[:space:]]|$)' || fail "the .comment section is still there"
+  if command -v hardening-check >/dev/null 2>&1; then
+    hardening-check --quiet "$bin" || fail "hardening-check: $(hardening-check "$bin")"
+  fi
+  echo "hardening: PIE, relro, bind-now, stack protector, fortified functions; no .comment"
   ;;
 *)
   fail "unknown check $check"

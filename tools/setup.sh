@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages VANTOR needs to build and test, if any are missing.
+# Installs the Debian packages VANTOR needs to build and test, if any are missing
+# (python3 runs the tools: the layer check, the colour sets).
 # As root it runs apt-get; otherwise it prints the line to run.
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev libcli11-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool
           desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file
-          emscripten node-acorn chromium)
+          emscripten node-acorn chromium python3)
 # The page's browser test runs on node and npm; a node installed from elsewhere is kept.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)

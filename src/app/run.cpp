@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/check_colors.h"
 #include "build_settings.h"
 #include "data/empire_tables.h"
 #include "data/fleet.h"
@@ -23,7 +24,8 @@
 #include "platform/program_end.h"
 #include "platform/sdl/window_backend.h"
 #include "platform/surface.h"
-#include "shell/vantor.h"
+#include "program/vantor.h"
+#include "shell/init.h"
 
 namespace vantor {
 
@@ -39,9 +41,10 @@ struct options {
     bool headless = false;
     std::string script_file;
     std::string snapshot;
-    int hold = headless_backend::default_hold;
+    std::optional<int> hold;  // the backend's default when not given
     std::string render;
     std::string export_what;
+    std::string check_colors_dir;
 };
 
 constexpr int usage_status = 2;
@@ -56,9 +59,13 @@ std::string check_options(const options& o) {
     const bool script_opts = !o.script_file.empty() || !o.snapshot.empty();
     if (o.headless && o.script_file.empty()) return "--headless needs --script FILE";
     if (!o.headless && script_opts) return "--script and --snapshot go with --headless";
+    if (!o.headless && o.hold) return "--hold goes with --headless";
     if (!o.render.empty() && o.headless) return "--render and --headless cannot be combined";
     if (!o.export_what.empty() && (o.headless || !o.render.empty()))
         return "--export cannot be combined with --render or --headless";
+    if (!o.check_colors_dir.empty() && (o.headless || !o.render.empty() || !o.export_what.empty() ||
+                                        !o.dir.empty() || !o.positional_dir.empty()))
+        return "--check-colors DIR goes alone";
     return "";
 }
 
@@ -196,6 +203,9 @@ int run_options(int argc, char** argv, std::ostream& err) {
     app.add_option("--export", o.export_what,
                    "Print data as CSV: 'fleets' (the fleet table), 'starbases', 'planets', 'empires' or 'reports'")
         ->check(CLI::IsMember({"fleets", "starbases", "planets", "empires", "reports"}));
+    const CLI::Option* check_colors_option = app.add_option("--check-colors", o.check_colors_dir,
+                   "List the entries of DIR's colors.cfg that look alike to colour-blind players and exit")
+        ->option_text("DIR");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -211,6 +221,7 @@ int run_options(int argc, char** argv, std::ostream& err) {
         err << "vantor: " << problem << "\n" << app.help();
         return usage_status;
     }
+    if (check_colors_option->count() > 0) return check_colors(o.check_colors_dir, std::cout, err);
     if (o.dir.empty()) o.dir = o.positional_dir;
     o.snapshot = absolute(o.snapshot);
     o.render = absolute(o.render);
@@ -232,7 +243,7 @@ int run_options(int argc, char** argv, std::ostream& err) {
         return write_screen(o.render, run_program(), err);
     }
     if (o.headless) {
-        install_backend(std::make_unique<headless_backend>(std::move(*s), o.hold));
+        install_backend(std::make_unique<headless_backend>(std::move(*s), o.hold.value_or(headless_backend::default_hold)));
         return write_screen(o.snapshot, run_program(), err);
     }
     install_backend(make_window_backend({o.scale, o.fullscreen, fs::current_path().string()}));

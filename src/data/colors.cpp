@@ -7,6 +7,7 @@
 #include "data/turn_file.h"
 #include "platform/atomic_file.h"
 #include "platform/console.h"
+#include "platform/mouse_driver.h"
 #include "platform/program_end.h"
 
 namespace vantor {
@@ -54,6 +55,7 @@ void store_geometry(color_pairs& colors, const map_geometry& g) {
     colors[map_size_pair][1] = 0;
     colors[map_offset_pair][0] = g.xoff;
     colors[map_offset_pair][1] = g.yoff;
+    mouse_pointer().set_key_cell(g.cw, g.ch);  // the arrow keys stride by the map's cells
 }
 
 void read_colors(turn_file& file, color_pairs& colors, int first, int last) {

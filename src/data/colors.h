@@ -28,10 +28,18 @@ constexpr int map_offset_pair = 47;      // [0] x offset, [1] y offset, in pixel
 
 constexpr int mission_code_count = 16;
 constexpr int ship_type_count = 7;
+enum ship_type { battleships, cruisers, destroyers, armies, troop_transports, scouts, etacs };
 constexpr int band_count = 13;
 
 // Only empires 1 to 25 have a pair; no other number may index the table.
 inline bool has_empire_pair(int n) { return n >= 1 && n <= empire_pair_count; }
+
+// The flat entry each single colour is kept in (the editor sets them by it).
+constexpr int mission_entry(int mission) { return first_mission_entry + mission; }
+constexpr int fleet_highlight_entry = 2 * highlight_pair;
+constexpr int starbase_highlight_entry = 2 * highlight_pair + 1;
+constexpr int ship_type_entry(ship_type type) { return first_ship_type_entry + type; }
+constexpr int band_entry(int band) { return first_band_entry + band; }
 
 inline short fleet_mark_color(const color_pairs& colors) { return colors[highlight_pair][0]; }
 inline short starbase_mark_color(const color_pairs& colors) { return colors[highlight_pair][1]; }

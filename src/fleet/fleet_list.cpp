@@ -80,23 +80,9 @@ void print_row(const node& f, short y, const color_pairs& colors) {
         if (s.count != 0) text_at(s.x, y, std::to_string(s.count));
 }
 
-// The first button under a click in this pass (a fresh position test each, the
-// buttons of the pass's own poll), or list_button_count for none.
-int clicked_button(const REGS& pass) {
-    for (int b = pg_up; b < list_button_count; ++b)
-        if (menu_click(list_buttons[b].box, pass)) return b;
-    return list_button_count;
-}
+void clear_list_area() { fill(list_area, BLACK); }
 
-void clear_list_area() {
-    set_fill_style(SOLID_FILL, BLACK);
-    bar(list_area.x1, list_area.y1, list_area.x2, list_area.y2);
-}
-
-void blank_range_origin() {
-    set_fill_style(SOLID_FILL, LIGHTGRAY);
-    bar(range_origin_area.x1, range_origin_area.y1, range_origin_area.x2, range_origin_area.y2);
-}
+void blank_range_origin() { fill(range_origin_area, LIGHTGRAY); }
 
 void show_range_origin(short ox, short oy) {
     set_color(BLUE);
@@ -136,8 +122,8 @@ struct fleet_list {
 
     void sort_button(list_button b) {
         const button& own = list_buttons[b];
-        button_up(own.box.x1, own.box.y1, own.box.x2, own.box.y2, sort_info(b).sorting_x, own.ty, "sorting",
-                  DARKGRAY);
+        const button sorting{own.box, sort_info(b).sorting_x, own.ty, "sorting", DARKGRAY};
+        button_up(sorting);
         mouse_off();
         blank_range_origin();  // the origin belongs to the range order only
         sort_fleets(fleet, sort_info(b).key);
@@ -216,8 +202,7 @@ struct fleet_list {
 
     void loop() {
         while (mouse_box(list_area)) {
-            const int b = clicked_button(mouse_poll());
-            if (b != list_button_count) run(list_button(b));
+            if (const button* b = clicked(list_buttons, mouse_poll())) run(list_button(b - list_buttons));
             else if (mouse_box(rows_area)) highlight_rows();
         }
     }
@@ -264,8 +249,7 @@ short row_color(const node& f, const color_pairs& colors) {
 
 void draw_box() {
     draw_frame(list_area, {WHITE, BLUE, LIGHTBLUE, BLACK});
-    set_fill_style(SOLID_FILL, LIGHTGRAY);
-    bar(9, 30, 629, 220);
+    fill({9, 30, 629, 220}, LIGHTGRAY);
     for (const button& b : list_buttons) button_up(b);
     set_color(BLUE);
     for (const heading& h : headings) text_at(h.x, heading_y, h.text);
@@ -274,8 +258,7 @@ void draw_box() {
 void print_fleet(const fleet_table& fleet, int top, const color_pairs& colors) {
     for (int r = 0; r < rows_per_page; ++r) {
         const short y = short(first_row_y + row_height * r);
-        set_fill_style(SOLID_FILL, LIGHTGRAY);
-        bar(rows_area.x1, y, rows_area.x2, y + row_height);  // overlaps the next row's first line
+        fill({rows_area.x1, y, rows_area.x2, short(y + row_height)}, LIGHTGRAY);  // overlaps the next row's first line
         if (is_used(fleet, top + r)) print_row(fleet[top + r], y, colors);
     }
     set_fill_style(SOLID_FILL, LIGHTGRAY);

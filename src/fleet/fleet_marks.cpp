@@ -4,10 +4,13 @@
 // player can build the picture up mission by mission after "Reset".
 #include "fleet/fleet_marks.h"
 
-#include "fleet/command_bar.h"
+#include "data/missions.h"
+#include "fleet/fatal_lines.h"
 #include "platform/surface.h"
 #include "shell/marks.h"
 #include "shell/redraw.h"
+#include "ui/command_bar.h"
+#include "ui/fatal.h"
 #include "ui/mouse.h"
 
 namespace vantor {
@@ -16,30 +19,31 @@ namespace {
 
 constexpr short no_code = -1;
 
-// A mission button and the codes it highlights, in its label colour.
-struct mission_button {
-    bar_button face;
+// A mission button and the codes it highlights, labelled in the first one's colour.
+struct mission_button : bar_button {
     short codes[2] = {no_code, no_code};
 };
 
 // In the order the loop tests them; "Reset", tested after them, and "Done" are the
 // bar's own.
 constexpr mission_button missions[] = {
-    {{{0, 0, 80, 11}, 10, 2, "Move", {25, 1}}, {1, no_code}},
-    {{{81, 0, 160, 11}, 91, 2, "Seek", {26, 0}}, {2, no_code}},
-    {{{161, 0, 240, 11}, 171, 2, "Patrol", {26, 1}}, {3, no_code}},
-    {{{241, 0, 320, 11}, 251, 2, "Bomb", {28, 0}}, {6, no_code}},
-    {{{321, 0, 400, 11}, 331, 2, "Invade", {28, 1}}, {7, no_code}},
-    {{{401, 0, 480, 11}, 411, 2, "Guard", {27, 0}}, {4, 5}},
-    {{{481, 0, 560, 11}, 491, 2, "Blitz", {29, 0}}, {8, no_code}},
-    {{{0, 12, 80, 23}, 10, 14, "View", {29, 1}, BLACK}, {9, no_code}},
-    {{{81, 12, 160, 23}, 91, 14, "Scout", {30, 0}}, {10, 11}},
-    {{{161, 12, 240, 23}, 171, 14, "Colonize", {31, 0}}, {12, no_code}},
-    {{{241, 12, 320, 23}, 251, 14, "Join", {31, 1}}, {13, no_code}},
-    {{{321, 12, 400, 23}, 331, 14, "Rend.", {32, 0}}, {14, no_code}},
-    {{{401, 12, 480, 23}, 410, 14, "SALVAGE", {32, 1}}, {15, no_code}},  // one pixel left of the column
-    {{{481, 12, 560, 23}, 491, 14, "None", {25, 0}}, {0, no_code}},
+    {{{0, 0, 80, 11}, 10, 2, "Move"}, {mission_move, no_code}},
+    {{{81, 0, 160, 11}, 91, 2, "Seek"}, {mission_seek_home, no_code}},
+    {{{161, 0, 240, 11}, 171, 2, "Patrol"}, {mission_patrol, no_code}},
+    {{{241, 0, 320, 11}, 251, 2, "Bomb"}, {mission_bombard, no_code}},
+    {{{321, 0, 400, 11}, 331, 2, "Invade"}, {mission_invade, no_code}},
+    {{{401, 0, 480, 11}, 411, 2, "Guard"}, {mission_guard_starbase, mission_guard_world}},
+    {{{481, 0, 560, 11}, 491, 2, "Blitz"}, {mission_blitz, no_code}},
+    {{{0, 12, 80, 23}, 10, 14, "View", BLACK}, {mission_view, no_code}},
+    {{{81, 12, 160, 23}, 91, 14, "Scout"}, {mission_scout_sector, mission_scout_system}},
+    {{{161, 12, 240, 23}, 171, 14, "Colonize"}, {mission_colonize, no_code}},
+    {{{241, 12, 320, 23}, 251, 14, "Join"}, {mission_join, no_code}},
+    {{{321, 12, 400, 23}, 331, 14, "Rend."}, {mission_rendezvous, no_code}},
+    {{{401, 12, 480, 23}, 410, 14, "SALVAGE"}, {mission_salvage, no_code}},  // one pixel left of the column
+    {{{481, 12, 560, 23}, 491, 14, "None"}, {mission_none, no_code}},
 };
+
+short label_color(const mission_button& m, const color_pairs& colors) { return mission_color(colors, m.codes[0]); }
 
 // The line from the fleet's grid point to its destination's, and the 3 x 3 outline
 // around the destination.
@@ -56,26 +60,20 @@ void draw_mark(const map_geometry& g, const node& f, int color) {
 }
 
 void highlight(const mission_button& m, const fleet_table& fleet, const color_pairs& colors) {
-    const short color = color_of(m.face.color, colors);
+    const short color = label_color(m, colors);
     for (short code : m.codes)
         if (code != no_code) search_array(fleet, code, color, colors);
-}
-
-const mission_button* clicked_mission(const REGS& last_polled) {
-    for (const mission_button& m : missions)
-        if (bar_click(m.face, last_polled)) return &m;
-    return nullptr;
 }
 
 // The wait loop of destination mode, until a click on "Done".
 void wait_on_mission_bar(color_pairs& colors, const fleet_table& fleet) {
     REGS last;  // before the first poll no button counts as pressed
     do {
-        if (const mission_button* m = clicked_mission(last)) {
-            show_press(m->face, colors);
+        if (const mission_button* m = clicked(missions, last)) {
+            show_press(*m, label_color(*m, colors));
             highlight(*m, fleet, colors);
-        } else if (bar_click(reset_button, last)) {
-            show_press(reset_button, colors);
+        } else if (menu_click(bar_reset.box, last)) {
+            show_press(bar_reset, BLUE);
             redraw_screen(colors);
         }
         last = mouse_poll();
@@ -121,13 +119,14 @@ void display_fleets(int flag, color_pairs& colors, fleet_table& fleet) {
         return;
     }
     saved_area under(bar_strip);
-    draw_command_bar(under, colors);
-    for (const mission_button& m : missions) button_up(face(m.face, colors));
+    if (!under.held()) error("fleet", fleet_fatal_line::bar_no_memory);
+    draw_command_bar();
+    for (const mission_button& m : missions) button_up(face(m, label_color(m, colors)));
     draw_fleet_marks(true, colors, fleet);
     mouse_on();
     mouse_position(250, 10);
     wait_on_mission_bar(colors, fleet);
-    close_command_bar(under, colors);
+    close_command_bar(under);
 }
 
 }  // namespace vantor

@@ -3,13 +3,14 @@
 // puts the screen back and runs the command.
 #include "fleet/fleet_menu.h"
 
+#include "fleet/fatal_lines.h"
 #include "fleet/fleet_list.h"
 #include "fleet/fleet_marks.h"
 #include "fleet/fleet_review.h"
 #include "fleet/ship_types.h"
 #include "fleet/starbases.h"
-#include "shell/vantor.h"
 #include "ui/command_menu.h"
+#include "ui/fatal.h"
 #include "ui/menu_bar.h"
 #include "ui/mouse.h"
 
@@ -93,7 +94,7 @@ void run(fleet_command command, color_pairs& colors, fleet_table& fleet) {
 
 void Fleet(color_pairs& colors, fleet_table& fleet) {
     command_menu menu(menu_bar[fleet_item], menu_area, commands);
-    if (!menu.opened()) error("fleet", __LINE__);
+    if (!menu.opened()) error("fleet", fleet_fatal_line::menu_no_memory);
     if (const auto command = menu.choose()) run(fleet_command(*command), colors, fleet);
 }
 

@@ -4,12 +4,14 @@
 #include "fleet/fleet_review.h"
 
 #include "data/missions.h"
+#include "fleet/fatal_lines.h"
 #include "platform/surface.h"
 #include "shell/sector.h"
-#include "shell/vantor.h"
 #include "ui/box.h"
 #include "ui/button.h"
+#include "ui/fatal.h"
 #include "ui/mouse.h"
+#include "ui/text_line.h"
 
 namespace vantor {
 
@@ -18,11 +20,6 @@ namespace {
 constexpr rect panel_area{0, 0, 639, 75};
 constexpr rect text_area{4, 26, 635, 71};
 constexpr button next_button{{595, 5, 634, 23}, 599, 10, "Next", RED};
-
-struct text_line {
-    short x, y;
-    const char* text;
-};
 
 // The ship abbreviations of the contents line, in the legend's own order.
 constexpr text_line legend[] = {
@@ -54,8 +51,7 @@ int mission_number(const node& f) {
 
 void draw_panel() {
     draw_four_line_box(panel_area);
-    set_color(BLUE);
-    for (const text_line& l : legend) out_text_xy(l.x, l.y, l.text);
+    draw_text_lines(legend, BLUE);
     line(2, 25, 636, 25);
     set_color(BLACK);
     mouse_position(630, 50);
@@ -82,8 +78,7 @@ void show_fleet(const node& f) {
     wait_in_panel();
     if (mouse_box(next_button.box)) press_button(next_button);
     mouse_off();
-    set_fill_style(SOLID_FILL, LIGHTGRAY);
-    bar(text_area.x1, text_area.y1, text_area.x2, text_area.y2);
+    fill(text_area, LIGHTGRAY);
     mouse_on();
 }
 
@@ -125,7 +120,7 @@ int find_fleets(const color_pairs& colors, const fleet_table& fleet) {
     if (picked.status == pick_status::cancelled) return 1;
 
     saved_area under(panel_area);
-    if (!under.held()) error("fleet", __LINE__);
+    if (!under.held()) error("fleet", fleet_fatal_line::review_no_memory);
     draw_panel();
 
     for (const node& f : used_fleets(fleet)) {
@@ -133,9 +128,7 @@ int find_fleets(const color_pairs& colors, const fleet_table& fleet) {
         if (!pointer_in_panel()) break;
     }
 
-    mouse_off();
-    under.put_back();
-    mouse_on();
+    close_box(under);
     return 1;
 }
 

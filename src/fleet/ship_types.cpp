@@ -4,11 +4,13 @@
 // one fleet's mark at once (scouts and ETACs share the whole outline).
 #include "fleet/ship_types.h"
 
-#include "fleet/command_bar.h"
+#include "fleet/fatal_lines.h"
 #include "fleet/fleet_marks.h"
 #include "platform/surface.h"
 #include "shell/marks.h"
 #include "shell/redraw.h"
+#include "ui/command_bar.h"
+#include "ui/fatal.h"
 #include "ui/mouse.h"
 
 namespace vantor {
@@ -45,35 +47,31 @@ const ship_mark* mark_of(char letter) {
     return nullptr;
 }
 
-// A ship-type button, the letter whose marks it draws in its label colour.
-struct ship_button {
-    bar_button face;
+// A ship-type button: the letter whose marks it draws, in the colour of its type.
+struct ship_button : bar_button {
     char letter;
+    ship_type type;
 };
 
 // In the order the loop tests them; "Reset", tested after them, and "Done" are the
 // bar's own.
 constexpr ship_button ship_types[] = {
-    {{{0, 0, 140, 11}, 25, 2, "Battleships", {34, 0}}, 'B'},
-    {{{141, 0, 280, 11}, 176, 2, "Cruisers", {34, 1}}, 'C'},
-    {{{281, 0, 420, 11}, 316, 2, "Destroyers", {35, 0}}, 'D'},
-    {{{421, 0, 560, 11}, 466, 2, "Armies", {35, 1}}, 'A'},
-    {{{0, 12, 140, 23}, 25, 14, "Troop Trans", {36, 0}}, 'T'},
-    {{{141, 12, 280, 23}, 186, 14, "Scouts", {36, 1}, BLACK}, 'S'},
-    {{{281, 12, 420, 23}, 336, 14, "ETACs", {37, 0}}, 'E'},
+    {{{0, 0, 140, 11}, 25, 2, "Battleships"}, 'B', battleships},
+    {{{141, 0, 280, 11}, 176, 2, "Cruisers"}, 'C', cruisers},
+    {{{281, 0, 420, 11}, 316, 2, "Destroyers"}, 'D', destroyers},
+    {{{421, 0, 560, 11}, 466, 2, "Armies"}, 'A', armies},
+    {{{0, 12, 140, 23}, 25, 14, "Troop Trans"}, 'T', troop_transports},
+    {{{141, 12, 280, 23}, 186, 14, "Scouts", BLACK}, 'S', scouts},
+    {{{281, 12, 420, 23}, 336, 14, "ETACs"}, 'E', etacs},
 };
 
 // Drawn, never tested.
 constexpr bar_button blank_button{{421, 12, 560, 23}, 431, 14, nullptr};
 
-const ship_button* clicked_ship_type(const REGS& last_polled) {
-    for (const ship_button& s : ship_types)
-        if (bar_click(s.face, last_polled)) return &s;
-    return nullptr;
-}
+short label_color(const ship_button& s, const color_pairs& colors) { return ship_type_color(colors, s.type); }
 
 void draw_ship_type(const ship_button& s, const fleet_table& fleet, const color_pairs& colors) {
-    set_color(color_of(s.face.color, colors));
+    set_color(label_color(s, colors));
     find_ship(s.letter, fleet, colors);
 }
 
@@ -88,14 +86,14 @@ void reset_map(color_pairs& colors, fleet_table& fleet) {
 void wait_on_ship_bar(color_pairs& colors, fleet_table& fleet) {
     REGS last;  // before the first poll no button counts as pressed
     do {
-        if (const ship_button* s = clicked_ship_type(last)) {
+        if (const ship_button* s = clicked(ship_types, last)) {
             mouse_lock(0, 0, 0, 0);
-            show_press(s->face, colors);
+            show_press(*s, label_color(*s, colors));
             draw_ship_type(*s, fleet, colors);
             mouse_unlock();
-        } else if (bar_click(reset_button, last)) {
+        } else if (menu_click(bar_reset.box, last)) {
             mouse_lock(0, 0, 0, 0);
-            show_press(reset_button, colors);
+            show_press(bar_reset, BLUE);
             reset_map(colors, fleet);
             mouse_unlock();
         }
@@ -123,11 +121,12 @@ void find_ship(char ship, const fleet_table& fleet, const color_pairs& colors) {
 void display_ships(color_pairs& colors, fleet_table& fleet) {
     mouse_off();  // the strip is saved with the pointer hidden; the buttons show it again
     saved_area under(bar_strip);
-    draw_command_bar(under, colors);
-    for (const ship_button& s : ship_types) button_up(face(s.face, colors));
-    button_up(face(blank_button, colors));
+    if (!under.held()) error("fleet", fleet_fatal_line::bar_no_memory);
+    draw_command_bar();
+    for (const ship_button& s : ship_types) button_up(face(s, label_color(s, colors)));
+    button_up(face(blank_button, BLUE));
     wait_on_ship_bar(colors, fleet);
-    close_command_bar(under, colors);
+    close_command_bar(under);
 }
 
 }  // namespace vantor

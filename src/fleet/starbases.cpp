@@ -8,13 +8,14 @@
 
 #include "data/starbases.h"
 #include "data/turn_file.h"
+#include "fleet/fatal_lines.h"
 #include "platform/console.h"
 #include "platform/surface.h"
 #include "shell/marks.h"
 #include "shell/sector.h"
-#include "shell/vantor.h"
 #include "ui/box.h"
 #include "ui/button.h"
+#include "ui/fatal.h"
 #include "ui/mouse.h"
 
 namespace vantor {
@@ -51,8 +52,7 @@ void show_record(const starbase& sb) {
     std::strcpy(text, sb.text);
     for (char* c = text; *c != '\0'; ++c)
         if (*c == '\n') *c = ' ';
-    set_fill_style(SOLID_FILL, LIGHTGRAY);
-    bar(record_row.x1, record_row.y1, record_row.x2, record_row.y2);
+    fill(record_row, LIGHTGRAY);
     set_color(BLACK);
     out_text_xy(5, 25, text);
 }
@@ -79,7 +79,7 @@ void wait_for_next() {
 void open_empire_listing(turn_file& file) {
     if (file.open("empire.txt")) return;
     console_warn("vantor: empire.txt cannot be opened to read the starbases\n");
-    error("fleet", __LINE__);
+    error("fleet", fleet_fatal_line::no_starbase_listing);
 }
 
 void show_starbases(int flag, const color_pairs& colors) {
@@ -104,7 +104,7 @@ int review_starbase(const color_pairs& colors) {
     if (pick.status == pick_status::cancelled) return 1;
 
     saved_area under(panel_area);
-    if (!under.held()) error("fleet", __LINE__);
+    if (!under.held()) error("fleet", fleet_fatal_line::starbase_panel_no_memory);
     turn_file file;
     open_empire_listing(file);
     starbase_section section{file};
@@ -128,9 +128,7 @@ int review_starbase(const color_pairs& colors) {
     }
 
     file.close();
-    mouse_off();
-    under.put_back();
-    mouse_on();
+    close_box(under);
     return 1;
 }
 

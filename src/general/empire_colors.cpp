@@ -4,8 +4,8 @@
 // the pointer is inside its box; leaving it repaints the map with the new colours.
 #include "general/empire_colors.h"
 
+#include "general/color_editor.h"
 #include "general/empire_profile.h"
-#include "platform/console.h"
 #include "platform/surface.h"
 #include "shell/marks.h"
 #include "shell/redraw.h"
@@ -32,13 +32,8 @@ constexpr rect strip_outline{467, 307, 619, 320};
 constexpr rect strip_inside{468, 308, 618, 319};
 constexpr rect empire_area{241, 53, 635, 200};
 
-constexpr button save_button{{463, 325, 623, 355}, 523, 335, "Save", BLUE};
-constexpr button reset_button{{463, 360, 623, 390}, 523, 370, "Reset", BLUE};
-// While the file is written or read.
-constexpr button storing_look{save_button.box, save_button.tx, save_button.ty, "Storing", LIGHTRED};
-constexpr button resetting_look{reset_button.box, reset_button.tx, reset_button.ty, "Resetting", LIGHTRED};
-// A save that could not be written shows on the button until the next click.
-constexpr button save_failed_look{save_button.box, save_button.tx, save_button.ty, "Failed", RED};
+constexpr save_reset_buttons buttons = editor_buttons({{463, 325, 623, 355}, 523, 335, "Save", BLUE},
+                                                      {{463, 360, 623, 390}, 523, 370, "Reset", BLUE});
 
 constexpr int grid_side = 5;  // 5 rows of 5 empires
 constexpr int box_face_color = LIGHTGRAY;
@@ -62,22 +57,17 @@ button empire_button(int e) {
 int marker_x(int e) { return 298 + 80 * column_of(e); }
 int marker_y(int e) { return 70 + 30 * row_of(e); }
 
-void fill_rect(const rect& r, int color) {
-    set_fill_style(SOLID_FILL, color);
-    bar(r.x1, r.y1, r.x2, r.y2);
-}
-
 void draw_preview_lines() {
     set_color(BLACK);
     line(preview_square.x1, preview_square.y1, preview_square.x2, preview_square.y2);
-    fill_rect(centre_square, BLACK);
+    fill(centre_square, BLACK);
 }
 
 // Both triangles in the given colours. The inside is made light grey first: a colour
 // from the file that shows as black would otherwise swallow the diagonal, and every
 // later fill from that seed would find only border.
 void fill_preview(int first, int second) {
-    fill_rect(preview_inside, box_face_color);
+    fill(preview_inside, box_face_color);
     draw_preview_lines();
     set_fill_style(SOLID_FILL, first);
     flood_fill(first_half_seed_x, first_half_seed_y, BLACK);
@@ -90,12 +80,10 @@ void fill_preview_of(const color_pairs& colors, int e) { fill_preview(colors[e -
 void draw_palette() {
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < grid_side; ++column) {
-            const int x = 468 + 30 * column, y = 211 + 30 * row;
-            fill_rect({static_cast<short>(x), static_cast<short>(y), static_cast<short>(x + 30),
-                       static_cast<short>(y + 30)},
-                      grid_side * row + column + 1);
-            set_color(BLACK);
-            rectangle(x, y, x + 30, y + 30);
+            const short x = short(468 + 30 * column), y = short(211 + 30 * row);
+            const rect swatch{x, y, short(x + 30), short(y + 30)};
+            fill(swatch, grid_side * row + column + 1);
+            outline(swatch, BLACK);
         }
 }
 
@@ -104,21 +92,19 @@ void whole_screen_again() { set_viewport(0, 0, 639, 479, false); }
 
 // The legend may not spill into the editor box beside it.
 void draw_legend(color_pairs& colors) {
-    set_viewport(legend_strip.x1, legend_strip.y1, legend_strip.x2, legend_strip.y2, true);
+    set_viewport(legend_strip, true);
     other_empires(colors, 0);
     whole_screen_again();
 }
 
 void draw_editor(const color_pairs& colors) {
     draw_four_line_box(editor_box);
-    set_color(BLACK);
-    rectangle(preview_square.x1, preview_square.y1, preview_square.x2, preview_square.y2);
-    button_up(save_button);
-    button_up(reset_button);
+    outline(preview_square, BLACK);
+    button_up(buttons.save);
+    button_up(buttons.reset);
     draw_preview_lines();
     update_screen(colors, 1);
-    set_color(BLACK);
-    rectangle(strip_outline.x1, strip_outline.y1, strip_outline.x2, strip_outline.y2);
+    outline(strip_outline, BLACK);
     draw_palette();
 }
 
@@ -131,29 +117,21 @@ struct editor_state {
 
 void reset_empire_colors(color_pairs& colors, editor_state& s) {
     mouse_lock(0, 0, 0, 0);
-    button_down(reset_button, DARKGRAY);
-    button_up(resetting_look);
+    show_resetting(buttons);
     load_colors(colors, 0, empire_pair_count - 1);
-    button_up(reset_button);
+    button_up(buttons.reset);
     fill_preview_of(colors, s.selected);
     update_screen(colors, 0);
     mouse_unlock();
     mouse_on();
-    fill_rect(strip_inside, box_face_color);
+    fill(strip_inside, box_face_color);
     s.current = LIGHTGRAY;
 }
 
 void save_all_colors(const color_pairs& colors, editor_state& s) {
     mouse_lock(0, 0, 0, 0);
-    button_down(save_button, DARKGRAY);
-    button_up(storing_look);
-    s.save_failed = !save_colors(colors);
-    if (s.save_failed) {
-        console_warn("vantor: colors.cfg could not be written; the old file is kept\n");
-        button_up(save_failed_look);
-    } else {
-        button_up(save_button);
-    }
+    show_storing(buttons);
+    s.save_failed = !store_colors(buttons, colors);
     mouse_unlock();
 }
 
@@ -180,7 +158,7 @@ void pick_palette_color(editor_state& s) {
     const int color = get_pixel(last.cx, last.dx);
     if (color != BLACK) {
         s.current = color;
-        fill_rect(strip_inside, color);
+        fill(strip_inside, color);
     }
     mouse_on();
 }
@@ -208,13 +186,10 @@ void select_empire(const color_pairs& colors, editor_state& s, int e) {
 void edit_once(color_pairs& colors, editor_state& s) {
     const REGS pass = mouse_poll();
     if (!left_or_right(pass.bx)) return;
-    if (s.save_failed) {  // the failure stays on the button until the next click
-        button_up(save_button);
-        s.save_failed = false;
-    }
-    if (menu_click(reset_button.box, pass)) {
+    clear_failure(buttons, s.save_failed);
+    if (menu_click(buttons.reset.box, pass)) {
         reset_empire_colors(colors, s);
-    } else if (menu_click(save_button.box, pass)) {
+    } else if (menu_click(buttons.save.box, pass)) {
         save_all_colors(colors, s);
     } else if (menu_click(preview_inside, pass)) {
         paint_half(colors, s, regs.cx, regs.dx);

@@ -11,12 +11,11 @@
 
 #include "data/empire_tables.h"
 #include "data/turn_file.h"
-#include "platform/console.h"
-#include "platform/program_end.h"
 #include "platform/surface.h"
 #include "shell/marks.h"
 #include "shell/redraw.h"
 #include "ui/box.h"
+#include "ui/fatal.h"
 #include "ui/mouse.h"
 #include "ui/rect.h"
 
@@ -42,21 +41,12 @@ constexpr short legend_right = 237;  // the colour editor's strip ends at x 238
 // Empires above 25 have no pair in the colour table: a plain grey marker.
 constexpr int unpaired_marker_color = DARKGRAY;
 
-// The system stops without a word; the user is told why on stderr.
-[[noreturn]] void no_listing(const char* what) {
-    console_warn(std::string("vantor: empire.txt cannot be opened to show ") + what + "\n");
-    end_program(1);
-}
-
+// The system stops without a word.
 turn_file open_listing(const char* what) {
     turn_file file;
-    if (!file.open("empire.txt")) no_listing(what);
+    if (!file.open("empire.txt"))
+        silent_stop(std::string("vantor: empire.txt cannot be opened to show ") + what + "\n");
     return file;
-}
-
-void fill(const rect& r, int color) {
-    set_fill_style(SOLID_FILL, color);
-    bar(r.x1, r.y1, r.x2, r.y2);
 }
 
 // The button state of a poll: held while the left or the right button is down.

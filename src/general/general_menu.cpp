@@ -7,10 +7,9 @@
 #include "general/empire_profile.h"
 #include "general/other_colors.h"
 #include "general/reports.h"
-#include "platform/console.h"
-#include "platform/program_end.h"
 #include "shell/redraw.h"
 #include "ui/command_menu.h"
+#include "ui/fatal.h"
 #include "ui/menu_bar.h"
 #include "ui/mouse.h"
 
@@ -76,10 +75,7 @@ void run(general_command command, color_pairs& colors) {
 
 void General(color_pairs& colors) {
     command_menu menu(menu_bar[general_item], menu_area, commands);
-    if (!menu.opened()) {  // the system ends silently; the user gets a line on stderr
-        console_warn("vantor: not enough memory to open the General menu\n");
-        end_program(1);
-    }
+    if (!menu.opened()) silent_stop("vantor: not enough memory to open the General menu\n");
     const auto command = menu.choose();
     if (!command) return;
     mouse_on();

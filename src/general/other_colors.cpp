@@ -4,7 +4,8 @@
 // click on an item gives it that colour. Leaving the box repaints the map.
 #include "general/other_colors.h"
 
-#include "platform/console.h"
+#include "data/missions.h"
+#include "general/color_editor.h"
 #include "platform/surface.h"
 #include "shell/redraw.h"
 #include "ui/box.h"
@@ -23,12 +24,8 @@ constexpr rect palette_row{20, 36, 620, 56};
 constexpr int swatch_count = 15;
 constexpr short band_seed_x = 15, band_seed_y = 60;  // the current-colour band
 
-constexpr button save_button{{50, 67, 300, 81}, 159, 70, "Save", BLUE};
-constexpr button storing_look{{50, 67, 300, 81}, 159, 70, "Storing", LIGHTRED};
-// Not the system's: a Save that could not write says so until the next click.
-constexpr button failed_look{{50, 67, 300, 81}, 159, 70, "Failed", RED};
-constexpr button reset_button{{320, 67, 590, 81}, 429, 70, "Reset", BLUE};
-constexpr button resetting_look{{320, 67, 590, 81}, 429, 70, "Resetting", LIGHTRED};
+constexpr save_reset_buttons buttons = editor_buttons({{50, 67, 300, 81}, 159, 70, "Save", BLUE},
+                                                      {{320, 67, 590, 81}, 429, 70, "Reset", BLUE});
 
 // An item: its button (the label colour comes from the table) and its flat entry.
 struct color_item {
@@ -40,44 +37,45 @@ struct color_item {
 
 constexpr int item_count = 37;
 
-// Guard (4, 5) and scout (10, 11) share one entry each, so 55 and 61 have no item.
+// Guard (4, 5) and scout (10, 11) share one entry each, so guard world and scout
+// system have no item.
 constexpr color_item items[item_count] = {
-    {{50, 102, 300, 115}, 100, 105, "None", 50},
-    {{50, 117, 300, 130}, 100, 120, "Move Fleet", 51},
-    {{50, 132, 300, 145}, 100, 135, "Seek Home", 52},
-    {{50, 147, 300, 160}, 100, 150, "Patrol a Sector", 53},
-    {{50, 162, 300, 175}, 100, 165, "Guard Starbase/World", 54},
-    {{50, 177, 300, 190}, 100, 180, "Bombard a World", 56},
-    {{50, 192, 300, 205}, 100, 195, "Invade a World", 57},
-    {{320, 102, 590, 115}, 370, 105, "Blitz a World", 58},
-    {{320, 117, 590, 130}, 370, 120, "View a World", 59},
-    {{320, 132, 590, 145}, 370, 135, "Scout Sector/System", 60},
-    {{320, 147, 590, 160}, 370, 150, "Colonize a World", 62},
-    {{320, 162, 590, 175}, 370, 165, "Join another fleet", 63},
-    {{320, 177, 590, 190}, 370, 180, "Rendezvous at a sector", 64},
-    {{320, 192, 590, 205}, 370, 195, "Salvage a fleet", 65},
-    {{50, 221, 300, 234}, 100, 224, "Fleet highlight", 66},
-    {{320, 221, 590, 234}, 370, 224, "Starbase highlight", 67},
-    {{50, 318, 300, 331}, 100, 321, "Battleships", 68},
-    {{50, 334, 300, 347}, 100, 337, "Cruisers", 69},
-    {{50, 350, 300, 363}, 100, 353, "Destroyers", 70},
-    {{50, 366, 300, 379}, 100, 369, "Armies", 71},
-    {{320, 318, 590, 331}, 370, 321, "Troop Transports", 72},
-    {{320, 334, 590, 347}, 370, 337, "Scouts", 73},
-    {{320, 350, 590, 363}, 370, 353, "Etacs", 74},
-    {{50, 287, 91, 300}, 60, 290, "30", 76},
-    {{92, 287, 133, 300}, 102, 290, "40", 77},
-    {{134, 287, 174, 300}, 144, 290, "50", 78},
-    {{175, 287, 215, 300}, 185, 290, "60", 79},
-    {{216, 287, 256, 300}, 226, 290, "70", 80},
-    {{257, 287, 297, 300}, 267, 290, "80", 81},
-    {{298, 287, 338, 300}, 308, 290, "90", 82},
-    {{339, 287, 380, 300}, 344, 290, "100", 83},
-    {{381, 287, 423, 300}, 386, 290, "110", 84},
-    {{424, 287, 465, 300}, 429, 290, "120", 85},
-    {{466, 287, 507, 300}, 471, 290, "130", 86},
-    {{508, 287, 549, 300}, 513, 290, "140", 87},
-    {{550, 287, 590, 300}, 555, 290, "150", 88},
+    {{50, 102, 300, 115}, 100, 105, "None", mission_entry(mission_none)},
+    {{50, 117, 300, 130}, 100, 120, "Move Fleet", mission_entry(mission_move)},
+    {{50, 132, 300, 145}, 100, 135, "Seek Home", mission_entry(mission_seek_home)},
+    {{50, 147, 300, 160}, 100, 150, "Patrol a Sector", mission_entry(mission_patrol)},
+    {{50, 162, 300, 175}, 100, 165, "Guard Starbase/World", mission_entry(mission_guard_starbase)},
+    {{50, 177, 300, 190}, 100, 180, "Bombard a World", mission_entry(mission_bombard)},
+    {{50, 192, 300, 205}, 100, 195, "Invade a World", mission_entry(mission_invade)},
+    {{320, 102, 590, 115}, 370, 105, "Blitz a World", mission_entry(mission_blitz)},
+    {{320, 117, 590, 130}, 370, 120, "View a World", mission_entry(mission_view)},
+    {{320, 132, 590, 145}, 370, 135, "Scout Sector/System", mission_entry(mission_scout_sector)},
+    {{320, 147, 590, 160}, 370, 150, "Colonize a World", mission_entry(mission_colonize)},
+    {{320, 162, 590, 175}, 370, 165, "Join another fleet", mission_entry(mission_join)},
+    {{320, 177, 590, 190}, 370, 180, "Rendezvous at a sector", mission_entry(mission_rendezvous)},
+    {{320, 192, 590, 205}, 370, 195, "Salvage a fleet", mission_entry(mission_salvage)},
+    {{50, 221, 300, 234}, 100, 224, "Fleet highlight", fleet_highlight_entry},
+    {{320, 221, 590, 234}, 370, 224, "Starbase highlight", starbase_highlight_entry},
+    {{50, 318, 300, 331}, 100, 321, "Battleships", ship_type_entry(battleships)},
+    {{50, 334, 300, 347}, 100, 337, "Cruisers", ship_type_entry(cruisers)},
+    {{50, 350, 300, 363}, 100, 353, "Destroyers", ship_type_entry(destroyers)},
+    {{50, 366, 300, 379}, 100, 369, "Armies", ship_type_entry(armies)},
+    {{320, 318, 590, 331}, 370, 321, "Troop Transports", ship_type_entry(troop_transports)},
+    {{320, 334, 590, 347}, 370, 337, "Scouts", ship_type_entry(scouts)},
+    {{320, 350, 590, 363}, 370, 353, "Etacs", ship_type_entry(etacs)},
+    {{50, 287, 91, 300}, 60, 290, "30", band_entry(0)},
+    {{92, 287, 133, 300}, 102, 290, "40", band_entry(1)},
+    {{134, 287, 174, 300}, 144, 290, "50", band_entry(2)},
+    {{175, 287, 215, 300}, 185, 290, "60", band_entry(3)},
+    {{216, 287, 256, 300}, 226, 290, "70", band_entry(4)},
+    {{257, 287, 297, 300}, 267, 290, "80", band_entry(5)},
+    {{298, 287, 338, 300}, 308, 290, "90", band_entry(6)},
+    {{339, 287, 380, 300}, 344, 290, "100", band_entry(7)},
+    {{381, 287, 423, 300}, 386, 290, "110", band_entry(8)},
+    {{424, 287, 465, 300}, 429, 290, "120", band_entry(9)},
+    {{466, 287, 507, 300}, 471, 290, "130", band_entry(10)},
+    {{508, 287, 549, 300}, 513, 290, "140", band_entry(11)},
+    {{550, 287, 590, 300}, 555, 290, "150", band_entry(12)},
 };
 
 // Where the groups of the table begin, in the order draw_all_colors draws them.
@@ -110,11 +108,9 @@ void heading(short x, short y, const char* text) {
 
 void draw_palette() {
     for (int i = 0; i < swatch_count; ++i) {
-        const int x1 = 20 + 40 * i, x2 = 60 + 40 * i;
-        set_fill_style(SOLID_FILL, i + 1);
-        bar(x1, 36, x2, 56);
-        set_color(BLACK);
-        rectangle(x1, 36, x2, 56);
+        const rect swatch{short(20 + 40 * i), 36, short(60 + 40 * i), 56};
+        fill(swatch, i + 1);
+        outline(swatch, BLACK);
     }
     set_fill_style(SOLID_FILL, LIGHTGRAY);
 }
@@ -138,34 +134,26 @@ void draw_editor() {
     draw_palette();
     set_color(BLACK);
     line(13, 62, 626, 62);
-    button_up(save_button);
-    button_up(reset_button);
+    button_up(buttons.save);
+    button_up(buttons.reset);
     draw_engraved_panel();
     heading(50, 91, "Missions");
 }
 
-// True when the file was written.
+// True when the file was written. The pointer is pinned only while it is.
 bool store(const color_pairs& colors) {
-    button_down(save_button, DARKGRAY);
-    button_up(storing_look);
+    show_storing(buttons);
     mouse_lock(0, 0, 0, 0);
-    const bool stored = save_colors(colors);
+    const bool stored = store_colors(buttons, colors);
     mouse_unlock();
-    if (stored) {
-        button_up(save_button);
-        return true;
-    }
-    console_warn("vantor: colors.cfg could not be written; the old file is kept\n");
-    button_up(failed_look);
-    return false;
+    return stored;
 }
 
 void reset(color_pairs& colors) {
-    button_down(reset_button, DARKGRAY);
-    button_up(resetting_look);
+    show_resetting(buttons);
     mouse_lock(0, 0, 0, 0);
     load_colors(colors, first_other_pair, stored_pair_count - 1);
-    button_up(reset_button);
+    button_up(buttons.reset);
     draw_all_colors(colors);
     mouse_unlock();
 }
@@ -199,8 +187,7 @@ short pick_from_palette(short current) {
 
 void close_editor(color_pairs& colors) {
     mouse_off();
-    set_fill_style(SOLID_FILL, BLACK);
-    bar(cleared_on_close.x1, cleared_on_close.y1, cleared_on_close.x2, cleared_on_close.y2);
+    fill(cleared_on_close, BLACK);
     redraw_screen(colors);
     mouse_on();
 }
@@ -235,12 +222,9 @@ void change_mission_colors(color_pairs& colors) {
     bool showing_failure = false;
     do {
         const REGS pass = mouse_poll();
-        if (showing_failure && left_or_right(pass.bx)) {
-            button_up(save_button);
-            showing_failure = false;
-        }
-        if (menu_click(save_button.box, pass)) showing_failure = !store(colors);
-        if (menu_click(reset_button.box, pass)) reset(colors);
+        if (left_or_right(pass.bx)) clear_failure(buttons, showing_failure);
+        if (menu_click(buttons.save.box, pass)) showing_failure = !store(colors);
+        if (menu_click(buttons.reset.box, pass)) reset(colors);
         for (int i = 0; i < item_count; ++i)
             if (menu_click(items[i].box, pass)) set_item(i, current, colors);
         if (menu_click(palette_row, pass)) current = pick_from_palette(current);

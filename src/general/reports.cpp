@@ -11,9 +11,9 @@
 #include "platform/surface.h"
 #include "shell/marks.h"
 #include "shell/sector.h"
-#include "shell/vantor.h"
 #include "ui/box.h"
 #include "ui/button.h"
+#include "ui/fatal.h"
 #include "ui/menu_bar.h"
 #include "ui/mouse.h"
 
@@ -56,18 +56,13 @@ std::string shown(std::string line) {
     return line;
 }
 
-void fill(const rect& r, int color) {
-    set_fill_style(SOLID_FILL, color);
-    bar(r.x1, r.y1, r.x2, r.y2);
-}
-
 void draw_report_box() {
     fill(box_face, LIGHTGRAY);
     draw_frame(report_box, {WHITE, BLUE, LIGHTBLUE, BLACK});
     button_up(next_button);
     button_up(done_button);
     mouse_position(550, 140);
-    mouse_lock(button_row.x1, button_row.y1, button_row.x2, button_row.y2);
+    confine(button_row);
     mouse_on();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/surface.h"
 #include "shell/marks.h"
 #include "ui/button.h"
+#include "ui/command_bar.h"
 #include "ui/mouse.h"
 
 namespace vantor {
@@ -17,28 +18,25 @@ namespace {
 constexpr int left_pass = 1, right_pass = 0;
 constexpr int band_width = 10;  // a band holds its lower bound and the nine after it
 
-struct band_button {
-    rect box;
-    short tx, ty;
-    const char* label;
+// A band's button, labelled in the band's colour, and the letter that marks its planets.
+struct band_button : bar_button {
     const char* letter;
-    short pressed_color;
 };
 
 constexpr band_button bands[band_count] = {
-    {{4, 7, 40, 19}, 6, 10, "30 a", "a", DARKGRAY},
-    {{41, 7, 77, 19}, 43, 10, "40 b", "b", DARKGRAY},
-    {{78, 7, 114, 19}, 80, 10, "50 c", "c", DARKGRAY},
-    {{115, 7, 151, 19}, 117, 10, "60 d", "d", DARKGRAY},
-    {{152, 7, 188, 19}, 154, 10, "70 e", "e", DARKGRAY},
-    {{189, 7, 225, 19}, 191, 10, "80 f", "f", DARKGRAY},
-    {{226, 7, 262, 19}, 228, 10, "90 g", "g", BLACK},
-    {{263, 7, 313, 19}, 265, 10, "100 h", "h", DARKGRAY},
-    {{314, 7, 361, 19}, 316, 10, "110 i", "i", DARKGRAY},
-    {{362, 7, 409, 19}, 364, 10, "120 j", "j", DARKGRAY},
-    {{410, 7, 457, 19}, 412, 10, "130 k", "k", DARKGRAY},
-    {{458, 7, 505, 19}, 460, 10, "140 l", "l", DARKGRAY},
-    {{506, 7, 553, 19}, 508, 10, "150 m", "m", DARKGRAY},
+    {{{4, 7, 40, 19}, 6, 10, "30 a"}, "a"},
+    {{{41, 7, 77, 19}, 43, 10, "40 b"}, "b"},
+    {{{78, 7, 114, 19}, 80, 10, "50 c"}, "c"},
+    {{{115, 7, 151, 19}, 117, 10, "60 d"}, "d"},
+    {{{152, 7, 188, 19}, 154, 10, "70 e"}, "e"},
+    {{{189, 7, 225, 19}, 191, 10, "80 f"}, "f"},
+    {{{226, 7, 262, 19}, 228, 10, "90 g", BLACK}, "g"},
+    {{{263, 7, 313, 19}, 265, 10, "100 h"}, "h"},
+    {{{314, 7, 361, 19}, 316, 10, "110 i"}, "i"},
+    {{{362, 7, 409, 19}, 364, 10, "120 j"}, "j"},
+    {{{410, 7, 457, 19}, 412, 10, "130 k"}, "k"},
+    {{{458, 7, 505, 19}, 460, 10, "140 l"}, "l"},
+    {{{506, 7, 553, 19}, 508, 10, "150 m"}, "m"},
 };
 
 constexpr button switch_off{{554, 7, 589, 19}, 560, 10, "OFF", DARKGRAY};
@@ -49,27 +47,15 @@ constexpr rect done_area{590, 7, 635, 20};  // a line taller than the button
 
 int lower_bound(int band) { return 30 + band_width * band; }
 
-button face(int band, const color_pairs& colors) {
-    const band_button& b = bands[band];
-    return {b.box, b.tx, b.ty, b.label, band_color(colors, band)};
-}
-
 void draw_band_bar(const color_pairs& colors) {
-    for (int k = 0; k < band_count; ++k) button_up(face(k, colors));
+    for (int k = 0; k < band_count; ++k) button_up(face(bands[k], band_color(colors, k)));
     button_up(switch_off);
     button_up(done_button);
 }
 
-// The first band whose button holds the pointer while a button is down, or -1.
-int clicked_band(const REGS& last_polled) {
-    for (int k = 0; k < band_count; ++k)
-        if (menu_click(bands[k].box, last_polled)) return k;
-    return -1;
-}
-
 // The pointer stays pinned where the band was clicked until each pass frees it.
 void mark_band(int band, unsigned short buttons, int switch_on, const color_pairs& colors) {
-    press_button(face(band, colors), bands[band].pressed_color);
+    show_press(bands[band], band_color(colors, band));
     mouse_lock(0, 0, 0, 0);
     const int color = band_color(colors, band), lower = lower_bound(band);
     if (buttons & left_button) display_max_prod(color, lower, left_pass, colors, bands[band].letter, switch_on);
@@ -232,8 +218,8 @@ void show_max(const color_pairs& colors) {
     draw_band_bar(colors);
     REGS last;  // before the first poll no button counts as pressed
     do {
-        if (const int band = clicked_band(last); band >= 0)
-            mark_band(band, last.bx, switch_on, colors);
+        if (const band_button* b = clicked(bands, last))
+            mark_band(int(b - bands), last.bx, switch_on, colors);
         else if (menu_click(switch_off.box, last))
             switch_on = toggle_switch(switch_on);
         last = mouse_poll();

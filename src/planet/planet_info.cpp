@@ -7,12 +7,12 @@
 #include <string>
 
 #include "data/turn_file.h"
-#include "platform/console.h"
-#include "platform/program_end.h"
 #include "platform/surface.h"
 #include "shell/sector.h"
 #include "ui/box.h"
+#include "ui/fatal.h"
 #include "ui/mouse.h"
+#include "ui/text_line.h"
 
 namespace vantor {
 
@@ -20,23 +20,12 @@ namespace {
 
 constexpr rect info_box{0, 0, 639, 50};
 
-struct text_line {
-    short x, y;
-    const char* text;
-};
-
 constexpr text_line headings[] = {
     {7, 5, "Coord                               Max  Year               Curr Stored  Year"},
     {7, 15, " X,Y   Planet Name           Owner  Prod Seen    ARs  GBs   Prod Points  Scout"},
 };
 
 constexpr short x_at = 10, y_at = 30, row_text_at = 48, text_y = 30;
-
-// The command says nothing when it stops here; the user is told why on stderr.
-[[noreturn]] void stop(const char* why) {
-    console_warn(why);
-    end_program(1);
-}
 
 // Up to and including the next line feed, or to the end of the file.
 void skip_rest_of_line(turn_file& file) {
@@ -47,8 +36,7 @@ void skip_rest_of_line(turn_file& file) {
 
 void draw_info_box(const planet_info_row& row) {
     draw_four_line_box(info_box);
-    set_color(BLUE);
-    for (const text_line& h : headings) out_text_xy(h.x, h.y, h.text);
+    draw_text_lines(headings, BLUE);
     set_color(BLACK);
     out_text_xy(x_at, text_y, std::to_string(row.x));
     out_text_xy(y_at, text_y, std::to_string(row.y));
@@ -101,14 +89,14 @@ int locate_planet(const color_pairs& colors) {
     }
 
     turn_file file;
-    if (!file.open("planet.txt")) stop("vantor: planet.txt cannot be opened to show the planet's row\n");
+    if (!file.open("planet.txt")) silent_stop("vantor: planet.txt cannot be opened to show the planet's row\n");
     // A cell without a row (a mark of another command taken for a planet) shows its
     // coordinates under the headings and nothing more.
     planet_info_row row{picked.mx, picked.my};
     find_planet_row(file, picked.mx, picked.my, row);
 
     saved_area under(info_box);
-    if (!under.held()) stop("vantor: not enough memory to open the planet info box\n");
+    if (!under.held()) silent_stop("vantor: not enough memory to open the planet info box\n");
     draw_info_box(row);
     file.close();
 
@@ -116,9 +104,7 @@ int locate_planet(const color_pairs& colors) {
     mouse_on();
     wait_in_box();
 
-    mouse_off();
-    under.put_back();
-    mouse_on();
+    close_box(under);
     return 1;
 }
 

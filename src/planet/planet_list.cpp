@@ -6,12 +6,11 @@
 
 #include "data/planet_list.h"
 #include "data/turn_file.h"
-#include "platform/console.h"
-#include "platform/program_end.h"
 #include "platform/surface.h"
 #include "shell/redraw.h"
 #include "ui/box.h"
 #include "ui/button.h"
+#include "ui/fatal.h"
 #include "ui/mouse.h"
 
 namespace vantor {
@@ -30,11 +29,6 @@ constexpr short row_x = 35;
 constexpr short strip_right = 630;
 constexpr short strip_height = 20;  // each strip also covers the top of the next row
 
-// The system stops without a word; the user is told why on stderr.
-[[noreturn]] void no_listing() {
-    console_warn("vantor: empire.txt cannot be opened to list the planets\n");
-    end_program(1);
-}
 
 void draw_list_box() { draw_framed_box(list_box, {WHITE, LIGHTBLUE, BLUE, BLACK}); }
 
@@ -44,8 +38,7 @@ void draw_page(planet_list& list) {
     read_planet_page(list, page);
     for (int r = 0; r < page_rows; ++r) {
         const short y = short(first_row_y + row_height * r);
-        set_fill_style(SOLID_FILL, LIGHTGRAY);
-        bar(row_x, y, strip_right, y + strip_height);
+        fill({row_x, y, strip_right, short(y + strip_height)}, LIGHTGRAY);
         if (r < page.count) {
             set_color(BLACK);
             out_text_xy(row_x, y, page.row[r]);
@@ -73,8 +66,7 @@ void next_page(planet_list& list) {
 void close_list(turn_file& file, color_pairs& colors) {
     mouse_off();
     file.close();
-    set_fill_style(SOLID_FILL, BLACK);
-    bar(below_menu_bar.x1, below_menu_bar.y1, below_menu_bar.x2, below_menu_bar.y2);
+    fill(below_menu_bar, BLACK);
     redraw_screen(colors);
     mouse_on();
     mouse_unlock();
@@ -84,13 +76,13 @@ void close_list(turn_file& file, color_pairs& colors) {
 
 void list_your_planets(color_pairs& colors) {
     turn_file file;
-    if (!file.open("empire.txt")) no_listing();
+    if (!file.open("empire.txt")) silent_stop("vantor: empire.txt cannot be opened to list the planets\n");
     planet_list list{file};
     open_planet_list(list);  // nothing found: an empty page, closed with "Done"
 
     mouse_off();
     draw_list_box();
-    mouse_lock(button_row.x1, button_row.y1, button_row.x2, button_row.y2);
+    confine(button_row);
     draw_page(list);
     draw_buttons();
 

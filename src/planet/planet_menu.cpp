@@ -6,10 +6,9 @@
 #include "planet/max_production.h"
 #include "planet/planet_info.h"
 #include "planet/planet_list.h"
-#include "platform/console.h"
-#include "platform/program_end.h"
 #include "ui/box.h"
 #include "ui/command_menu.h"
+#include "ui/fatal.h"
 #include "ui/menu_bar.h"
 #include "ui/mouse.h"
 
@@ -30,21 +29,15 @@ constexpr button commands[planet_command_count] = {
     {{80, 50, 236, 63}, 83, 54, "List your planets", BLUE},
 };
 
-// No memory for a box: the program ends with status 1 and, since the system says
-// nothing, a line on stderr for the user.
-[[noreturn]] void no_memory() {
-    console_warn("vantor: not enough memory to open the Planet menu\n");
-    end_program(1);
-}
+// No memory for a box: the system ends without a word.
+[[noreturn]] void no_memory() { silent_stop("vantor: not enough memory to open the Planet menu\n"); }
 
 // The band bar over the menu bar's row of buttons, put back when it is done.
 void band_bar(const color_pairs& colors) {
     saved_area row(menu_bar_row);
     if (!row.held()) no_memory();
     show_max(colors);
-    mouse_off();
-    row.put_back();
-    mouse_on();
+    close_box(row);
 }
 
 // The box was put back with the pointer hidden; the band bar's buttons show it.

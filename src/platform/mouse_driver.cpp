@@ -40,6 +40,19 @@ void pointer_model::move_relative(int dx, int dy) {
     clamp();
 }
 
+void pointer_model::move_by_key(int dx, int dy, key_stride stride) {
+    const int cells = stride == key_stride::ten_cells ? 10 : 1;
+    const int w = stride == key_stride::pixel ? 1 : cells * key_cell_w_;
+    const int h = stride == key_stride::pixel ? 1 : cells * key_cell_h_;
+    move_absolute(x_ + dx * w, y_ + dy * h);
+}
+
+// A map too small or wrong to have cells still lets the keys move a pixel at a time.
+void pointer_model::set_key_cell(int width, int height) {
+    key_cell_w_ = std::max(width, 1);
+    key_cell_h_ = std::max(height, 1);
+}
+
 void pointer_model::warp(int x, int y) {
     rest_x_ = rest_y_ = 0;
     move_absolute(x, y);

@@ -27,6 +27,10 @@ constexpr std::uint16_t left_button = 1, right_button = 2, middle_button = 4;
 
 void int33(REGS& r);
 
+// How far an arrow key moves the pointer: one map cell, one pixel (Shift) or ten
+// cells (Ctrl).
+enum class key_stride { cell, pixel, ten_cells };
+
 // Long work that does not poll (a large file being read) calls this now and then:
 // the backend answers the window, so a close or Ctrl+C still ends the run. Nothing
 // of the pointer changes.
@@ -45,6 +49,12 @@ public:
     // A real mouse moves it by counts, scaled by the set speed (50 is 1:1).
     void move_relative(int dx, int dy);
     void set_buttons(int bits) { buttons_ = bits & 7; }
+    // The keyboard's hand: dx and dy (-1, 0 or 1) strides of the pointer, screen
+    // up being dy -1; the confinement still holds.
+    void move_by_key(int dx, int dy, key_stride stride);
+    // The map cell an arrow key strides by, as the last repaint of the map sized it.
+    // Not the driver's own state: a reset keeps it.
+    void set_key_cell(int width, int height);
 
     void warp(int x, int y);
     void confine_x(int a, int b);
@@ -76,6 +86,7 @@ private:
     int speed_x_ = default_speed, speed_y_ = default_speed, threshold_ = default_speed;
     // Motion not yet worth a whole pixel at the set speed, in 1/50 pixel.
     int rest_x_ = 0, rest_y_ = 0;
+    int key_cell_w_ = 1, key_cell_h_ = 1;
 };
 
 pointer_model& mouse_pointer();

@@ -1,14 +1,17 @@
 // Start-up: console, mouse check, the graphics screen, the menu bar, the turn
 // data, the welcome box.
+#include "shell/init.h"
+
 #include "build_settings.h"
 #include "platform/console.h"
 #include "platform/program_end.h"
 #include "platform/surface.h"
 #include "shell/redraw.h"
-#include "shell/vantor.h"
 #include "ui/box.h"
+#include "ui/fatal.h"
 #include "ui/menu_bar.h"
 #include "ui/mouse.h"
+#include "ui/text_line.h"
 
 namespace vantor {
 
@@ -29,11 +32,6 @@ void check_mouse() {
     console_print("mouse found\n");
 }
 
-struct text_line {
-    short x, y;
-    const char* text;
-};
-
 constexpr rect welcome_area{197, 147, 403, 268};
 
 constexpr text_line credits[] = {
@@ -43,8 +41,7 @@ constexpr text_line credits[] = {
 
 void draw_welcome_box() {
     draw_four_line_box(welcome_area);
-    set_color(BLUE);
-    for (const text_line& line : credits) out_text_xy(line.x, line.y, line.text);
+    draw_text_lines(credits, BLUE);
 }
 
 // Closed by a press; the release is not awaited. No memory: a silent stop.

@@ -1,20 +1,35 @@
 #include "ui/box.h"
 
+#include "ui/mouse.h"
+
 namespace vantor {
+
+void fill(const rect& r, int color) {
+    set_fill_style(SOLID_FILL, color);
+    bar(r.x1, r.y1, r.x2, r.y2);
+}
+
+void outline(const rect& r, int color) {
+    set_color(color);
+    rectangle(r.x1, r.y1, r.x2, r.y2);
+}
+
+void set_viewport(const rect& r, bool clip) { set_viewport(r.x1, r.y1, r.x2, r.y2, clip); }
 
 void draw_frame(const rect& outer, std::initializer_list<int> colors_outside_in) {
     int n = 0;
-    for (int c : colors_outside_in) {
-        const rect r = inset(outer, n++);
-        set_color(c);
-        rectangle(r.x1, r.y1, r.x2, r.y2);
-    }
+    for (int c : colors_outside_in) outline(inset(outer, n++), c);
 }
 
 void draw_framed_box(const rect& r, std::initializer_list<int> colors_outside_in) {
-    set_fill_style(SOLID_FILL, LIGHTGRAY);
-    bar(r.x1, r.y1, r.x2, r.y2);
+    fill(r, LIGHTGRAY);
     draw_frame(r, colors_outside_in);
+}
+
+void close_box(saved_area& under) {
+    mouse_off();
+    under.put_back();
+    mouse_on();
 }
 
 namespace {

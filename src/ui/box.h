@@ -8,6 +8,13 @@
 
 namespace vantor {
 
+// A solid fill of r in `color`; the fill style is left at that colour.
+void fill(const rect& r, int color);
+// The one-pixel outline of r in `color`, which stays the drawing colour.
+void outline(const rect& r, int color);
+// Drawing confined to r, its origin at r's top left corner.
+void set_viewport(const rect& r, bool clip);
+
 // One-pixel rectangle outlines, the first colour on `outer` itself and each next one
 // a pixel further in.
 void draw_frame(const rect& outer, std::initializer_list<int> colors_outside_in);
@@ -43,6 +50,10 @@ private:
     rect area_;
     image_buffer buffer_;
 };
+
+// A box closed: the pointer hidden (mouse_off waits for the release), the screen
+// put back and the buffer released, the pointer shown again.
+void close_box(saved_area& under);
 
 // Test hook: how many saved_area buffers are held right now.
 int saved_areas_held();

@@ -13,8 +13,8 @@ namespace vantor {
 
 class command_menu {
 public:
-    // Presses bar_button and saves what the box will cover; items[0] is the title.
-    command_menu(const button& bar_button, const rect& area, std::span<const button> items);
+    // Presses menu_button and saves what the box will cover; items[0] is the title.
+    command_menu(const button& menu_button, const rect& area, std::span<const button> items);
 
     // False when there was no memory to save the screen: the caller's failure rule
     // applies, with the pointer hidden.

@@ -1,6 +1,8 @@
 #pragma once
 // The mouse wrappers. They share one register block, `regs`, and leave it as the
 // driver returned it; callers read the button state and position from it.
+#include <iterator>
+
 #include "platform/mouse_driver.h"
 #include "ui/rect.h"
 
@@ -19,6 +21,8 @@ void mouse_off();
 // All four zero: pin the pointer at the cx, dx that the last wrapper left in regs.
 void mouse_lock(short left_x, short top_y, short right_x, short bottom_y);
 void mouse_unlock();
+// The pointer kept inside r.
+inline void confine(const rect& r) { mouse_lock(r.x1, r.y1, r.x2, r.y2); }
 void mouse_position(short x_pos, short y_pos);
 
 // A driver call with a register block of the caller's own; `regs` is not touched.
@@ -41,5 +45,14 @@ inline bool main_loop_click(const rect& r) { return mouse_box(r) && left_or_righ
 // A menu's click: the pointer in r by a fresh poll, and a button down in the poll the
 // menu made at the top of its pass.
 inline bool menu_click(const rect& r, const REGS& pass) { return mouse_box(r) && left_or_right(pass.bx); }
+
+// The first of a table of buttons (records with a `box`) under a menu's click in this
+// pass, each tested in table order with a fresh position test; null for none.
+template <class Buttons>
+auto clicked(const Buttons& buttons, const REGS& pass) -> decltype(&*std::begin(buttons)) {
+    for (const auto& b : buttons)
+        if (menu_click(b.box, pass)) return &b;
+    return nullptr;
+}
 
 }  // namespace vantor

@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/program_end.h"
 #include "platform/surface.h"
 #include "ui/box.h"
+#include "ui/fatal.h"
 #include "ui/mouse.h"
 
 namespace vantor {
@@ -42,15 +41,11 @@ void set_speed(short horizontal, short vertical, short double_speed_threshold) {
     int33(r);
 }
 
-// The system ends without a word; the user gets one line on stderr.
-[[noreturn]] void no_memory() {
-    console_warn("vantor: not enough memory to open the mouse settings\n");
-    end_program(1);
-}
+// The system ends without a word.
+[[noreturn]] void no_memory() { silent_stop("vantor: not enough memory to open the mouse settings\n"); }
 
 void draw_dialog_box() {
-    set_fill_style(SOLID_FILL, LIGHTGRAY);
-    bar(dialog_area.x1, dialog_area.y1 + 1, dialog_area.x2, dialog_area.y2);
+    fill({dialog_area.x1, short(dialog_area.y1 + 1), dialog_area.x2, dialog_area.y2}, LIGHTGRAY);
     draw_frame(dialog_area, {BLACK, WHITE, DARKGRAY});
 }
 
@@ -102,7 +97,7 @@ void set_mouse() {
     saved_area under(dialog_area);
     if (!under.held()) no_memory();
     draw_dialog_box();
-    mouse_lock(knob_travel.x1, knob_travel.y1, knob_travel.x2, knob_travel.y2);
+    confine(knob_travel);
 
     const short b = knob_bottom_of_value - setting;
     draw_knob(b);

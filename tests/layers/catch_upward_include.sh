@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The layer checker passes a tiny clean tree and names every file of the same
-# tree once upward includes and an OS header are planted in it.
+# The layer checker passes a tiny clean tree, and fails on each include planted in
+# a copy of it that the rule does not allow, naming the file and line planted.
 # Usage: catch_upward_include.sh CHECK_LAYERS_PY. Exits 77 (skipped) without python3.
 set -u
 
@@ -9,39 +9,72 @@ command -v python3 >/dev/null || { echo "skipped: python3 is not installed"; exi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-src=$work/src
-mkdir -p "$src"/{platform/headless,ui,data,shell,app}
+clean=$work/clean
+mkdir -p "$clean"/{platform/headless,platform/sdl,platform/web,ui,data,shell,fleet,general,program,app}
 
 # One file per folder, each including only what the rule allows.
-printf '#include <SDL.h>\n#include <unistd.h>\n'                          > "$src/platform/surface.cpp"
-printf '#include "headless_backend.h"\n#include "platform/surface.h"\n'   > "$src/platform/headless/headless_backend.cpp"
-printf '#include "ui/button.h"\n#include "platform/surface.h"\n'          > "$src/ui/button.cpp"
-printf '#include "data/colors.h"\n#include "platform/console.h"\n'        > "$src/data/colors.cpp"
-printf '#include "data/turn_file.h"\n'                                     > "$src/data/turn_file.cpp"
-printf '#include "data/colors.h"\n#include "ui/button.h"\n'               > "$src/shell/vantor.h"
-printf '#include "shell/vantor.h"\n#include "fleet/fleet_menu.h"\n'        > "$src/shell/vantor.cpp"  # the main loop calls the menus
-printf '#include "shell/vantor.h"\n'                                      > "$src/shell/redraw.cpp"
-printf '#include "build_settings.h"\n#include "shell/vantor.h"\n#include "platform/headless/headless_backend.h"\n' > "$src/app/run.cpp"
+printf '#include <SDL.h>\n#include <unistd.h>\n#include <cstdio>\n'      > "$clean/platform/surface.cpp"
+printf '#include <vector>\n'                                               > "$clean/platform/surface.h"
+printf '#include <cstdint>\n'                                              > "$clean/platform/console.h"
+printf '#include "headless_backend.h"\n#include "platform/surface.h"\n'   > "$clean/platform/headless/headless_backend.cpp"
+printf '#include <string>\n'                                               > "$clean/platform/headless/headless_backend.h"
+printf '#include <SDL.h>\n#include "platform/headless/headless_backend.h"\n' > "$clean/platform/sdl/sdl_backend.cpp"
+printf '#include <emscripten.h>\n#include "platform/sdl/sdl_backend.h"\n' > "$clean/platform/web/web_backend.cpp"
+printf '#include <memory>\n'                                               > "$clean/platform/sdl/sdl_backend.h"
+printf '#include "ui/button.h"\n#include "platform/surface.h"\n'          > "$clean/ui/button.cpp"
+printf '#include <optional>\n#include <string_view>\n'                     > "$clean/ui/button.h"
+printf '#include "data/colors.h"\n#include "platform/console.h"\n'        > "$clean/data/colors.cpp"
+printf '#include <string>\n'                                               > "$clean/data/colors.h"
+printf '#include "data/colors.h"\n'                                        > "$clean/data/turn_file.cpp"
+printf '#include "data/colors.h"\n#include "ui/button.h"\n'               > "$clean/shell/redraw.h"
+printf '#include "shell/redraw.h"\n#include <algorithm>\n'                 > "$clean/shell/redraw.cpp"
+printf '#include "shell/redraw.h"\n'                                       > "$clean/fleet/fleet_menu.h"
+printf '#include "fleet/fleet_menu.h"\n'                                   > "$clean/fleet/fleet_menu.cpp"
+printf '#include "shell/redraw.h"\n'                                       > "$clean/general/general_menu.h"
+printf '#include "fleet/fleet_menu.h"\n#include "general/general_menu.h"\n' > "$clean/program/vantor.h"  # the main loop calls the menus
+printf '#include <CLI/CLI.hpp>\n#include "build_settings.h"\n#include "program/vantor.h"\n#include "platform/headless/headless_backend.h"\n#include "platform/sdl/sdl_backend.h"\n' > "$clean/app/run.cpp"
 
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
-out=$(python3 "$checker" "$src"); rc=$?
+out=$(python3 "$checker" "$clean"); rc=$?
 [ "$rc" -eq 0 ] || fail "clean tree: exit $rc, expected 0"$'\n'"$out"
 
-echo '#include "shell/vantor.h"' >> "$src/data/colors.cpp"
-echo '#include <SDL.h>'          >> "$src/ui/button.cpp"
-echo '#include "ui/button.h"'    >> "$src/data/turn_file.cpp"
-echo '#include "fleet/fleet_menu.h"' >> "$src/shell/redraw.cpp"   # only the main loop may
-echo '#include "fleet/fleet_list.h"' >> "$src/shell/vantor.cpp"   # only the menus' entry points
+# file | the line planted at its end. Each is planted alone in a fresh copy.
+cases=(
+    'ui/button.cpp|#include <emscripten.h>'
+    'ui/button.cpp|#include <X11/Xlib.h>'
+    'ui/button.cpp|#include <GL/gl.h>'
+    'ui/button.cpp|#include <zlib.h>'
+    'ui/button.cpp|#include <pwd.h>'
+    'ui/button.cpp|#include <SDL.h>'
+    'ui/button.cpp|#include "zlib.h"'
+    'shell/redraw.cpp|#include "platform/sdl/sdl_backend.h"'
+    'fleet/fleet_menu.cpp|#include "platform/headless/headless_backend.h"'
+    'program/vantor.h|#include "platform/sdl/sdl_backend.h"'
+    'data/colors.cpp|#include "shell/redraw.h"'
+    'data/turn_file.cpp|#include "ui/button.h"'
+    'shell/redraw.cpp|#include "fleet/fleet_menu.h"'
+    'shell/redraw.cpp|#include "program/vantor.h"'
+    'fleet/fleet_menu.cpp|#include "general/general_menu.h"'
+    'general/general_menu.h|#include "program/vantor.h"'
+    'program/vantor.h|#include <CLI/CLI.hpp>'
+    'platform/surface.cpp|#include "ui/button.h"'
+)
 
-out=$(python3 "$checker" "$src"); rc=$?
-echo "$out"
-[ "$rc" -eq 1 ] || fail "planted tree: exit $rc, expected 1"
-for where in "data/colors.cpp:3:" "ui/button.cpp:3:" "data/turn_file.cpp:2:" "shell/redraw.cpp:2:" \
-             "shell/vantor.cpp:3:"; do
-    grep -qF "$where" <<<"$out" || fail "planted tree: $where not reported"
+for c in "${cases[@]}"; do
+    file=${c%%|*}
+    planted=${c#*|}
+    tree=$work/planted
+    rm -rf "$tree"
+    cp -r "$clean" "$tree"
+    echo "$planted" >> "$tree/$file"
+    where="$tree/$file:$(wc -l < "$tree/$file"):"
+    out=$(python3 "$checker" "$tree"); rc=$?
+    [ "$rc" -eq 1 ] || fail "$file with $planted: exit $rc, expected 1"
+    grep -qF "$where" <<<"$out" || fail "$file with $planted: not reported"$'\n'"$out"
+    others=$(grep -vF "$where" <<<"$out")
+    [ -z "$others" ] || fail "$file with $planted: more reported than the planted line"$'\n'"$others"
 done
-[ "$(grep -c . <<<"$out")" -eq 5 ] || fail "planted tree: expected exactly 5 violations"
 
 exit $failed

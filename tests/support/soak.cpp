@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "platform/surface.h"
-#include "shell/vantor.h"
+#include "program/vantor.h"
 #include "support/fixture.h"
 #include "support/hand_script.h"
 #include "support/test_support.h"

@@ -10,7 +10,7 @@
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/mouse_driver.h"
-#include "shell/vantor.h"
+#include "program/vantor.h"
 
 namespace vantor::test {
 

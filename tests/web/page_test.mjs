@@ -1,7 +1,9 @@
 // The page in a real browser: the same clicks as a headless run give the same
 // pixels on the canvas (a short script, then the soak's random hands), turns opened
-// by picker, folder and drop run, a fatal stop shows its text, saved colours and the
-// mouse speed are kept, and a page that nothing moves stays idle.
+// by picker, folder and drop run and are named in the bar, a fatal stop shows its
+// text and "Exit" a cleared console, saved colours and the mouse speed are kept, a
+// turn without colors.cfg starts with the player's colours, the download's progress
+// is shown, the picture stays in the stage, and a page that nothing moves stays idle.
 //
 //   node page_test.mjs --vantor BIN --soak-script BIN --page DIR --source DIR --chromium PATH
 import { chromium } from "playwright-core";
@@ -9,8 +11,9 @@ import { spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, writeFileSync, mkdirSync, copyFileSync, rmSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
+import { existsSync } from "node:fs";
 import { extname, join } from "node:path";
-import { gzipSync } from "node:zlib";
+import { gunzipSync, gzipSync } from "node:zlib";
 import { readPalettePng } from "./png.mjs";
 
 const args = Object.fromEntries(
@@ -26,14 +29,26 @@ function check(ok, what) {
 
 // ---- the page's files, served as a static site on loopback ----
 
+// sendCompressed: as a server that sends the precompressed file.gz beside a file
+// (nginx's gzip_static); sent counts the bytes of each path sent.
+const served = { sendCompressed: false, sent: new Map() };
 const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
 const server = createServer((req, res) => {
   const path = decodeURIComponent(new URL(req.url, "http://x").pathname);
   const file = join(pageDir, path === "/" ? "index.html" : path);
   if (!file.startsWith(pageDir) || path.includes("..")) return res.writeHead(403).end();
   try {
-    const body = readFileSync(file);
-    res.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" }).end(body);
+    const headers = { "Content-Type": types[extname(file)] || "application/octet-stream" };
+    let body;
+    if (served.sendCompressed && /\bgzip\b/.test(req.headers["accept-encoding"] || "") && existsSync(file + ".gz")) {
+      body = readFileSync(file + ".gz");
+      headers["Content-Encoding"] = "gzip";
+    } else {
+      body = readFileSync(file);
+    }
+    headers["Content-Length"] = body.length;
+    served.sent.set(path, body.length);
+    res.writeHead(200, headers).end(body);
   } catch {
     res.writeHead(404).end();
   }
@@ -43,7 +58,8 @@ const address = `http://127.0.0.1:${server.address().port}/`;
 
 // ---- the headless run of the same script ----
 
-// steps: lists of script lines; a snapshot is taken after each list.
+// steps: lists of script lines; a snapshot is taken after each list. The console
+// is a terminal (script(1)'s), as a player's is, so its clears are in stdout.
 function headless(dir, steps, name) {
   const lines = [];
   const snapshots = steps.map((step, i) => {
@@ -53,9 +69,10 @@ function headless(dir, steps, name) {
   });
   const script = join(work, `${name}.script`), last = join(work, `${name}-last.png`);
   writeFileSync(script, lines.join("\n") + "\n");
-  const run = spawnSync(vantor, ["--headless", "--script", script, "--snapshot", last, "--dir", dir],
-                        { encoding: "latin1" });
-  return { status: run.status, stdout: run.stdout, snapshots, last };
+  const quote = (w) => "'" + w.replace(/'/g, "'\\''") + "'";
+  const command = [vantor, "--headless", "--script", script, "--snapshot", last, "--dir", dir].map(quote).join(" ");
+  const run = spawnSync("script", ["-qec", command, "/dev/null"], { encoding: "latin1" });
+  return { status: run.status, stdout: run.stdout.replace(/\r\n/g, "\n"), snapshots, last };
 }
 
 // The console's text as a text screen shows it: after the last clear, without
@@ -183,6 +200,15 @@ function turnFilesOf(dir, rename = (n) => n) {
   return readdirSync(dir).map((n) => ({ name: rename(n), mimeType: "text/plain", buffer: readFileSync(join(dir, n)) }));
 }
 
+// A copy of a turn's files in the work folder, with the colors.cfg given.
+function turnCopy(dir, name, colours) {
+  const copy = join(work, name);
+  mkdirSync(copy);
+  for (const n of readdirSync(dir)) if (n !== "colors.cfg") copyFileSync(join(dir, n), join(copy, n));
+  copyFileSync(colours, join(copy, "colors.cfg"));
+  return copy;
+}
+
 async function textScreen() {
   await page.waitForFunction(() => window.vantor.ended(), null, { timeout: 20000 });
   return page.evaluate(() => ({
@@ -235,6 +261,9 @@ try {
   const exit = headless(demo, [...menuSteps, ["click 20 12"]], "demo-exit");
   await perform("click 20 12");
   await sameEnding(exit, "Exit");
+  // The program clears the console as it ends: "Start again" alone.
+  check(await page.evaluate(() => document.getElementById("console").textContent) === "",
+        "Exit: the text screen's console is cleared");
 
   // Start again: the same turn from its beginning.
   await page.click("#start-again");
@@ -252,6 +281,8 @@ try {
   await page.setInputFiles("#open-files", turnFilesOf(large, (n) => n.toUpperCase()));
   await settled();
   check(await page.evaluate(() => document.getElementById("text-screen").hidden), "picker: the turn runs");
+  const named = await page.textContent("#turn-name");
+  check(named === "Kestrel Throne (#7), Turn 57, Year 2688", `picker: the bar names the turn by its listing's title (${named})`);
   await sameAsHeadless(large, [
     ["move 320 240"],
     ["click 300 300"],
@@ -305,9 +336,9 @@ try {
 
 // A fatal stop: the console's text on the text screen, status 1, as on the desktop.
 try {
-  const lone = join(work, "empire-only");
+  const lone = join(work, "no-planets");
   mkdirSync(lone);
-  copyFileSync(join(source, "examples/demo/empire.txt"), join(lone, "empire.txt"));
+  for (const n of ["empire.txt", "colors.cfg"]) copyFileSync(join(source, "examples/demo", n), join(lone, n));
   const reference = headless(lone, [["move 320 240"]], "fatal");
   await page.setInputFiles("#open-files", turnFilesOf(lone, (n) => n.toUpperCase()));
   await sameEnding(reference, "fatal stop");
@@ -328,12 +359,16 @@ try {
   await page.waitForFunction(() => !window.vantor.ended(), null, { timeout: 20000 });
   await settled();
   await sameAsHeadless(minimal, [["move 320 240"], ["click 300 300"]], "drop");
+  const unnamed = await page.textContent("#turn-name");
+  check(unnamed === "a turn with no name in its files", `drop: files that state no turn are named so (${unnamed})`);
 
   const demoBox = join(source, "examples/demo-box");
   await page.setInputFiles("#open-folder", demoBox);
   await page.waitForFunction(() => !window.vantor.ended(), null, { timeout: 20000 });
   await settled();
   await sameAsHeadless(demoBox, [["move 320 240"], ["click 300 300"]], "folder");
+  const folderName = await page.textContent("#turn-name");
+  check(folderName === "demo-box", `folder: the bar names the turn by its folder (${folderName})`);
 } catch (e) {
   check(false, "the drop and folder runs: " + e.stack);
 }
@@ -356,8 +391,11 @@ try {
   ], "colours");
   const written = readFileSync(join(saved, "colors.cfg"));
   check(!written.equals(readFileSync(join(demo, "colors.cfg"))), "colours: the headless Save changed colors.cfg");
-  await page.waitForFunction(() => localStorage.getItem("vantor.colors.demo") !== null, null, { timeout: 5000 });
-  const kept = Buffer.from(await page.evaluate(() => localStorage.getItem("vantor.colors.demo")), "base64");
+  // The demo is known by its empire.txt, as every turn is.
+  const demoKey = await page.evaluate(() => "vantor.colors." + window.vantor.turnKey());
+  check(demoKey !== "vantor.colors.demo", `colours: the demo's are kept by its empire.txt (${demoKey})`);
+  await page.waitForFunction((key) => localStorage.getItem(key) !== null, demoKey, { timeout: 5000 });
+  const kept = Buffer.from(await page.evaluate((key) => localStorage.getItem(key), demoKey), "base64");
   check(kept.equals(written), "colours: the browser keeps the bytes Save wrote");
 
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download-colors")]);
@@ -370,8 +408,17 @@ try {
   await settled();
   await sameAsHeadless(saved, [["move 320 240"], ["click 300 300"]], "colours-kept");
 
+  // The same files opened from disk are the same turn: the colours come with them.
+  await page.setInputFiles("#open-files", turnFilesOf(demo));
+  await page.waitForFunction(() => !window.vantor.ended() && document.getElementById("turn-name").textContent !== "the demo turn",
+                             null, { timeout: 20000 });
+  await settled();
+  await sameAsHeadless(saved, [["move 320 240"], ["click 300 300"]], "colours-kept-from-disk");
+  await page.goto(address);
+  await settled();
+
   await page.click("#forget-colors");
-  await page.waitForFunction(() => localStorage.getItem("vantor.colors.demo") === null, null, { timeout: 5000 });
+  await page.waitForFunction((key) => localStorage.getItem(key) === null, demoKey, { timeout: 5000 });
   await settled();
   await sameAsHeadless(demo, [["move 320 240"], ["click 300 300"]], "colours-forgotten");
 } catch (e) {
@@ -405,6 +452,204 @@ try {
   samePixels(await canvasRgb(), readPalettePng(again.snapshots[0]), "speed: the next run's Mouse dialog shows 5");
 } catch (e) {
   check(false, "the speed run: " + e.stack);
+}
+
+// Colours saved before the demo was known by its empire.txt come along to it.
+try {
+  const saved = readFileSync(join(work, "demo-saved", "colors.cfg"));
+  await page.evaluate((b64) => { localStorage.clear(); localStorage.setItem("vantor.colors.demo", b64); }, saved.toString("base64"));
+  await page.goto(address);
+  await settled();
+  await sameAsHeadless(join(work, "demo-saved"), [["move 320 240"], ["click 300 300"]], "colours-moved");
+  check(await page.evaluate(() => localStorage.getItem("vantor.colors.demo") === null),
+        "colours: the old demo key is given up for the empire.txt one");
+} catch (e) {
+  check(false, "the moved colours run: " + e.stack);
+}
+
+// A turn as downloaded from the board has no colors.cfg: it starts with the
+// default table, or with the colours of the player's last turn opened.
+try {
+  const bare = (dir) => turnFilesOf(dir).filter((f) => f.name !== "colors.cfg");
+  await page.evaluate(() => localStorage.clear());
+  await page.goto(address);
+  await settled();
+  await page.setInputFiles("#open-files", bare(demo));
+  await page.waitForFunction(() => document.getElementById("turn-name").textContent !== "the demo turn", null, { timeout: 20000 });
+  await settled();
+  check(await page.evaluate(() => !window.vantor.ended()), "no colors.cfg: the turn runs, no fatal stop");
+  check(await page.textContent("#message") === "This turn came without colors.cfg: it starts with the default colours.",
+        "no colors.cfg: the bar says the default colours are used");
+  // data/colors.cfg is the default table; a headless run on the same files with it.
+  const withDefault = turnCopy(demo, "default-colours", join(source, "data/colors.cfg"));
+  await sameAsHeadless(withDefault, [["move 320 240"], ["click 300 300"]], "default-colours");
+
+  // A turn of the player's own with other colours, then a bare one: those colours.
+  const own = turnCopy(join(source, "examples/large"), "own-colours", join(work, "demo-saved", "colors.cfg"));
+  await page.setInputFiles("#open-files", turnFilesOf(own));
+  await page.waitForFunction(() => document.getElementById("turn-name").textContent.includes("Kestrel"), null, { timeout: 20000 });
+  await settled();
+  const demoBox = join(source, "examples/demo-box");
+  await page.setInputFiles("#open-files", bare(demoBox));
+  await page.waitForFunction(() => document.getElementById("message").textContent.includes("last turn"), null, { timeout: 20000 });
+  await settled();
+  check(await page.textContent("#message") === "This turn came without colors.cfg: it starts with the colours of the last turn opened.",
+        "no colors.cfg: the bar says the last turn's colours are used");
+  const withLast = turnCopy(demoBox, "last-colours", join(own, "colors.cfg"));
+  await sameAsHeadless(withLast, [["move 320 240"], ["click 300 300"]], "last-turns-colours");
+  // Kept as the turn's own: "Download colors.cfg" gives them.
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download-colors")]);
+  const file = join(work, "bare-downloaded.cfg");
+  await download.saveAs(file);
+  check(readFileSync(file).equals(readFileSync(join(own, "colors.cfg"))), "no colors.cfg: the download is the colours it started with");
+} catch (e) {
+  check(false, "the no-colors.cfg runs: " + e.stack);
+}
+
+// The bar and the stage: every button by Tab, the drop hint legible over the
+// picture, the picture inside the stage when a message wraps the bar.
+try {
+  await page.evaluate(() => localStorage.clear());  // no saved colours: nothing to forget
+  await page.goto(address);
+  await settled();
+  await page.evaluate(() => document.activeElement && document.activeElement.blur());
+  const order = [];
+  for (let i = 0; i < 6; ++i) {
+    await page.keyboard.press("Tab");
+    order.push(await page.evaluate(() => document.activeElement.id));
+  }
+  check(JSON.stringify(order.slice(0, 4)) === JSON.stringify(["open-turn", "open-dir", "download-colors", "screenshot"]),
+        `Tab: the bar's buttons in order (${order.join(", ")})`);
+  // The browser hands its file choosers to the test once it is listening; a round
+  // trip makes sure it is before a key is pressed.
+  const choosers = [];
+  const onChooser = (c) => choosers.push(c);
+  page.on("filechooser", onChooser);
+  await page.evaluate(() => 0);
+  const chooserOf = async (id, key) => {
+    const before = choosers.length;
+    await page.focus(id);
+    await page.keyboard.press(key);
+    for (let i = 0; i < 200 && choosers.length === before; ++i) await page.waitForTimeout(100);
+    return choosers.length > before ? choosers[choosers.length - 1] : null;
+  };
+  const chooser = await chooserOf("#open-turn", "Enter");
+  check(chooser !== null && chooser.isMultiple(), "Tab: Enter on Open turn… opens the file chooser for several files");
+  if (chooser) await chooser.setFiles([]);  // answered, as a cancel, before the next
+  const folderChooser = await chooserOf("#open-dir", "Space");
+  check(folderChooser !== null &&
+        await folderChooser.element().evaluate((input) => input.id === "open-folder" && input.webkitdirectory),
+        "Tab: Space on Open folder… opens the folder chooser");
+  page.off("filechooser", onChooser);
+
+  await page.evaluate(() => document.dispatchEvent(new DragEvent("dragenter", { bubbles: true, cancelable: true })));
+  const hint = await page.evaluate(() => {
+    const text = document.querySelector("#drop-hint span");
+    return { shown: !document.getElementById("drop-hint").hidden, background: getComputedStyle(text).backgroundColor };
+  });
+  check(hint.shown && hint.background === "rgb(0, 0, 0)", `drop hint: shown on a black ground (${JSON.stringify(hint)})`);
+  await page.evaluate(() => document.dispatchEvent(new DragEvent("dragleave", { bubbles: true })));
+
+  // At 1280 x 1024 a refusal's message wraps the bar onto a second line.
+  await page.goto(address);  // without the message of the cancelled chooser
+  await settled();
+  await page.setViewportSize({ width: 1280, height: 1024 });
+  const barBefore = await page.evaluate(() => document.getElementById("bar").getBoundingClientRect().height);
+  await page.setInputFiles("#open-files", [{ name: "notes.doc", mimeType: "text/plain", buffer: Buffer.from("notes") }]);
+  await page.waitForFunction(() => document.getElementById("message").textContent !== "", null, { timeout: 5000 });
+  await page.waitForTimeout(200);
+  const fit = await page.evaluate(() => {
+    const box = document.getElementById("frame").getBoundingClientRect();
+    const stage = document.getElementById("stage").getBoundingClientRect();
+    return { bar: document.getElementById("bar").getBoundingClientRect().height, top: box.top - stage.top,
+             bottom: stage.bottom - box.bottom, w: box.width * devicePixelRatio };
+  });
+  check(fit.bar > barBefore, `layout: the message wraps the bar (${barBefore} -> ${fit.bar} px)`);
+  check(fit.top >= 0 && fit.bottom >= 0 && Math.abs(fit.top - fit.bottom) <= 1 && fit.w % 640 === 0,
+        `layout: the picture is inside the stage again and centred, at a whole scale (${JSON.stringify(fit)})`);
+  await page.setViewportSize({ width: 1300, height: 1000 });
+} catch (e) {
+  check(false, "the bar and stage run: " + e.stack);
+}
+
+// Window sizes and a high-density screen: a whole scale in device pixels that fits.
+for (const view of [{ width: 800, height: 600, deviceScaleFactor: 1 }, { width: 1920, height: 1080, deviceScaleFactor: 1 },
+                    { width: 800, height: 600, deviceScaleFactor: 2 }]) {
+  const what = `${view.width} x ${view.height} at ${view.deviceScaleFactor}x`;
+  try {
+    const other = await browser.newContext({ viewport: { width: view.width, height: view.height }, deviceScaleFactor: view.deviceScaleFactor });
+    const p = await other.newPage();
+    p.on("pageerror", (e) => check(false, `${what}: no error on the page: ` + e.message));
+    await p.goto(address);
+    await p.waitForFunction(() => window.vantor && window.vantor.settled(), null, { timeout: 20000 });
+    const fit = await p.evaluate(() => {
+      const box = document.getElementById("frame").getBoundingClientRect();
+      const stage = document.getElementById("stage").getBoundingClientRect();
+      return { w: box.width * devicePixelRatio, h: box.height * devicePixelRatio, top: box.top - stage.top,
+               bottom: stage.bottom - box.bottom, left: box.left - stage.left, right: stage.right - box.right };
+    });
+    check(fit.w % 640 === 0 && fit.w / 640 === fit.h / 480 && fit.top >= 0 && fit.bottom >= 0 && fit.left >= 0 && fit.right >= 0,
+          `${what}: the picture fits at a whole scale (${JSON.stringify(fit)})`);
+    await other.close();
+  } catch (e) {
+    check(false, `the ${what} run: ` + e.stack);
+  }
+}
+
+// Before any turn has started (the demo cannot be fetched): the buttons say so.
+try {
+  const other = await browser.newContext({ viewport: { width: 1300, height: 1000 } });
+  const p = await other.newPage();
+  const errors = [];
+  p.on("pageerror", (e) => errors.push(e.message));
+  await p.route("**/demo/**", (r) => r.fulfill({ status: 404, body: "" }));
+  await p.goto(address);
+  await p.waitForFunction(() => document.getElementById("message").textContent.includes("demo turn could not be loaded"),
+                          null, { timeout: 20000 });
+  await p.click("#download-colors");
+  check(errors.length === 0, `no turn: "Download colors.cfg" throws nothing (${errors.join("; ")})`);
+  check(await p.textContent("#message") === "No turn has started yet: wait for the demo turn, or open a turn.",
+        "no turn: \"Download colors.cfg\" says why there is nothing to download");
+  await other.close();
+} catch (e) {
+  check(false, "the no-turn run: " + e.stack);
+}
+
+// A slow link (1.5 Mbit/s): the download's progress is shown, then the picture.
+try {
+  const other = await browser.newContext({ viewport: { width: 1300, height: 1000 } });
+  const p = await other.newPage();
+  const net = await other.newCDPSession(p);
+  await net.send("Network.enable");
+  await net.send("Network.emulateNetworkConditions",
+                 { offline: false, latency: 20, downloadThroughput: 1.5e6 / 8, uploadThroughput: 1.5e6 / 8 });
+  await p.goto(address);
+  await p.waitForFunction(() => {
+    const bar = document.getElementById("loading-bar");
+    return !document.getElementById("loading").hidden && bar.value > 0 && bar.value < bar.max;
+  }, null, { timeout: 20000, polling: 50 });
+  const shown = await p.textContent("#loading-text");
+  check(/^Loading VANTOR… \d[\d,]* of 1,\d{3} KiB$/.test(shown), `slow link: the progress is said ("${shown}")`);
+  await p.waitForFunction(() => window.vantor && window.vantor.settled(), null, { timeout: 60000 });
+  check(await p.evaluate(() => document.getElementById("loading").hidden), "slow link: the progress goes once the program runs");
+  await other.close();
+} catch (e) {
+  check(false, "the slow link run: " + e.stack);
+}
+
+// Precompressed files, sent by a server that can: the page runs the same on them.
+try {
+  served.sendCompressed = true;
+  served.sent.clear();
+  await page.goto(address);
+  await settled();
+  await sameAsHeadless(demo, [["move 320 240"], ["click 300 300"]], "compressed");
+  const wasm = served.sent.get("/vantor.wasm");
+  check(wasm === readFileSync(join(pageDir, "vantor.wasm.gz")).length, `compressed: vantor.wasm sent as its .gz (${wasm} bytes)`);
+  served.sendCompressed = false;
+} catch (e) {
+  served.sendCompressed = false;
+  check(false, "the compressed run: " + e.stack);
 }
 
 // The soak's random hand, the same in the page and headless: every menu, panel and
@@ -467,12 +712,21 @@ for (const { seed, sample, picked } of soaks) {
   }
 }
 
-// The page is small: its files together, compressed as a server would send them.
+// The page is small: its files together, compressed as a server would send them;
+// each precompressed file is its file.
 {
-  let total = 0;
-  for (const name of ["index.html", "page.js", "page.css", "icon.png", "vantor.js", "vantor.wasm", ...readdirSync(join(pageDir, "demo")).map((n) => "demo/" + n)])
-    total += gzipSync(readFileSync(join(pageDir, name)), { level: 9 }).length;
-  console.log(`size: the page's files are ${(total / 1024).toFixed(0)} KiB compressed`);
+  let total = 0, raw = 0;
+  const names = ["index.html", "page.js", "page.css", "icon.png", "vantor.js", "vantor.wasm", "colors.cfg",
+                 ...readdirSync(join(pageDir, "demo")).filter((n) => !n.endsWith(".gz")).map((n) => "demo/" + n)];
+  for (const name of names) {
+    const bytes = readFileSync(join(pageDir, name));
+    raw += bytes.length;
+    total += gzipSync(bytes, { level: 9 }).length;
+    if (name !== "icon.png")
+      check(existsSync(join(pageDir, name + ".gz")) && gunzipSync(readFileSync(join(pageDir, name + ".gz"))).equals(bytes),
+            `size: ${name}.gz holds ${name}`);
+  }
+  console.log(`size: the page's files are ${(raw / 1024).toFixed(0)} KiB, ${(total / 1024).toFixed(0)} KiB compressed`);
   check(total < 2 * 1024 * 1024, "size: below 2 MB compressed");
 }
 

@@ -17,6 +17,7 @@ void headless_backend::next_step(pointer_model& pointer) {
                 continue;
             }
             case script_step::move: pointer.move_absolute(step.x, step.y); break;
+            case script_step::key_move: pointer.move_by_key(step.x, step.y, step.stride); break;
             case script_step::press: buttons_ = step.buttons; break;
             case script_step::release: buttons_ = 0; break;
             case script_step::hold: remaining_ = step.polls; if (remaining_ == 0) continue; return;

@@ -1,5 +1,7 @@
 #include "platform/headless/script.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <sstream>
@@ -20,6 +22,39 @@ bool parse_buttons(const std::string& word, int& bits) {
     else if (word == "both") bits = 3;
     else return false;
     return true;
+}
+
+std::string lower(std::string word) {
+    std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
+    return word;
+}
+
+// An arrow key's strides, in screen directions.
+struct arrow {
+    const char* name;
+    int dx, dy;
+};
+constexpr arrow arrows[] = {{"left", -1, 0}, {"right", 1, 0}, {"up", 0, -1}, {"down", 0, 1}};
+
+// `key [Shift+|Ctrl+]NAME`: an arrow moves the pointer, Space or Enter clicks (Shift:
+// the right button).
+std::string parse_key(const std::string& name, std::vector<script_step>& steps) {
+    std::string key = lower(name);
+    const bool shift = key.starts_with("shift+"), ctrl = key.starts_with("ctrl+");
+    if (shift || ctrl) key.erase(0, key.find('+') + 1);
+    for (const arrow& a : arrows) {
+        if (key != a.name) continue;
+        const key_stride stride = shift ? key_stride::pixel : ctrl ? key_stride::ten_cells : key_stride::cell;
+        steps.push_back(script_step::key_moving(a.dx, a.dy, stride));
+        return "";
+    }
+    if (key == "space" || key == "enter") {
+        if (ctrl) return "Ctrl goes with the arrow keys only";
+        steps.push_back(script_step::pressing(shift ? 2 : 1));
+        steps.push_back(script_step::releasing());
+        return "";
+    }
+    return "key takes Left, Right, Up, Down, Space or Enter, after Shift+ or Ctrl+ or alone";
 }
 
 // One line into steps; returns an empty string or what is wrong with it.
@@ -56,6 +91,10 @@ std::string parse_line(const std::vector<std::string>& w, const std::string& bas
         if (args != 1 || !parse_int(w[1], polls) || polls < 0) return "hold takes a number of polls (0 or more)";
         steps.push_back(script_step::holding(polls));
         return "";
+    }
+    if (verb == "key") {
+        if (args != 1) return "key takes one key name";
+        return parse_key(w[1], steps);
     }
     if (verb == "snapshot") {
         if (args != 1) return "snapshot takes one file name";

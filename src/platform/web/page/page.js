@@ -10,6 +10,7 @@
   const speedFile = "/home/web_user/.config/vantor/mouse-speed";
   const storageKey = {
     colors: (turn) => "vantor.colors." + turn,
+    lastColors: "vantor.colors.last",  // of the last turn of the player's own opened
     speed: "vantor.mouse-speed",
   };
 
@@ -53,6 +54,16 @@
       say("The browser did not keep the colours: " + e.message);
     }
   }
+  // Colours kept under a turn's old key come along to its new one.
+  function moveStored(from, to) {
+    try {
+      const v = localStorage.getItem(from);
+      if (v !== null && localStorage.getItem(to) === null) localStorage.setItem(to, v);
+      localStorage.removeItem(from);
+    } catch (e) {
+      // storage switched off: nothing was kept
+    }
+  }
   // A turn is known by its empire.txt: the same listing, the same saved colours.
   function turnKeyOf(bytes) {
     let h = 0x811c9dc5;
@@ -86,30 +97,82 @@
       const response = await fetch("demo/" + name);
       if (response.ok) files.set(name, { name, bytes: new Uint8Array(await response.arrayBuffer()) });
     }));
-    return { label: "the demo turn", key: "demo", files };
+    const key = keyOf(files);
+    moveStored(storageKey.colors("demo"), storageKey.colors(key));
+    return { label: "the demo turn", key, files, demo: true };
   }
 
-  async function turnOf(fileList) {
+  // folder: the name of the folder the files came from, when the browser says it.
+  async function turnOf(fileList, folder) {
     const files = new Map();
     for (const file of fileList) {
       const name = file.name.toLowerCase();
       if (turnFiles.includes(name)) files.set(name, { name: file.name, bytes: new Uint8Array(await file.arrayBuffer()) });
     }
     if (files.size === 0) return null;
+    return { label: folder || statedTurn(files) || "a turn with no name in its files", key: keyOf(files), files };
+  }
+
+  function keyOf(files) {
     const empire = files.get("empire.txt");
-    const key = empire ? turnKeyOf(empire.bytes) : "no-empire";
-    const names = [...files.values()].map((f) => f.name).join(", ");
-    return { label: names, key, files };
+    return empire ? turnKeyOf(empire.bytes) : "no-empire";
+  }
+
+  // The title line a listing starts with, "Vexari Concord (#4)  Turn 31  Year 3127",
+  // as the bar's name of the turn: the first of the files' opening lines that gives
+  // a year, without its frame.
+  function statedTurn(files) {
+    for (const name of ["empire.txt", "report.txt", "planet.txt"]) {
+      const f = files.get(name);
+      if (!f) continue;
+      const lines = new TextDecoder("latin1").decode(f.bytes.subarray(0, 2000)).split("\n").slice(0, 8);
+      for (const line of lines) {
+        const plain = line.replace(/[^\x20-\x7e]/g, " ").replace(/^[\s*=-]+|[\s*=-]+$/g, "");
+        if (/\bYear\s+\d+/.test(plain)) return plain.replace(/\s{2,}/g, ", ");
+      }
+    }
+    return null;
+  }
+
+  // The folder a picked file lies in ("turn31/empire.txt"), if it was picked with one.
+  function folderOf(fileList) {
+    const path = fileList.length ? fileList[0].webkitRelativePath || "" : "";
+    return path.includes("/") ? path.slice(0, path.indexOf("/")) : null;
   }
 
   // Colours saved in this browser for this turn come back, over the turn's own
-  // colors.cfg: they are the later choice.
-  function filesToWrite(t) {
-    const kept = stored(storageKey.colors(t.key));
+  // colors.cfg: they are the later choice. A turn as downloaded from the board has
+  // no colors.cfg: it starts with the player's colours of the last turn opened,
+  // else the default table, and keeps them as its own.
+  async function filesToWrite(t) {
+    t.coloursFrom = null;
+    let kept = stored(storageKey.colors(t.key));
+    if (!kept && !t.files.has("colors.cfg")) {
+      const last = t.forgotten ? null : stored(storageKey.lastColors);
+      kept = last || await defaultColours();
+      if (!kept) return [...t.files.values()];
+      store(storageKey.colors(t.key), kept);
+      t.coloursFrom = last ? "the colours of the last turn opened" : "the default colours";
+    }
     if (!kept) return [...t.files.values()];
     const files = [...t.files.values()].filter((f) => f.name.toLowerCase() !== "colors.cfg");
     files.push({ name: (t.files.get("colors.cfg") || { name: "colors.cfg" }).name, bytes: kept });
     return files;
+  }
+
+  let defaultTable = null;
+  function defaultColours() {
+    if (!defaultTable) {
+      defaultTable = fetch("colors.cfg").then((r) => (r.ok ? r.arrayBuffer() : null))
+        .then((b) => (b ? new Uint8Array(b) : null), () => null);
+      defaultTable.then((b) => { if (!b) defaultTable = null; });
+    }
+    return defaultTable;
+  }
+
+  // The colours a turn of the player's own ran with, for a turn that comes without.
+  function keepAsLast(t, colors) {
+    if (!t.demo && colors && colors.length) store(storageKey.lastColors, colors);
   }
 
   function forgetColours() {
@@ -128,14 +191,57 @@
   // Streaming needs the server to call the file application/wasm; not every one does.
   function compileProgram() {
     if (!compiled) {
-      const plain = () => fetch("vantor.wasm").then((r) => {
+      const plain = () => fetchCounted("vantor.wasm").then((r) => {
         if (!r.ok) throw new Error("vantor.wasm: " + r.status + " " + r.statusText);
         return r.arrayBuffer();
       }).then((b) => WebAssembly.compile(b));
-      compiled = (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetch("vantor.wasm")).catch(plain) : plain());
-      compiled.catch(() => { compiled = null; });
+      compiled = (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetchCounted("vantor.wasm")).catch(plain) : plain());
+      compiled.then(() => { el("loading").hidden = true; }, () => {
+        compiled = null;
+        el("loading").hidden = true;
+      });
     }
     return compiled;
+  }
+
+  // The program's download, its progress shown as it comes. A compressed answer's
+  // length is not that of the bytes read, so then only the bytes so far are said.
+  async function fetchCounted(url) {
+    const response = await fetch(url);
+    if (!response.ok || !response.body) return response;
+    const total = response.headers.get("Content-Encoding") ? 0 : Number(response.headers.get("Content-Length")) || 0;
+    const reader = response.body.getReader();
+    let received = 0;
+    showLoading(0, total);
+    const counted = new ReadableStream({
+      async pull(controller) {
+        const { done, value } = await reader.read();
+        if (done) {
+          controller.close();
+          return;
+        }
+        received += value.length;
+        showLoading(received, total);
+        controller.enqueue(value);
+      },
+      cancel(reason) {
+        return reader.cancel(reason);
+      },
+    });
+    return new Response(counted, { status: response.status, statusText: response.statusText, headers: response.headers });
+  }
+
+  function showLoading(received, total) {
+    const kib = (n) => Math.round(n / 1024).toLocaleString("en");
+    const bar = el("loading-bar");
+    if (total) {
+      el("loading-text").textContent = "Loading VANTOR… " + kib(received) + " of " + kib(total) + " KiB";
+      bar.max = total;
+      bar.value = Math.min(received, total);
+    } else {
+      el("loading-text").textContent = "Loading VANTOR… " + kib(received) + " KiB";
+      bar.removeAttribute("value");
+    }
   }
 
   class Run {
@@ -165,6 +271,7 @@
     // -- called by the program (web_backend.cpp) --
 
     open(palette, arrowRows, arrowWidth, arrowHeight) {
+      el("loading").hidden = true;
       // Palette entries are 0xRRGGBB; the canvas takes bytes R, G, B, A.
       for (let i = 0; i < 16; ++i) {
         const c = palette[i];
@@ -242,6 +349,7 @@
       if (colors && !sameBytes(colors, this.kept.colors)) {
         if (this.kept.colors) {
           store(storageKey.colors(this.turn.key), colors);
+          keepAsLast(this.turn, colors);
           el("forget-colors").hidden = false;
         }
         this.kept.colors = colors;
@@ -260,9 +368,20 @@
     finish(status) {
       if (this.ended) return;
       this.keepSavedFiles(true);
+      this.flushConsole();
       this.stop();
       this.status = status;
       showTextScreen(this.text);
+    }
+    // The console holds back an unfinished line, such as the clear the program
+    // ends with; closing it at the end hands that over too.
+    flushConsole() {
+      try {
+        const out = this.module && this.module.FS.getStream(1);
+        if (out) this.module.FS.close(out);
+      } catch (e) {
+        // nothing held back
+      }
     }
     print(line) {
       // The console's own control sequences: a clear, and colour resets.
@@ -329,7 +448,11 @@
       say("VANTOR could not be loaded: " + e.message);
       return;
     }
-    const files = filesToWrite(t);
+    const files = await filesToWrite(t);
+    if (r !== run) return;
+    if (t.coloursFrom) say("This turn came without colors.cfg: it starts with " + t.coloursFrom + ".");
+    const colours = files.find((f) => f.name.toLowerCase() === "colors.cfg");
+    keepAsLast(t, colours && colours.bytes);
     el("forget-colors").hidden = !stored(storageKey.colors(t.key));
     const speed = stored(storageKey.speed);
     const module = await createVantor({
@@ -455,13 +578,16 @@
     }
   });
   window.addEventListener("resize", layout);
+  // The bar can grow (a message that wraps it) and shrink the stage without the
+  // window changing.
+  new ResizeObserver(() => layout()).observe(stage);
 
   // ---- the bar ----
 
-  async function openFiles(fileList) {
+  async function openFiles(fileList, folder) {
     let t;
     try {
-      t = await turnOf(fileList);
+      t = await turnOf(fileList, folder);
     } catch (e) {
       say("The files could not be read: " + e.message);
       return;
@@ -473,20 +599,26 @@
     await startRun(t);
   }
 
-  el("open-files").addEventListener("change", (e) => {
-    openFiles([...e.target.files]);
-    e.target.value = "";
-  });
-  el("open-folder").addEventListener("change", (e) => {
-    openFiles([...e.target.files]);
-    e.target.value = "";
-  });
+  el("open-turn").addEventListener("click", () => el("open-files").click());
+  el("open-dir").addEventListener("click", () => el("open-folder").click());
+  for (const id of ["open-files", "open-folder"]) {
+    el(id).addEventListener("change", (e) => {
+      const files = [...e.target.files];
+      openFiles(files, folderOf(files));
+      e.target.value = "";
+    });
+  }
   el("start-again").addEventListener("click", () => startRun(turn));
   el("forget-colors").addEventListener("click", () => {
     forgetColours();
+    turn.forgotten = true;
     startRun(turn);
   });
   el("download-colors").addEventListener("click", () => {
+    if (!turn) {
+      say("No turn has started yet: wait for the demo turn, or open a turn.");
+      return;
+    }
     const bytes = (run && run.module && readColorsFile(run.module)) || stored(storageKey.colors(turn.key));
     if (!bytes) {
       say("This turn has no colors.cfg yet.");
@@ -523,13 +655,16 @@
     e.preventDefault();
     dragDepth = 0;
     el("drop-hint").hidden = true;
-    openFiles(await droppedFiles(e.dataTransfer));
+    const dropped = await droppedFiles(e.dataTransfer);
+    openFiles(dropped.files, dropped.folder);
   });
 
-  // A dropped folder gives its own files (one level: a turn is one folder).
+  // A dropped folder gives its own files (one level: a turn is one folder), and
+  // its name.
   async function droppedFiles(transfer) {
     const entries = [...transfer.items].map((i) => i.webkitGetAsEntry && i.webkitGetAsEntry()).filter(Boolean);
-    if (!entries.some((en) => en.isDirectory)) return [...transfer.files];
+    if (!entries.some((en) => en.isDirectory)) return { files: [...transfer.files], folder: null };
+    const folders = entries.filter((en) => en.isDirectory);
     const files = [];
     const fileOf = (entry) => new Promise((ok) => entry.file(ok, () => ok(null)));
     for (const entry of entries) {
@@ -542,7 +677,7 @@
         for (const child of batch) if (child.isFile) files.push(await fileOf(child));
       }
     }
-    return files.filter(Boolean);
+    return { files: files.filter(Boolean), folder: folders.length === 1 ? folders[0].name : null };
   }
 
   // What the browser test reads.
@@ -558,6 +693,7 @@
   };
 
   layout();
+  compileProgram().catch((e) => say("VANTOR could not be loaded: " + e.message));
   demoTurn().then((t) => {
     if (t.files.size === 0) {
       say("The demo turn could not be loaded: open this page through a web server (see the README), or open a turn.");

@@ -1,31 +1,19 @@
-// The main module: the tables, the main loop over the menu bar, shutdown, and the
-// fatal-error exit.
-#include "shell/vantor.h"
+// The main module: the tables, the main loop over the menu bar, shutdown.
+#include "program/vantor.h"
 
-#include <string>
-
-#include "build_settings.h"
 #include "fleet/fleet_menu.h"
 #include "general/general_menu.h"
 #include "planet/planet_menu.h"
-#include "platform/console.h"
-#include "platform/program_end.h"
-#include "platform/surface.h"
+#include "shell/init.h"
 #include "shell/redraw.h"
+#include "ui/fatal.h"
 #include "ui/menu_bar.h"
-#include "ui/mouse_settings.h"
 #include "ui/mouse.h"
+#include "ui/mouse_settings.h"
 
 namespace vantor {
 
 namespace {
-
-void return_to_text_mode() {
-    close_graph();
-    console_text_mode();
-    console_text_color(LIGHTGRAY);
-    console_clear();
-}
 
 bool clicked(menu_item item) { return main_loop_click(menu_bar[item].box); }
 
@@ -65,20 +53,6 @@ void vantor_main() {
     }
     press_exit();
     return_to_text_mode();
-}
-
-void error(const char* file_name, int line) {
-    return_to_text_mode();
-    console_print("Error in " + std::string(file_name) + " on line " + std::to_string(line) + "\n\n");
-    console_print("Make sure that you have the following files\n");
-    console_print("and that they are located in the same directory:\n");
-    console_print("Empire.txt - Detailed empire listing\n");
-    console_print("Report.txt - all of your reports\n");
-    console_print("Planet.txt - Total planet database\n");
-    console_print("Colors.cfg - colors of all the empires\n\n");
-    console_print("Please call " VANTOR_SUPPORT_NAME "\n");
-    console_print(VANTOR_SUPPORT_PHONE " and report the error\n");
-    end_program(1);
 }
 
 }  // namespace vantor

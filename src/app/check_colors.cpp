@@ -1,0 +1,62 @@
+#include "app/check_colors.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "data/color_check.h"
+#include "data/colors.h"
+#include "data/turn_file.h"
+
+namespace vantor {
+
+namespace {
+
+constexpr int bad_folder_status = 2;
+
+// One decimal, cut rather than rounded, so a difference just below the threshold
+// never reads as the threshold itself.
+std::string one_decimal(double d) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", std::floor(d * 10) / 10);
+    return text;
+}
+
+}  // namespace
+
+int check_colors(const std::string& dir, std::ostream& out, std::ostream& err) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        err << "vantor: '" << dir << "' does not exist or is not a directory\n";
+        return bad_folder_status;
+    }
+    // Found by the program's own rule (exact name first, then any case), which looks in
+    // the current directory.
+    const fs::path previous = fs::current_path(ec);
+    turn_file file;
+    bool opened = false;
+    if (!ec) {
+        fs::current_path(dir, ec);
+        opened = !ec && file.open("colors.cfg");
+        fs::current_path(previous, ec);
+    }
+    if (!opened) {
+        err << "vantor: there is no readable colors.cfg in '" << dir << "'\n";
+        return bad_folder_status;
+    }
+    color_pairs colors{};
+    read_colors(file, colors, 0, stored_pair_count - 1);
+
+    const auto found = look_alike_entries(colors);
+    for (const look_alike& pair : found)
+        out << vision_name(pair.seen_by) << ": " << pair.first << " looks like " << pair.second
+            << ": CIEDE2000 " << one_decimal(pair.difference) << "\n";
+    const std::string rule = "CIEDE2000 below " + one_decimal(look_alike_below) +
+                             " under protanopia, deuteranopia or tritanopia";
+    if (found.empty()) out << "no entries look alike (" << rule << ")\n";
+    else out << found.size() << (found.size() == 1 ? " pair looks" : " pairs look") << " alike (" << rule << ")\n";
+    return found.empty() ? 0 : 1;
+}
+
+}  // namespace vantor
