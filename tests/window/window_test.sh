@@ -283,10 +283,12 @@ if [ -n "$slow_read" ]; then
         [ -n "$win" ] || { fail "long read: no window titled VANTOR"; continue; }
         sleep 2
         exited && { fail "long read (${way%:*}): the run ended before the read could"; continue; }
-        t0=$(date +%s%N)
+        # Timed from the moment the request is sent.
         if [ "${way%:*}" = close ]; then
             python3 "$tools/x11_close.py" "$win" || fail "long read: could not ask the window to close"
+            t0=$(date +%s%N)
         else
+            t0=$(date +%s%N)
             kill -INT "$pid"
         fi
         until_ok 5 exited
