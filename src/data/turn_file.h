@@ -45,7 +45,21 @@ public:
     // terminated. False, with buf empty, when nothing was left to read.
     bool read_line(char* buf, int n);
     // One character, or end_of_file.
-    int get_char();
+    int get_char() {
+        last_pos_ = pos_;
+        // Most characters: this byte and the next are in the buffer.
+        const std::uint64_t i = pos_ - base_;  // huge when pos_ is before the buffer
+        if (i < len_ && i + 1 < len_) {
+            const unsigned char c = static_cast<unsigned char>(buf_[std::size_t(i)]);
+            ++pos_;
+            if (c == '\r' && buf_[std::size_t(i) + 1] == '\n') {
+                ++pos_;
+                return '\n';
+            }
+            return c;
+        }
+        return get_char_at_edge();
+    }
     // Steps back over the last character read.
     void step_back();
     // Moves n characters forward.
@@ -72,6 +86,7 @@ private:
         return refill(p);
     }
     bool refill(std::uint64_t p);
+    int get_char_at_edge();
     unsigned char byte(std::uint64_t p) const { return static_cast<unsigned char>(buf_[std::size_t(p - base_)]); }
     void warn_about_line_ends(const std::string& path);
 
