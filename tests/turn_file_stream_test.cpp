@@ -88,7 +88,7 @@ TEST_F(TurnFileStream, EveryOperationGivesWhatTheWholeBytesGive) {
         int op = r < 400 ? 0 : r < 700 ? 1 : r < 790 ? 2 : r < 985 ? 3 : r < 997 ? 4 : 6;
         if (pick() % 40000 == 0) op = 5;
         const int arg = op == 0 ? line_sizes[pick() % 5]
-                        : op == 3 ? int(pick() % 200) - 5
+                        : op == 3 ? int(pick() % 2000) - 5
                                   : moves[pick() % 50 == 0 ? 5 : pick() % 5];
         const std::string got = step(file, op, arg);
         ASSERT_EQ(got, step(whole, op, arg)) << "step " << i << " op " << op << " arg " << arg;

@@ -59,7 +59,8 @@ bool turn_file::open(const std::string& name) {
         file_.close();
         return false;
     }
-    buf_.resize(buffer_size);
+    // A file smaller than the buffer is held whole, as its size asks no more.
+    buf_.resize(std::size_t(std::min<std::uint64_t>(buffer_size, std::max<std::uint64_t>(file_.size(), 1))));
     base_ = 0;
     len_ = 0;
     end_ = file_.size();

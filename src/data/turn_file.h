@@ -3,7 +3,7 @@
 // CR LF arrives as one line end, a Ctrl-Z ends the file, numbers are scanned as
 // "%d" into 16-bit integers. Every read stops at the end of the file.
 //
-// The file is read through a buffer of its own size, whatever the file's, so a
+// The file is read through a buffer of at most buffer_size bytes, so a
 // reader's memory does not grow with the file.
 #include <cstddef>
 #include <cstdint>
@@ -72,9 +72,10 @@ public:
     bool scan_int(short& value);
     bool at_end() { return !have(pos_); }
 
-    // The bytes held at once when reading a file, and how many of them are kept
-    // behind the read position when the buffer moves on (for move_back).
-    static constexpr std::size_t buffer_size = 64 * 1024;
+    // The most bytes held at once when reading a file (a turn as large as the large
+    // sample is held whole), and how many are kept behind the read position when the
+    // buffer moves on (for move_back).
+    static constexpr std::size_t buffer_size = 512 * 1024;
     static constexpr std::size_t kept_behind = 4 * 1024;
 
 private:
