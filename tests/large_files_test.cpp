@@ -176,30 +176,31 @@ TEST(LargeFiles, AFortyGigabyteListingIsTheFatalStopOfAListingThatCannotBeRead) 
     }
 }
 
-// Address-space limits from where the program can first be loaded up to a few MB
-// above: a run either does what it does without a limit, or an allocation fails and
-// it ends with status 1 and says so (or, for --render, fails its PNG with status 2
-// and says so); never by a signal.
+// Address-space limits from where each entry point can first be loaded (its
+// libraries mapped) up to a few MB above: a run either does what it does without a
+// limit, or an allocation fails and it ends with status 1 and says so (or, for
+// --render, fails its PNG with status 2 and says so); never by a signal.
 TEST(LargeFiles, MemoryRunningOutIsAFatalStopNeverAnAbort) {
     temp_dir turn, work;
     turn.copy_from("examples/demo");
-    const auto loads = [&](rlim_t as) {
-        const measured_run r = run_measured({"--version"}, turn.path(), as);
-        return r.exited && r.status == 0;
-    };
-    rlim_t low = 1u << 20, high = 256u << 20;  // loads at high, not at low
-    ASSERT_TRUE(loads(high));
-    while (high - low > (64u << 10)) {
-        const rlim_t mid = (low + high) / 2;
-        (loads(mid) ? high : low) = mid;
-    }
+    constexpr rlim_t fine = 8u << 10, coarse = 128u << 10;
     for (const auto& args : entry_points(work)) {
         const measured_run free = run_measured(args, turn.path());
+        const auto loads = [&](rlim_t as) {
+            const measured_run r = run_measured(args, turn.path(), as);
+            return !r.exited || r.status != 127;  // 127: a library could not be mapped
+        };
+        rlim_t low = 1u << 20, high = 256u << 20;  // loads at high, not at low
+        ASSERT_TRUE(loads(high)) << shown(args);
+        while (high - low > fine) {
+            const rlim_t mid = (low + high) / 2;
+            (loads(mid) ? high : low) = mid;
+        }
         bool ran_out = false;
-        for (rlim_t as = high; as < high + (4u << 20); as += 64u << 10) {
+        for (rlim_t as = high; as < high + (4u << 20); as += as < high + (256u << 10) ? fine : coarse) {
             const measured_run r = run_measured(args, turn.path(), as);
             ASSERT_TRUE(r.exited) << shown(args) << " under " << as << " bytes:\n" << r.err;
-            if (r.status == 127) continue;  // a library could not be loaded: before the program
+            if (r.status == 127) continue;  // a library could not be mapped: before the program
             const bool said = r.err.find("vantor: out of memory\n") != std::string::npos;
             ASSERT_TRUE((r.status == free.status && r.out == free.out) || (r.status == 1 && said) ||
                         (r.status == 2 && r.err.find("vantor: cannot write") != std::string::npos))
