@@ -39,8 +39,9 @@ install(CODE "
   endif()")
 install(FILES ${out}/vantor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/demo ${CMAKE_SOURCE_DIR}/examples/demo-box
-                  ${CMAKE_SOURCE_DIR}/examples/large
+                  ${CMAKE_SOURCE_DIR}/examples/large ${CMAKE_SOURCE_DIR}/examples/large-next
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor/examples)
+install(FILES ${data}/vantor.schema.json DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor)
 install(DIRECTORY ${data}/color-sets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor/color-sets)
 install(FILES ${data}/colors.cfg DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor)
 # Named by the AppStream id, as the desktop-id the metainfo launches.

@@ -39,7 +39,9 @@ TEST(PlanetExport, EmptyAndCutShortFiles) {
         {"", ""},
         {"no marker\n 3, 4  Alpha   #1  40\n", ""},
         {"(C)\n", ""},
-        {"(C)\n 3, 4  Alpha                 #1     40\n 5, 5  Cut short             N", "3,4,\"Alpha\",\"#\",1,40,\"\",\"\"\n"},
+        // The map draws a row whose file ends right after its owner code.
+        {"(C)\n 3, 4  Alpha                 #1     40\n 5, 5  Cut short             N",
+         "3,4,\"Alpha\",\"#\",1,40,\"\",\"\"\n5,5,\"Cut short\",\"N\",0,,\"\",\"\"\n"},
     };
     for (const auto& [text, rows] : cases) {
         turn_file f = file_of(text);
@@ -53,7 +55,7 @@ TEST(PlanetExport, WithoutPlanetTxtItStopsAsTheMapPainterDoes) {
     temp_dir dir;
     const binary_run r = run_binary("--export planets", dir.path());
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "Planet.txt not found\nyou need to create a total planet database list.");
+    EXPECT_EQ(r.out, "Planet.txt not found\nyou need to create a total planet database list.\n");
     EXPECT_NE(r.err.find("planet.txt"), std::string::npos);
 }
 

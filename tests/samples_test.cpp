@@ -30,6 +30,7 @@ const sample samples[] = {
     {"examples/demo", 27, 60, 24},       // sizing count 59; 60 planets, no two in a cell
     {"examples/demo-box", 27, 60, 24},   // demo's planet.txt
     {"examples/large", 45, 1940, 500},   // sizing count 1999; 2,000 planets, 60 cells with two
+    {"examples/large-next", 45, 1940, 499},  // a year later: one planet more, one less, three fleets gone, two new
 };
 
 const char* const turn_files[] = {"empire.txt", "report.txt", "planet.txt", "colors.cfg"};

@@ -191,8 +191,14 @@ completion)
   expect "planets|" "$vantor" --export pl
   expect "turn 31|turn 32|" "$vantor" tu       # the turn directory: folders only
   expect "turn 31|turn 32|" "$vantor" --dir t
+  expect "diff|" "$vantor" di                    # the command, first word only
+  expect "turn 31|turn 32|" "$vantor" diff t
   expect "script.txt|" "$vantor" --headless --script s
   expect "1|10|11|12|13|14|15|16|" "$vantor" --scale 1
+  expect "report|" "$vantor" rep                # a subcommand, in the first place only
+  expect "--previous|" "$vantor" report "turn 31" --p
+  expect "turn 31|turn 32|" "$vantor" report "turn 31" --previous t
+  expect "script.txt|" "$vantor" report "turn 31" -o s
   # The installed file registers the function for the command itself.
   grep -qx 'complete -F _vantor vantor' "$usr/share/bash-completion/completions/vantor" || fail "no complete line"
   echo "bash completion: options, their values and the turn directory"

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev libcli11-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool
           desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file
-          emscripten node-acorn chromium python3)
+          emscripten node-acorn chromium python3 python3-jsonschema tidy poppler-utils)
 # The page's browser test runs on node and npm; a node installed from elsewhere is kept.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)

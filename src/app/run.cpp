@@ -10,6 +10,9 @@
 #include <optional>
 #include <sstream>
 
+#include "app/diff_command.h"
+#include "app/export_command.h"
+#include "app/report_command.h"
 #include "app/check_colors.h"
 #include "build_settings.h"
 #include "data/empire_tables.h"
@@ -26,6 +29,7 @@
 #include "platform/surface.h"
 #include "program/vantor.h"
 #include "shell/init.h"
+#include "turn/history.h"
 
 namespace vantor {
 
@@ -44,6 +48,7 @@ struct options {
     std::optional<int> hold;  // the backend's default when not given
     std::string render;
     std::string export_what;
+    std::string format;
     std::string check_colors_dir;
 };
 
@@ -63,6 +68,7 @@ std::string check_options(const options& o) {
     if (!o.render.empty() && o.headless) return "--render and --headless cannot be combined";
     if (!o.export_what.empty() && (o.headless || !o.render.empty()))
         return "--export cannot be combined with --render or --headless";
+    if (!o.format.empty() && o.export_what.empty()) return "--format goes with --export (or vantor diff)";
     if (!o.check_colors_dir.empty() && (o.headless || !o.render.empty() || !o.export_what.empty() ||
                                         !o.dir.empty() || !o.positional_dir.empty()))
         return "--check-colors DIR goes alone";
@@ -93,6 +99,8 @@ std::optional<script> load_script(const std::string& file, std::ostream& err) {
     return parsed;
 }
 
+}  // namespace
+
 // As a hand would: rest first, so the press comes after start-up's own waits for a
 // release, and closes the welcome box; then the script ends and the map is left.
 script render_script() {
@@ -108,6 +116,8 @@ int run_program() {
     }
 }
 
+namespace {
+
 int write_screen(const std::string& path, int status, std::ostream& err) {
     if (path.empty()) return status;
     std::string problem;
@@ -116,74 +126,13 @@ int write_screen(const std::string& path, int status, std::ostream& err) {
     return status == 0 ? usage_status : status;
 }
 
-int export_fleets() {
-    install_backend(std::make_unique<headless_backend>(script{}));
-    fleet_table fleet{};
-    try {
-        load_fleet_table(fleet);
-    } catch (const program_end& end) {
-        return end.status;
-    }
-    write_fleet_csv(std::cout, fleet);
-    return 0;
-}
-
-// The starbases as the starbase commands read them; without empire.txt, the same
-// fatal stop as theirs.
-int export_starbases() {
-    install_backend(std::make_unique<headless_backend>(script{}));
-    turn_file file;
-    try {
-        open_empire_listing(file);
-    } catch (const program_end& end) {
-        return end.status;
-    }
-    write_starbase_csv(std::cout, file);
-    return 0;
-}
-
-// The other-empires table as the list reads it; without empire.txt, a line on stderr
-// and status 1, as the list's own stop.
-int export_empires(std::ostream& err) {
-    turn_file file;
-    if (!file.open("empire.txt")) {
-        err << "vantor: there is no empire.txt in the turn directory\n";
-        return 1;
-    }
-    write_other_empires_csv(std::cout, file);
-    return 0;
-}
-
-// The planet rows as the map painter walks them; without planet.txt, the painter's
-// console text, a line on stderr and status 1.
-int export_planets(std::ostream& err) {
-    turn_file file;
-    if (!file.open("planet.txt")) {
-        std::cout << "Planet.txt not found\nyou need to create a total planet database list.";
-        err << "vantor: there is no planet.txt in the turn directory\n";
-        return 1;
-    }
-    write_planet_csv(std::cout, file);
-    return 0;
-}
-
-// The reports as "Read all reports" meets them; without report.txt, nothing to list:
-// a line on stderr and status 1.
-int export_reports(std::ostream& err) {
-    turn_file leading, trailing;
-    if (!leading.open("report.txt") || !trailing.open("report.txt")) {
-        err << "vantor: there is no report.txt in the turn directory\n";
-        return 1;
-    }
-    write_report_csv(std::cout, leading, trailing);
-    return 0;
-}
-
 }  // namespace
 
 namespace {
 
 int run_options(int argc, char** argv, std::ostream& err) {
+    if (argc > 1 && std::string(argv[1]) == "diff") return run_diff(argc - 1, argv + 1, err);
+    if (argc > 1 && std::string(argv[1]) == "report") return run_report(argc - 1, argv + 1, err);
     options o;
     CLI::App app{"VANTOR: a viewer for the turn files of a bulletin-board space strategy game", "vantor"};
     app.footer("Exit status: 0 when done, 1 after a fatal stop, 2 for a usage error.\n"
@@ -203,6 +152,8 @@ int run_options(int argc, char** argv, std::ostream& err) {
     app.add_option("--export", o.export_what,
                    "Print data as CSV: 'fleets' (the fleet table), 'starbases', 'planets', 'empires' or 'reports'")
         ->check(CLI::IsMember({"fleets", "starbases", "planets", "empires", "reports"}));
+    app.add_option("--format", o.format, "With --export: 'csv' (the default) or 'json'")
+        ->check(CLI::IsMember({"csv", "json"}));
     const CLI::Option* check_colors_option = app.add_option("--check-colors", o.check_colors_dir,
                    "List the entries of DIR's colors.cfg that look alike to colour-blind players and exit")
         ->option_text("DIR");
@@ -222,7 +173,7 @@ int run_options(int argc, char** argv, std::ostream& err) {
         return usage_status;
     }
     if (check_colors_option->count() > 0) return check_colors(o.check_colors_dir, std::cout, err);
-    if (o.dir.empty()) o.dir = o.positional_dir;
+    o.dir = turn_to_open(o.dir.empty() ? o.positional_dir : o.dir);
     o.snapshot = absolute(o.snapshot);
     o.render = absolute(o.render);
     o.script_file = absolute(o.script_file);
@@ -233,11 +184,7 @@ int run_options(int argc, char** argv, std::ostream& err) {
         return usage_status;
     }
 
-    if (o.export_what == "fleets") return export_fleets();
-    if (o.export_what == "starbases") return export_starbases();
-    if (o.export_what == "planets") return export_planets(err);
-    if (o.export_what == "empires") return export_empires(err);
-    if (o.export_what == "reports") return export_reports(err);
+    if (!o.export_what.empty()) return run_export(o.export_what, o.format, err);
     if (!o.render.empty()) {
         install_backend(std::make_unique<headless_backend>(render_script()));
         return write_screen(o.render, run_program(), err);

@@ -1,5 +1,7 @@
 #include "data/planet_db.h"
 
+#include <climits>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -105,34 +107,111 @@ std::string rest_of_line(turn_file& file) {
     return rest;
 }
 
-}  // namespace
+struct tier {
+    short least_count;  // the smallest sizing count that chooses this tier
+    map_geometry geometry;
+};
 
-void visit_planet_rows(turn_file& file, const std::function<void(const planet_row&)>& visit) {
-    file.rewind();
-    if (!skip_to_row_list(file)) return;
-    row_start start;
-    read_row_start(file, start);
-    while (!ends_painted_rows(start.separator)) {
-        if (is_page_break(start)) skip_page_break(file, start);
-        planet_row row;
-        row.x = start.x;
-        row.y = start.y;
-        if (!read_name_block(file, row.name)) break;
-        row.owner = read_owner_code(file);
-        if (row.owner == end_of_file) break;
-        row.empire = read_empire_number(file, row.owner);
-        row.production = read_max_production(file);
-        if (row.production.mark == end_of_file) break;
-        row.rest = rest_of_line(file);
-        visit(row);
-        read_row_start(file, start);
+// Largest map first; the first tier whose least count is reached is chosen.
+constexpr tier tiers[] = {
+    {125, {.cw = 14, .ch = 10, .n = 45, .xoff = 0, .yoff = -2}},
+    {80, {.cw = 18, .ch = 12, .n = 36, .xoff = -5, .yoff = 15}},
+    {45, {.cw = 20, .ch = 16, .n = 27, .xoff = 25, .yoff = 0}},
+    {SHRT_MIN, {.cw = 30, .ch = 22, .n = 18, .xoff = 25, .yoff = 30}},
+};
+
+// One whole-line read. The buffer is cleared first, so a short line has no
+// second or third character rather than one left over from a longer line.
+bool read_whole_line(turn_file& file, char (&line)[line_size]) {
+    for (char& c : line) c = '\0';
+    return file.read_line(line, line_size);
+}
+
+bool comma_line(const char* line) { return line[2] == ','; }
+bool stop_line(const char* line) { return line[1] == 'P'; }
+
+// The sizing count. When the file ends first, the count stands as it is then.
+short sizing_count(turn_file& file) {
+    char line[line_size];
+    short k = 0;
+    do {
+        if (!read_whole_line(file, line)) return k;
+    } while (!comma_line(line));
+    for (;;) {
+        if (!read_whole_line(file, line)) return k;
+        if (!comma_line(line)) {
+            --k;
+            do {
+                if (!read_whole_line(file, line)) return k;
+            } while (!comma_line(line) && !stop_line(line));
+        }
+        ++k;
+        if (stop_line(line)) return --k;
     }
 }
 
-std::vector<planet_row> read_planet_rows(turn_file& file) {
+// The production field inside the rest of a painted row; `rest` becomes what follows it.
+max_production production_in(std::string& rest) {
+    turn_file line;
+    line.open_bytes(rest);
+    max_production p = read_max_production(line);
+    const std::size_t blank = rest.find(' ');
+    const std::size_t field = blank == std::string::npos ? blank : rest.find_first_not_of(' ', blank);
+    const int first = field == std::string::npos ? end_of_file : static_cast<unsigned char>(rest[field]);
+    if ((p.mark == '*' || p.mark == '?') && first != p.mark) p.mark = first;  // a sign before the mark
+    std::string after;
+    for (int c; (c = line.get_char()) != end_of_file;) after += char(c);
+    rest = std::move(after);
+    return p;
+}
+
+}  // namespace
+
+map_geometry map_geometry_of(turn_file& file) {
+    const short k = sizing_count(file);
+    for (const tier& t : tiers)
+        if (k >= t.least_count) return t.geometry;
+    return tiers[std::size(tiers) - 1].geometry;
+}
+
+bool next_painted_row(painted_rows& w, planet_row& row) {
+    if (w.ended) return false;
+    if (!w.started) {
+        w.started = true;
+        w.file.rewind();
+        if (!skip_to_row_list(w.file)) return w.ended = true, false;
+        read_row_start(w.file, w.next);
+    } else if (ends_painted_rows(w.next.separator)) {
+        return w.ended = true, false;
+    }
+    if (is_page_break(w.next)) skip_page_break(w.file, w.next);
+    row = planet_row{};
+    row.x = w.next.x;
+    row.y = w.next.y;
+    if (!read_name_block(w.file, row.name)) return w.ended = true, false;
+    row.owner = read_owner_code(w.file);
+    if (row.owner == end_of_file) return w.ended = true, false;
+    row.empire = read_empire_number(w.file, row.owner);
+    row.rest = rest_of_line(w.file);
+    row.production = production_in(row.rest);
+    read_row_start(w.file, w.next);
+    return true;
+}
+
+std::vector<planet_row> read_painted_rows(turn_file& file) {
     std::vector<planet_row> rows;
-    visit_planet_rows(file, [&](const planet_row& row) { rows.push_back(row); });
+    painted_rows walk{file};
+    planet_row row;
+    while (next_painted_row(walk, row)) rows.push_back(std::move(row));
     return rows;
+}
+
+std::vector<planet_row> read_planet_rows(turn_file& file) { return read_painted_rows(file); }
+
+void visit_planet_rows(turn_file& file, const std::function<void(const planet_row&)>& visit) {
+    painted_rows walk{file};
+    planet_row row;
+    while (next_painted_row(walk, row)) visit(row);
 }
 
 // Row by row, so the export holds one row at a time.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "data/colors.h"
+
 namespace vantor {
 
 class turn_file;
@@ -67,12 +69,31 @@ struct planet_row {
     std::string rest;    // the rest of the line after the production field, no line end
 };
 
-// The rows as the map painter walks them, from the top of the file: the row list
-// after the marker, page breaks skipped, up to a row start whose separator is the end
-// of the file, '(' or a line end. A row that the end of the file cuts short before its
-// production field is left out, and ends the walk.
+// The map's size and offsets, chosen by the sizing count of the file's head, read from
+// where the file stands (the painter reads it from the top). A file that ends first
+// counts what it read.
+map_geometry map_geometry_of(turn_file& file);
+
+// The rows the map painter draws, one at a time, in its order: after the row-list
+// marker, page breaks skipped; each row's owner code (and a '#' owner's number) ends
+// what the painter scans of it, and one whole-line read takes the rest, so a row over
+// 80 characters leaves its tail to be read as the next row start. The walk ends at a
+// row start whose separator is the end of the file, '(' or a line end (the first row
+// is read whatever its separator), or where the end of the file comes before a row's
+// owner code. The production is read inside that rest only: a field that begins with
+// a sign and no digits ("-*") is no number and no mark.
+struct painted_rows {
+    explicit painted_rows(turn_file& f) : file(f) {}
+    turn_file& file;
+    bool started = false;
+    bool ended = false;
+    row_start next;
+};
+bool next_painted_row(painted_rows& walk, planet_row& row);
+// All of them, from the top of the file.
+std::vector<planet_row> read_painted_rows(turn_file& file);
+// The same rows as read_painted_rows gives them, and one at a time, none kept.
 std::vector<planet_row> read_planet_rows(turn_file& file);
-// The same rows one at a time, none kept.
 void visit_planet_rows(turn_file& file, const std::function<void(const planet_row&)>& visit);
 
 // Those rows as CSV: the header "x,y,name,owner,empire,production,mark,rest", then one

@@ -63,9 +63,9 @@ std::string csv_text(const std::string& text) {
 // A report's lines without their line ends, joined by " | ".
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
-    for (const std::string& line : lines) {
-        if (!text.empty()) text += " | ";
-        text += line.substr(0, line.find('\n'));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i) text += " | ";  // an empty line is a line too
+        text += lines[i].substr(0, lines[i].find('\n'));
     }
     return text;
 }

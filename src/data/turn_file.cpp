@@ -33,15 +33,23 @@ bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
 std::string find_turn_file(const std::string& name) {
     std::error_code ec;
     if (fs::is_regular_file(name, ec)) return name;
+    return find_turn_file_in(".", name);
+}
+
+std::string find_turn_file_in(const std::string& dir, const std::string& name) {
+    std::error_code ec;
+    // In the current directory the name alone, as the messages about a file give it.
+    const auto in_dir = [&](const std::string& file) { return dir == "." ? file : (fs::path(dir) / file).string(); };
+    if (fs::is_regular_file(in_dir(name), ec)) return in_dir(name);
     std::vector<std::string> matches;
-    for (fs::directory_iterator it(".", ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string candidate = it->path().filename().string();
         if (same_ignoring_case(candidate, name) && fs::is_regular_file(it->path(), ec))
             matches.push_back(candidate);
     }
     if (matches.empty()) return "";
     std::sort(matches.begin(), matches.end());  // the same choice on every run
-    return matches.front();
+    return in_dir(matches.front());
 }
 
 bool turn_file::open(const std::string& name) {

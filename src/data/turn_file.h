@@ -26,6 +26,8 @@ constexpr std::uint64_t turn_file_limit = 256u << 20;
 // otherwise a name that differs only in case (files from a board are often
 // upper case). Empty when there is none.
 std::string find_turn_file(const std::string& name);
+// The same in another directory; the path returned begins with dir (but for ".").
+std::string find_turn_file_in(const std::string& dir, const std::string& name);
 
 class turn_file {
 public:

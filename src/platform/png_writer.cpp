@@ -14,28 +14,30 @@ namespace {
 struct file_closer {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
+
+void append_bytes(png_structp png, png_bytep data, png_size_t size) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+}
+
+void no_flush(png_structp) {}
 }  // namespace
 
-bool write_png(const std::string& path, const frame& f, std::string& error) {
-    std::unique_ptr<std::FILE, file_closer> file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        error = path + ": " + std::strerror(errno);
-        return false;
-    }
+bool encode_png(const frame& f, std::string& bytes, std::string& error) {
+    bytes.clear();
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
         png_destroy_write_struct(&png, nullptr);
-        error = path + ": out of memory";
+        error = "out of memory";
         return false;
     }
     std::vector<png_byte> row((screen_width + 1) / 2);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        error = path + ": cannot write PNG";
+        error = "cannot write PNG";
         return false;
     }
-    png_init_io(png, file.get());
+    png_set_write_fn(png, &bytes, append_bytes, no_flush);
     png_set_IHDR(png, info, screen_width, screen_height, 4, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color colours[16];
@@ -53,7 +55,22 @@ bool write_png(const std::string& path, const frame& f, std::string& error) {
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(file.get()) != 0 || std::ferror(file.get())) {
+    return true;
+}
+
+bool write_png(const std::string& path, const frame& f, std::string& error) {
+    std::unique_ptr<std::FILE, file_closer> file(std::fopen(path.c_str(), "wb"));
+    if (!file) {
+        error = path + ": " + std::strerror(errno);
+        return false;
+    }
+    std::string bytes;
+    if (!encode_png(f, bytes, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() || std::fflush(file.get()) != 0 ||
+        std::ferror(file.get())) {
         error = path + ": " + std::strerror(errno);
         return false;
     }

@@ -3,9 +3,6 @@
 // that holds a known planet, and clears every other cell down to its dot.
 #include "shell/redraw.h"
 
-#include <climits>
-#include <iterator>
-
 #include "data/planet_db.h"
 #include "data/turn_file.h"
 #include "platform/console.h"
@@ -18,59 +15,10 @@ namespace vantor {
 
 namespace {
 
-struct tier {
-    short least_count;  // the smallest sizing count that chooses this tier
-    map_geometry geometry;
-};
-
-// Largest map first; the first tier whose least count is reached is chosen.
-constexpr tier tiers[] = {
-    {125, {.cw = 14, .ch = 10, .n = 45, .xoff = 0, .yoff = -2}},
-    {80, {.cw = 18, .ch = 12, .n = 36, .xoff = -5, .yoff = 15}},
-    {45, {.cw = 20, .ch = 16, .n = 27, .xoff = 25, .yoff = 0}},
-    {SHRT_MIN, {.cw = 30, .ch = 22, .n = 18, .xoff = 25, .yoff = 30}},
-};
-
 [[noreturn]] void planet_file_missing() {
     console_print("Planet.txt not found\n");
     console_print("you need to create a total planet database list.");
     end_program(1);
-}
-
-// One whole-line read. The buffer is cleared first, so a short line has no
-// second or third character rather than one left over from a longer line.
-bool read_whole_line(turn_file& file, char (&line)[line_size]) {
-    for (char& c : line) c = '\0';
-    return file.read_line(line, line_size);
-}
-
-bool comma_line(const char* line) { return line[2] == ','; }
-bool stop_line(const char* line) { return line[1] == 'P'; }
-
-// The sizing count. When the file ends first, the count stands as it is then.
-short sizing_count(turn_file& file) {
-    char line[line_size];
-    short k = 0;
-    do {
-        if (!read_whole_line(file, line)) return k;
-    } while (!comma_line(line));
-    for (;;) {
-        if (!read_whole_line(file, line)) return k;
-        if (!comma_line(line)) {
-            --k;
-            do {
-                if (!read_whole_line(file, line)) return k;
-            } while (!comma_line(line) && !stop_line(line));
-        }
-        ++k;
-        if (stop_line(line)) return --k;
-    }
-}
-
-const tier& tier_for(short k) {
-    for (const tier& t : tiers)
-        if (k >= t.least_count) return t;
-    return tiers[std::size(tiers) - 1];
 }
 
 int dot_color(int x, int y) { return x % 10 == 0 || y % 10 == 0 ? LIGHTGREEN : GREEN; }
@@ -100,8 +48,8 @@ marker_colors empire_colors(const color_pairs& colors, short n) {
 
 void draw_empire_marker(int px, int py, marker_colors c) { empire_marker(px, py, c.first, c.second); }
 
-void draw_planet_symbol(turn_file& file, const color_pairs& colors, int owner, int px, int py) {
-    switch (owner) {
+void draw_planet_symbol(const color_pairs& colors, const planet_row& row, int px, int py) {
+    switch (row.owner) {
         case '?':
             set_color(WHITE);
             out_text_xy(px - 4, py - 3, "?");
@@ -110,37 +58,21 @@ void draw_planet_symbol(turn_file& file, const color_pairs& colors, int owner, i
             set_color(WHITE);
             out_text_xy(px - 3, py - 3, "*");
             break;
-        default: {
-            short n = 0;  // stays 0 when no number follows the '#'
-            file.scan_int(n);
-            draw_empire_marker(px, py, empire_colors(colors, n));
-        }
+        default:
+            draw_empire_marker(px, py, empire_colors(colors, row.empire));
     }
-}
-
-bool ends_row_list(int separator) {
-    return separator == end_of_file || separator == '(' || separator == '\n';
 }
 
 void draw_planets(turn_file& file, const color_pairs& colors) {
     const map_geometry g = geometry(colors);
-    file.rewind();
-    if (!skip_to_row_list(file)) return;
-    row_start row;
-    read_row_start(file, row);
-    do {
-        if (is_page_break(row)) skip_page_break(file, row);
-        if (!skip_name_block(file)) return;
-        const int owner = read_owner_code(file);
-        if (owner == end_of_file) return;
+    painted_rows walk{file};
+    planet_row row;
+    while (next_painted_row(walk, row)) {
         const int px = g.grid_x(row.x), py = g.grid_y(row.y);
         clear_cell(g, px, py);
-        draw_planet_symbol(file, colors, owner, px, py);
+        draw_planet_symbol(colors, row, px, py);
         put_pixel(px, py, BLACK);
-        char rest[line_size];
-        read_whole_line(file, rest);
-        read_row_start(file, row);
-    } while (!ends_row_list(row.separator));
+    }
 }
 
 // A cell whose centre is black holds a planet (or a command's drawing) and keeps
@@ -162,7 +94,7 @@ void redraw_screen(color_pairs& colors) {
     mouse_off();
     turn_file file;
     if (!file.open("planet.txt")) planet_file_missing();
-    const map_geometry& g = tier_for(sizing_count(file)).geometry;
+    const map_geometry g = map_geometry_of(file);
     store_geometry(colors, g);
     draw_dot_grid(g);
     set_fill_style(SOLID_FILL, BLACK);

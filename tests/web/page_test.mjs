@@ -11,7 +11,7 @@ import { spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, writeFileSync, mkdirSync, copyFileSync, rmSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
-import { existsSync } from "node:fs";
+import { existsSync, statSync } from "node:fs";
 import { extname, join } from "node:path";
 import { gunzipSync, gzipSync } from "node:zlib";
 import { readPalettePng } from "./png.mjs";
@@ -629,7 +629,9 @@ try {
     return !document.getElementById("loading").hidden && bar.value > 0 && bar.value < bar.max;
   }, null, { timeout: 20000, polling: 50 });
   const shown = await p.textContent("#loading-text");
-  check(/^Loading VANTOR… \d[\d,]* of 1,\d{3} KiB$/.test(shown), `slow link: the progress is said ("${shown}")`);
+  const wasmKiB = Math.round(statSync(join(pageDir, "vantor.wasm")).size / 1024).toLocaleString("en");
+  check(new RegExp(`^Loading VANTOR… \\d[\\d,]* of ${wasmKiB} KiB$`).test(shown),
+        `slow link: the progress is said, out of vantor.wasm's ${wasmKiB} KiB ("${shown}")`);
   await p.waitForFunction(() => window.vantor && window.vantor.settled(), null, { timeout: 60000 });
   check(await p.evaluate(() => document.getElementById("loading").hidden), "slow link: the progress goes once the program runs");
   await other.close();
@@ -672,8 +674,9 @@ for (const { seed, sample, picked } of soaks) {
     await page.goto(address);
     await settled();
     if (picked) {
+      const demoKey = await page.evaluate(() => window.vantor.turnKey());
       await page.setInputFiles("#open-files", turnFilesOf(own));
-      await page.waitForFunction(() => window.vantor.turnKey() !== "demo", null, { timeout: 20000 });
+      await page.waitForFunction((demoKey) => window.vantor.turnKey() !== demoKey, demoKey, { timeout: 20000 });
       await settled();
     }
     const steps = lines.slice(0, -1).map((l) => [l]);
@@ -710,6 +713,68 @@ for (const { seed, sample, picked } of soaks) {
   } catch (e) {
     check(false, `the soak run ${seed}: ` + e.stack);
   }
+}
+
+
+// Kept turns: each turn opened is kept in the browser by its identity; a newer turn of
+// the same empire lists the changes since the kept one beside the canvas, and a change
+// chosen outlines its cell over the canvas, which stays as the program drew it.
+try {
+  await page.setViewportSize({ width: 1300, height: 1000 });
+  await page.goto(address);
+  await settled();
+  await page.evaluate(() => new Promise((resolve) => {
+    const del = indexedDB.deleteDatabase("vantor-turns");
+    del.onsuccess = del.onerror = del.onblocked = () => resolve();
+  }));
+  await page.goto(address);  // the demo turn, Year 3127, kept
+  await settled();
+  await page.waitForTimeout(500);
+  check(!(await page.evaluate(() => window.vantor.changesShown())), "kept turns: no changes for the first turn kept");
+  const newer = turnFilesOf(demo).map((f) => {
+    let text = f.buffer.toString("latin1").replace(/Year 3127/g, "Year 3128");
+    if (f.name === "planet.txt") text = text.replace(/Ysolde                #8 /g, "Ysolde                #4 ");
+    return { ...f, buffer: Buffer.from(text, "latin1") };
+  });
+  await page.setInputFiles("#open-files", newer);
+  await page.waitForFunction(() => window.vantor.changesShown(), null, { timeout: 30000 });
+  await settled();
+  const listed = await page.evaluate(() => ({
+    title: document.getElementById("changes-title").textContent,
+    items: [...document.querySelectorAll("#change-list button")].map((b) => b.textContent),
+  }));
+  check(listed.title === "Changes since Year 3127, turn 31", `kept turns: the list's title (${listed.title})`);
+  check(listed.items.includes("(2,12) Ysolde: won from #8"), `kept turns: the planet won (${JSON.stringify(listed.items)})`);
+  const open = await canvasRgb();
+  await page.click("#change-list button >> text=Ysolde");
+  const outline = await page.evaluate(() => {
+    const box = document.getElementById("outline").getBoundingClientRect();
+    const frame = document.getElementById("frame").getBoundingClientRect();
+    const s = frame.width / 640;
+    return { shown: !document.getElementById("outline").hidden, cell: document.getElementById("outline").dataset.cell,
+             x: Math.round((box.left - frame.left) / s), y: Math.round((box.top - frame.top) / s),
+             w: Math.round(box.width / s), h: Math.round(box.height / s) };
+  });
+  // The 27-cell map: the cell box of (2, 12) is (55, 279)-(75, 295).
+  check(outline.shown && outline.cell === "2,12" && outline.x === 55 && outline.y === 279 && outline.w === 21 &&
+        outline.h === 17, `kept turns: the chosen change's cell outlined (${JSON.stringify(outline)})`);
+  check(open.equals(await canvasRgb()), "kept turns: the canvas is the same with a change outlined");
+  await page.click("#close-changes");
+  check(await page.evaluate(() => document.getElementById("changes").hidden && document.getElementById("outline").hidden),
+        "kept turns: Close takes the list and the outline away");
+  check(open.equals(await canvasRgb()), "kept turns: the canvas is the same with the list closed");
+  await page.click("#show-kept");
+  await page.waitForFunction(() => document.querySelectorAll("#kept-list button").length > 0, null, { timeout: 5000 });
+  const keptNames = await page.evaluate(() => [...document.querySelectorAll("#kept-list li")].map((li) => li.textContent));
+  check(keptNames.some((n) => n.startsWith("Empire #4, Year 3127, turn 31")) &&
+        keptNames.some((n) => n.startsWith("Empire #4, Year 3128, turn 31")), `kept turns: both listed (${JSON.stringify(keptNames)})`);
+  await page.click("#kept-list li:has-text('Year 3127') button");
+  await page.waitForFunction(() => ![...document.querySelectorAll("#kept-list li")].some((li) => li.textContent.includes("Year 3127")),
+                             null, { timeout: 5000 });
+  check(true, "kept turns: Forget takes a kept turn away");
+  await page.click("#show-kept");
+} catch (e) {
+  check(false, "kept turns: " + e.stack);
 }
 
 // The page is small: its files together, compressed as a server would send them;

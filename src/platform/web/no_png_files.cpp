@@ -9,4 +9,10 @@ bool write_png(const std::string& path, const frame&, std::string& error) {
     return false;
 }
 
+bool encode_png(const frame&, std::string& bytes, std::string& error) {
+    bytes.clear();
+    error = "the page does not write PNG files";
+    return false;
+}
+
 }  // namespace vantor

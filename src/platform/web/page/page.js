@@ -431,6 +431,168 @@
     r.arrowAt = null;
   }
 
+  // ---- kept turns, and what changed since the last one ----
+  //
+  // Every turn opened is kept in IndexedDB by its identity (empire, year, turn) and the
+  // hashes of its files, as the program's turn model states them. When a kept turn of
+  // the same empire is older than the one shown, the changes since it are listed
+  // beside the picture; choosing one outlines its sector over the canvas, in HTML.
+
+  const keptDatabase = "vantor-turns", keptStoreName = "turns";
+  let queries = null;  // an instance of the program that runs nothing: it answers the page's questions
+
+  function request(req) {
+    return new Promise((resolve, reject) => {
+      req.onsuccess = () => resolve(req.result);
+      req.onerror = () => reject(req.error);
+    });
+  }
+  function keptTurns(mode) {
+    const open = indexedDB.open(keptDatabase, 1);
+    open.onupgradeneeded = () => open.result.createObjectStore(keptStoreName, { keyPath: "key" });
+    return request(open).then((db) => {
+      const store = db.transaction(keptStoreName, mode).objectStore(keptStoreName);
+      db.close();  // once the transaction is done: the page holds no connection open
+      return store;
+    });
+  }
+  async function queryInstance() {
+    if (!queries) {
+      queries = compileProgram().then((program) => createVantor({
+        noInitialRun: true,
+        print: () => {},
+        printErr: (line) => console.warn(line),
+        instantiateWasm: (imports, receive) => {
+          WebAssembly.instantiate(program, imports).then((instance) => receive(instance));
+          return {};
+        },
+      }));
+    }
+    return queries;
+  }
+  function writeTurn(m, dir, files) {
+    try {
+      for (const name of m.FS.readdir(dir)) if (name !== "." && name !== "..") m.FS.unlink(dir + "/" + name);
+    } catch (e) {
+      m.FS.mkdir(dir);
+    }
+    for (const f of files) m.FS.writeFile(dir + "/" + f.name, f.bytes);
+  }
+  function yearOf(k) {
+    return "Year " + (k.year || "?") + (k.turn ? ", turn " + k.turn : "");
+  }
+
+  let shownChanges = null;  // { geometry, changes } of the list shown
+
+  function outlineSector(c) {
+    const box = el("outline");
+    const g = shownChanges && shownChanges.geometry;
+    if (!g || c.x === null) {
+      box.hidden = true;
+      return;
+    }
+    const px = g.cw * c.x + g.xoff, py = 479 - (g.ch * c.y + g.yoff);
+    const hw = Math.floor(g.cw / 2), hh = Math.floor(g.ch / 2);
+    box.style.left = ((px - hw) / width) * 100 + "%";
+    box.style.top = ((py - hh) / height) * 100 + "%";
+    box.style.width = ((2 * hw + 1) / width) * 100 + "%";
+    box.style.height = ((2 * hh + 1) / height) * 100 + "%";
+    box.dataset.cell = c.x + "," + c.y;
+    box.hidden = false;
+  }
+
+  function showChanges(older, answer) {
+    shownChanges = answer;
+    el("changes-title").textContent = "Changes since " + yearOf(older);
+    const list = el("change-list");
+    list.replaceChildren();
+    let heading = null;
+    for (const c of answer.changes) {
+      if (c.heading !== heading) {
+        heading = c.heading;
+        const h = document.createElement("li");
+        h.className = "heading";
+        h.textContent = heading;
+        list.append(h);
+      }
+      const item = document.createElement("li");
+      const choose = document.createElement("button");
+      choose.type = "button";
+      choose.textContent = (c.x !== null ? "(" + c.x + "," + c.y + ") " : "") + c.text;
+      choose.addEventListener("click", () => {
+        for (const b of list.querySelectorAll("button.chosen")) b.classList.remove("chosen");
+        choose.classList.add("chosen");
+        outlineSector(c);
+      });
+      item.append(choose);
+      list.append(item);
+    }
+    if (!answer.changes.length) list.append(Object.assign(document.createElement("li"), { textContent: "No changes." }));
+    el("changes").hidden = false;
+    sideShown();
+  }
+  function hideChanges() {
+    shownChanges = null;
+    el("changes").hidden = true;
+    el("outline").hidden = true;
+    sideShown();
+  }
+  // The side column takes its room from the stage only while it shows something.
+  function sideShown() {
+    const shown = !el("changes").hidden || !el("kept").hidden;
+    if (el("side").hidden === !shown) return;
+    el("side").hidden = !shown;
+    document.body.classList.toggle("with-side", shown);
+    layout();
+  }
+
+  async function showKeptList() {
+    const all = await request((await keptTurns("readonly")).getAll());
+    const list = el("kept-list");
+    list.replaceChildren();
+    for (const k of all.sort((a, b) => a.empire - b.empire || a.year - b.year || a.turn - b.turn)) {
+      const item = document.createElement("li");
+      item.textContent = "Empire #" + k.empire + ", " + yearOf(k) + " (" + k.label + ") ";
+      const forget = document.createElement("button");
+      forget.type = "button";
+      forget.textContent = "Forget";
+      forget.addEventListener("click", async () => {
+        await request((await keptTurns("readwrite")).delete(k.key));
+        showKeptList();
+      });
+      item.append(forget);
+      list.append(item);
+    }
+    if (!all.length) list.append(Object.assign(document.createElement("li"), { textContent: "None." }));
+  }
+
+  async function keepAndCompare(t) {
+    const files = [...t.files.values()];
+    const m = await queryInstance();
+    writeTurn(m, "/shown", files);
+    const id = JSON.parse(m.ccall("vantor_turn_summary", "string", ["string"], ["/shown"]));
+    if (t !== turn) return;
+    if (!id.empire) {
+      hideChanges();
+      return;
+    }
+    const key = [id.empire, id.year, id.turn, ...turnFiles.map((n) => id.hashes[n] || "-")].join("-");
+    const kept = await request((await keptTurns("readonly")).getAll());
+    const older = kept.filter((k) => k.empire === id.empire && k.key !== key &&
+                                     (k.year < id.year || (k.year === id.year && k.turn < id.turn)))
+                      .sort((a, b) => b.year - a.year || b.turn - a.turn)[0];
+    await request((await keptTurns("readwrite")).put({ key, empire: id.empire, year: id.year, turn: id.turn,
+                                                       label: t.label, files }));
+    if (!el("kept").hidden) showKeptList();
+    if (t !== turn) return;
+    if (!older) {
+      hideChanges();
+      return;
+    }
+    writeTurn(m, "/kept", older.files);
+    showChanges(older, JSON.parse(m.ccall("vantor_changes", "string", ["string", "string"], ["/kept", "/shown"])));
+  }
+
   async function startRun(t) {
     if (run) run.stop();
     const r = new Run(t);
@@ -454,6 +616,7 @@
     const colours = files.find((f) => f.name.toLowerCase() === "colors.cfg");
     keepAsLast(t, colours && colours.bytes);
     el("forget-colors").hidden = !stored(storageKey.colors(t.key));
+    keepAndCompare(t).catch((e) => console.warn("the turn could not be kept: " + e));
     const speed = stored(storageKey.speed);
     const module = await createVantor({
       noInitialRun: true,
@@ -609,6 +772,12 @@
     });
   }
   el("start-again").addEventListener("click", () => startRun(turn));
+  el("close-changes").addEventListener("click", hideChanges);
+  el("show-kept").addEventListener("click", () => {
+    el("kept").hidden = !el("kept").hidden;
+    sideShown();
+    if (!el("kept").hidden) showKeptList();
+  });
   el("forget-colors").addEventListener("click", () => {
     forgetColours();
     turn.forgotten = true;
@@ -690,6 +859,7 @@
     polls: () => (run ? run.polls : 0),
     inputTaken: () => !!run && run.input.length === 0,
     turnKey: () => (turn ? turn.key : null),
+    changesShown: () => !!shownChanges,
   };
 
   layout();

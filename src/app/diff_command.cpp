@@ -1,0 +1,160 @@
+#include "app/diff_command.h"
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "app/change_layer.h"
+#include "app/run.h"
+#include "app/subcommand.h"
+#include "platform/console.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/png_writer.h"
+#include "turn/diff.h"
+#include "turn/history.h"
+
+namespace vantor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int usage_status = 2;
+
+struct diff_options {
+    std::vector<std::string> folders;
+    std::string format = "text";
+    bool last = false;
+    std::string render;
+};
+
+// What a file's absence leaves out.
+const char* parts_of(turn_file_kind k) {
+    switch (k) {
+        case empire_file: return "fleets, starbases, empires and profile";
+        case planet_file: return "planets";
+        case report_file: return "reports";
+        default: return "colours";
+    }
+}
+
+void say_left_out(const turn_diff& d, const std::string& a, const std::string& b, std::ostream& err) {
+    for (const turn_file_kind k : d.left_out)
+        err << "vantor: " << turn_file_names[k] << " is missing or unreadable in one of " << a << " and " << b
+            << ": its " << parts_of(k) << " are not compared\n";
+}
+
+// The pairs to compare, oldest first; empty with a message when the folders will not do.
+std::string turn_pairs(const diff_options& o, std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::error_code ec;
+    for (const std::string& f : o.folders)
+        if (!fs::is_directory(f, ec)) return "'" + f + "' is not a folder";
+    if (o.folders.size() == 2) {
+        if (o.last) return "--last goes with a history folder alone";
+        for (const std::string& f : o.folders)
+            if (!is_turn_folder(f)) return "'" + f + "' holds no turn files (empire.txt, planet.txt, report.txt)";
+        pairs.emplace_back(o.folders[0], o.folders[1]);
+        return "";
+    }
+    if (!is_history_folder(o.folders[0]))
+        return "'" + o.folders[0] + "' is not a history folder (subfolders that hold turn files); give OLD and NEW";
+    const std::vector<std::string> turns = history_turns(o.folders[0]);
+    for (std::size_t i = o.last && turns.size() >= 2 ? turns.size() - 1 : 1; i < turns.size(); ++i)
+        pairs.emplace_back(turns[i - 1], turns[i]);
+    return "";
+}
+
+std::string name_of(const std::string& folder) { return fs::path(folder).lexically_normal().string(); }
+
+// The new turn's map as --render draws it, with the change layer over a copy of it.
+int render_changes(const std::string& out_png, const std::string& new_folder, const turn_model& new_turn,
+                   const turn_diff& d, std::ostream& err) {
+    const fs::path back = fs::current_path();
+    std::error_code ec;
+    fs::current_path(new_folder, ec);
+    if (ec) {
+        err << "vantor: cannot enter turn directory '" << new_folder << "': " << ec.message() << "\n";
+        return usage_status;
+    }
+    // The program's own console lines stay off standard output, which holds the changes;
+    // a fatal stop's text goes to standard error.
+    std::ostringstream console;
+    set_console_stream(&console);
+    install_backend(std::make_unique<headless_backend>(render_script()));
+    const int status = run_program();
+    set_console_stream(&std::cout);
+    fs::current_path(back, ec);
+    if (status != 0) {
+        err << console.str() << "\n";
+        return status;
+    }
+    frame copy = screen();
+    draw_change_layer(copy, geometry(new_turn.colors), d);
+    std::string problem;
+    if (write_png(out_png, copy, problem)) return 0;
+    err << "vantor: cannot write " << problem << "\n";
+    return usage_status;
+}
+
+void write_changes(const diff_options& o, const turn_diff& d, const std::string& a, const std::string& b,
+                   bool history, std::vector<record>& records) {
+    if (o.format == "text") {
+        if (history) std::cout << "== " << a << " -> " << b << "\n";
+        write_diff_text(std::cout, d);
+        if (history) std::cout << "\n";
+        return;
+    }
+    for (const change& c : d.changes) {
+        record r = change_record(c);
+        if (history) {
+            r.push_back(text_field("old_turn", a));
+            r.push_back(text_field("new_turn", b));
+        }
+        records.push_back(std::move(r));
+    }
+}
+
+}  // namespace
+
+int run_diff(int argc, char** argv, std::ostream& err) {
+    diff_options o;
+    CLI::App app{"What changed between two turns, or along a history folder of turns", "vantor diff"};
+    app.add_option("FOLDERS", o.folders, "OLD NEW (two turn folders), or HISTORY (a folder of turn folders)")
+        ->required()
+        ->expected(1, 2);
+    app.add_option("--format", o.format, "'text' (the default), 'csv' or 'json': one record per change")
+        ->check(CLI::IsMember({"text", "csv", "json"}));
+    app.add_flag("--last", o.last, "With HISTORY: only the newest two turns");
+    app.add_option("--render", o.render, "Write the new turn's map with the changes marked to this PNG");
+    if (const std::optional<int> status = parse_subcommand(app, argc, argv, err)) return *status;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    if (const std::string problem = turn_pairs(o, pairs); !problem.empty()) {
+        err << "vantor diff: " << problem << "\n";
+        return usage_status;
+    }
+    if (!o.render.empty() && pairs.size() != 1) {
+        err << "vantor diff: --render needs two turns: OLD NEW, or HISTORY --last\n";
+        return usage_status;
+    }
+    const bool history = o.folders.size() == 1;
+    std::vector<record> records;
+    turn_model older = pairs.empty() ? turn_model{} : load_turn(pairs.front().first);
+    turn_diff last;
+    for (const auto& [a, b] : pairs) {
+        turn_model newer = load_turn(b);
+        last = diff_turns(older, newer);
+        say_left_out(last, name_of(a), name_of(b), err);
+        write_changes(o, last, name_of(a), name_of(b), history, records);
+        older = std::move(newer);
+    }
+    if (o.format != "text") {
+        std::vector<const char*> header = change_header();
+        if (history) header.insert(header.end(), {"old_turn", "new_turn"});
+        write_records(std::cout, o.format == "json" ? output_format::json : output_format::csv, header, records);
+    }
+    std::cout.flush();
+    if (!o.render.empty()) return render_changes(fs::absolute(o.render).string(), pairs.back().second, older, last, err);
+    return 0;
+}
+
+}  // namespace vantor

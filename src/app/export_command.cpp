@@ -1,0 +1,94 @@
+#include "app/export_command.h"
+
+#include <iostream>
+
+#include "data/fleet.h"
+#include "fleet/starbases.h"
+#include "platform/console.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/program_end.h"
+#include "shell/init.h"
+#include "data/turn_file.h"
+#include "turn/export.h"
+
+namespace vantor {
+
+namespace {
+
+bool table_named(const std::string& name, export_table& table) {
+    for (int k = 0; k < int(std::size(export_table_names)); ++k)
+        if (name == export_table_names[k]) {
+            table = export_table(k);
+            return true;
+        }
+    return false;
+}
+
+// The fatal stop of the command that needs empire.txt: the fleet table's at start-up,
+// the starbase commands' for the starbases.
+int empire_listing_stop(export_table table) {
+    install_backend(std::make_unique<headless_backend>(script{}));
+    try {
+        if (table == export_table::fleets) {
+            fleet_table fleet{};
+            load_fleet_table(fleet);
+        } else {
+            turn_file file;
+            open_empire_listing(file);
+        }
+    } catch (const program_end& end) {
+        return end.status;
+    }
+    return 1;
+}
+
+// What each table does without its file; 0 when the file is there.
+int missing_file_stop(export_table table, const turn_model& turn, std::ostream& err) {
+    switch (table) {
+        case export_table::fleets:
+        case export_table::starbases:
+            return turn.readable(empire_file) ? 0 : empire_listing_stop(table);
+        case export_table::planets:
+            if (turn.readable(planet_file)) return 0;
+            console_print("Planet.txt not found\nyou need to create a total planet database list.");
+            err << "vantor: there is no planet.txt in the turn directory\n";
+            return 1;
+        case export_table::empires:
+            if (turn.readable(empire_file)) return 0;
+            err << "vantor: there is no empire.txt in the turn directory\n";
+            return 1;
+        case export_table::reports:
+            if (turn.readable(report_file)) return 0;
+            err << "vantor: there is no report.txt in the turn directory\n";
+            return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool is_export_table(const std::string& name) {
+    export_table table;
+    return table_named(name, table);
+}
+
+bool is_output_format(const std::string& name) { return name == "csv" || name == "json"; }
+
+int run_export(const std::string& name, const std::string& format, std::ostream& err) {
+    export_table table;
+    if (!table_named(name, table)) return 2;
+    const output_format f = format == "json" ? output_format::json : output_format::csv;
+    if (table == export_table::planets) {  // a row at a time: planet.txt may be long
+        turn_file planets;
+        turn_model none;
+        if (!planets.open("planet.txt")) return missing_file_stop(table, none, err);
+        write_planet_export(std::cout, planets, f);
+        return 0;
+    }
+    const turn_model turn = load_turn(".", {table == export_table::reports ? report_file : empire_file});
+    if (const int status = missing_file_stop(table, turn, err); status != 0) return status;
+    write_export(std::cout, turn, table, f);
+    return 0;
+}
+
+}  // namespace vantor

@@ -1,0 +1,83 @@
+#include "report/html.h"
+
+#include "data/cp437.h"
+
+namespace vantor {
+
+namespace {
+
+// The reference of a character that markup gives a meaning, or nullptr.
+const char* reference(char c) {
+    switch (c) {
+        case '&': return "&amp;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case '"': return "&quot;";
+        case '\'': return "&#39;";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void append_text(std::string& out, std::string_view cp437) {
+    for (const char byte : cp437) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (const char* r = reference(byte)) {
+            out += r;
+        } else if (byte == '\n') {
+            out += ' ';  // a line end is shown as a blank, as the program's views show it
+        } else if (b >= 0x20 && b < 0x7F) {
+            out += byte;
+        } else {
+            append_utf8(out, cp437_unicode[b]);
+        }
+    }
+}
+
+std::string html_text(std::string_view cp437) {
+    std::string out;
+    append_text(out, cp437);
+    return out;
+}
+
+void append_escaped(std::string& out, std::string_view utf8) {
+    for (const char c : utf8) {
+        if (const char* r = reference(c))
+            out += r;
+        else
+            out += c;
+    }
+}
+
+std::string base64(std::string_view bytes) {
+    static constexpr char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 3 <= bytes.size(); i += 3) {
+        const unsigned v = unsigned(static_cast<unsigned char>(bytes[i])) << 16 |
+                           unsigned(static_cast<unsigned char>(bytes[i + 1])) << 8 |
+                           unsigned(static_cast<unsigned char>(bytes[i + 2]));
+        out += digits[v >> 18];
+        out += digits[(v >> 12) & 63];
+        out += digits[(v >> 6) & 63];
+        out += digits[v & 63];
+    }
+    if (const std::size_t left = bytes.size() - i; left > 0) {
+        unsigned v = unsigned(static_cast<unsigned char>(bytes[i])) << 16;
+        if (left == 2) v |= unsigned(static_cast<unsigned char>(bytes[i + 1])) << 8;
+        out += digits[v >> 18];
+        out += digits[(v >> 12) & 63];
+        out += left == 2 ? digits[(v >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+std::string_view without_line_end(std::string_view line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    return line;
+}
+
+}  // namespace vantor

@@ -1,0 +1,25 @@
+#pragma once
+// Text of the turn files on its way into the report's HTML. The files are bytes of
+// code page 437; the page is UTF-8. Every byte from a turn file is turned into its
+// character and escaped, so no markup in a file can ever become live.
+#include <string>
+#include <string_view>
+
+namespace vantor {
+
+// Appends the bytes as UTF-8 text, with & < > " ' written as character references:
+// safe in element content and in a quoted attribute value alike. Every byte is the
+// character the program's font draws for it, but a line end, which is a blank.
+void append_text(std::string& out, std::string_view cp437);
+std::string html_text(std::string_view cp437);
+
+// Appends UTF-8 text of our own (already valid), escaped the same way.
+void append_escaped(std::string& out, std::string_view utf8);
+
+// Standard base64 (RFC 4648, with padding), for the map's data URI.
+std::string base64(std::string_view bytes);
+
+// The line without the line end a whole-line read leaves on it.
+std::string_view without_line_end(std::string_view line);
+
+}  // namespace vantor

@@ -1,0 +1,329 @@
+#include "report/report_assets.h"
+
+namespace vantor {
+
+const char report_style[] = R"css(
+:root{color-scheme:light;--ink:#111;--paper:#fff;--rule:#bbb;--link:#0645ad;--mark:#fff3b0}
+*{box-sizing:border-box}
+body{margin:0;font:15px/1.4 system-ui,sans-serif;color:var(--ink);background:var(--paper)}
+header,main{padding:0 1rem;max-width:1320px;margin:0 auto}
+h1{font-size:1.5rem;margin:.6rem 0 .2rem}
+h2{font-size:1.2rem;margin:1.4rem 0 .4rem;border-bottom:1px solid var(--rule)}
+.count{font-weight:normal;color:#444}
+.sub{margin:0;color:#333}
+a{color:var(--link)}
+nav ul{display:flex;flex-wrap:wrap;gap:.2rem 1rem;list-style:none;padding:0;margin:.4rem 0}
+.skip{position:absolute;left:-999px;top:0;background:#fff;padding:.4rem;z-index:9}
+.skip:focus{left:.5rem}
+.find{position:sticky;top:0;z-index:5;background:var(--paper);padding:.4rem 0;border-bottom:1px solid var(--rule)}
+.find input{font:inherit;width:min(28rem,100%);padding:.2rem .4rem}
+.hint{margin:.2rem 0 .5rem}
+.map{position:relative;width:100%;max-width:min(1280px,calc((100vh - 3rem) * 4 / 3));line-height:0;background:#000}
+.map img{width:100%;height:auto;image-rendering:pixelated;image-rendering:crisp-edges;display:block}
+.sector{position:absolute;width:var(--cw);height:var(--ch);outline-offset:-1px}
+.sector.changed{outline:2px dashed #0ff}
+.sector:hover,.sector:focus{outline:2px solid #ff0;z-index:2}
+.sector:target,.outline{outline:3px solid #f0f;z-index:3}
+.outline{position:absolute;pointer-events:none}
+.tip{position:absolute;z-index:4;pointer-events:none;max-width:min(36rem,90vw);line-height:1.3;
+ background:#fffff4;color:#111;border:1px solid #333;box-shadow:0 2px 8px #0006;padding:.4rem;font-size:13px}
+.tip table{font-size:12px}
+.tip h3{font-size:13px;margin:.2rem 0}
+.scroll{overflow-x:auto}
+table{border-collapse:collapse;margin:.3rem 0 1rem}
+caption{text-align:left;font-style:italic;padding:.2rem 0;color:#333}
+th,td{border:1px solid var(--rule);padding:.1rem .4rem;text-align:left;vertical-align:top}
+th{background:#eee}
+th button{font:inherit;font-weight:bold;background:none;border:0;padding:0;color:inherit;cursor:pointer}
+th[aria-sort=ascending] button::after{content:" \25B2"}
+th[aria-sort=descending] button::after{content:" \25BC"}
+td[data-v],th[data-num],td:not(.line){white-space:nowrap}
+.line,.listing{font-family:ui-monospace,"DejaVu Sans Mono",monospace;font-size:13px;white-space:pre-wrap}
+.listing{background:#f6f6f6;padding:.4rem;overflow-x:auto;white-space:pre}
+td.cols{white-space:pre}
+tr.own td{background:var(--mark)}
+tr.chosen td{outline:2px solid #f0f}
+tr.last-year td{color:#444}
+.tag{font-family:system-ui,sans-serif;font-size:11px;border:1px solid #666;padding:0 .2rem}
+.status{display:inline-block;min-width:1.6em;text-align:center;border:1px solid #000;padding:0 .2rem;font-weight:bold}
+.marker{display:inline-block;width:14px;height:14px;border:5px solid;background:#000;color:#000;
+ font-size:4px;line-height:4px;overflow:hidden;vertical-align:-2px}
+@media (max-width:600px){body{font-size:14px}header,main{padding:0 .4rem}}
+@media print{
+ .skip,.find,.hint,.tip,.outline,nav,.more,.range,th button::after{display:none}
+ body{font-size:10pt}
+ header,main{max-width:none;padding:0}
+ #map{break-after:page}
+ .map{max-width:none;background:none}
+ .map img{width:100%}
+ .sector:not(.changed){display:none}
+ thead{display:table-header-group}
+ tr{break-inside:avoid}
+ tr[hidden]{display:table-row}
+ .scroll{overflow:visible}
+ .line,.listing{white-space:pre-wrap;font-size:7pt}
+ a{color:inherit;text-decoration:none}
+}
+)css";
+
+// Sorting, filtering, the map's tips and the keyboard. Nothing here is needed to read
+// the report: without it the tables are plain tables and every sector a plain link.
+const char report_script[] = R"js(
+"use strict";
+(() => {
+const $ = (s, r = document) => r.querySelector(s), $$ = (s, r = document) => Array.from(r.querySelectorAll(s));
+const tables = $$("main table");
+const chart = $("#chart"), tip = $("#tip"), outline = $("#outline");
+const targets = chart ? $$(".sector", chart) : [];
+
+// ---- sorting: a heading's button sorts by its column, ascending, then descending ----
+// A cell's sort key: its data-v numbers, a sector's two numbers, a number, or its text.
+// Numbers sort before text.
+function keyOf(cell, numeric) {
+  if (!cell) return [];
+  const v = cell.dataset.v;
+  if (v !== undefined) return v.split(" ").map(Number);
+  const t = cell.textContent.trim();
+  const sector = t.match(/^(-?\d+),(-?\d+)$/);
+  if (sector) return [Number(sector[1]), Number(sector[2])];
+  if (numeric && (t === "" || !isNaN(Number(t)))) return [t === "" ? 0 : Number(t)];
+  return [t.toLowerCase()];
+}
+function compare(a, b) {
+  for (let i = 0; i < Math.max(a.length, b.length); i++) {
+    const x = a[i] ?? 0, y = b[i] ?? 0;
+    if (typeof x === "number" && typeof y === "number") { if (x !== y) return x - y; continue; }
+    if (typeof x !== typeof y) return typeof x === "number" ? -1 : 1;
+    if (x !== y) return x < y ? -1 : 1;
+  }
+  return 0;
+}
+for (const table of tables) {
+  const heads = $$("thead th", table);
+  heads.forEach((th, col) => {
+    const b = document.createElement("button");
+    b.type = "button";
+    b.textContent = th.textContent;
+    th.textContent = "";
+    th.append(b);
+    b.addEventListener("click", () => {
+      const up = th.getAttribute("aria-sort") !== "ascending";
+      heads.forEach((h) => h.removeAttribute("aria-sort"));
+      th.setAttribute("aria-sort", up ? "ascending" : "descending");
+      const body = table.tBodies[0], numeric = th.hasAttribute("data-num");
+      const rows = Array.from(body.rows).map((r) => [keyOf(r.cells[col], numeric), r]);
+      rows.sort((x, y) => compare(x[0], y[0]));  // stable: equal keys keep their order
+      if (!up) rows.reverse();
+      body.append(...rows.map((x) => x[1]));
+      applyFilter();
+    });
+  });
+}
+
+// ---- filtering: names, numbers and sectors, across every table ----
+// A big table shows its first rows only, with a button for the rest: thousands of
+// rows shown at once take the browser most of a second to lay out.
+const pageRows = 50;
+const filter = $("#filter"), shown = $("#shown");
+const allRows = $$("main tbody tr");
+let texts = null;
+function rowTexts() {
+  if (!texts) texts = new Map(allRows.map((r) => [r, r.textContent.toLowerCase()]));
+  return texts;
+}
+const showAll = new Set();
+const sectorQuery = /^\s*\(?\s*(-?\d+)\s*,\s*(-?\d+)\s*\)?\s*$/;
+function applyFilter() {
+  const q = filter.value.trim().toLowerCase(), m = q.match(sectorQuery);
+  const sector = m ? Number(m[1]) + "," + Number(m[2]) : null;
+  const matches = (r) => !q || (sector ? r.dataset.s === sector || r.dataset.d === sector : rowTexts().get(r).includes(q));
+  let count = 0;
+  for (const table of tables) {
+    let hits = 0;
+    for (const r of table.tBodies[0].rows) {
+      const hit = matches(r);
+      if (hit) hits++;
+      const show = hit && (hits <= pageRows || showAll.has(table));
+      if (r.hidden === show) r.hidden = !show;
+    }
+    count += hits;
+    more(table, hits);
+  }
+  shown.textContent = q ? count + " of " + allRows.length + " rows match" : "";
+}
+function more(table, hits) {
+  let p = table.parentElement.nextElementSibling;
+  if (!p || !p.classList.contains("more")) {
+    p = document.createElement("p");
+    p.className = "more";
+    const b = document.createElement("button");
+    b.type = "button";
+    b.addEventListener("click", () => { showAll.add(table); applyFilter(); });
+    p.append(b);
+    table.parentElement.after(p);
+  }
+  const rest = showAll.has(table) ? 0 : hits - pageRows;
+  p.hidden = rest <= 0;
+  p.firstChild.textContent = "Show all " + hits + " rows (" + rest + " more)";
+}
+filter.addEventListener("input", () => { showAll.clear(); applyFilter(); });
+applyFilter();
+if (window.requestIdleCallback) requestIdleCallback(rowTexts);
+
+// ---- the map: a tip for the sector under the pointer or the focus ----
+let bySector = null;
+function rowsOf(s) {
+  if (!bySector) {
+    bySector = new Map();
+    for (const r of $$("main tbody tr[data-s]")) {
+      if (!bySector.has(r.dataset.s)) bySector.set(r.dataset.s, []);
+      bySector.get(r.dataset.s).push(r);
+    }
+  }
+  return bySector.get(s) || [];
+}
+// A tip stays short: the tables hold the rest.
+const tipRows = 8, tipLines = 6;
+function tipFor(target) {
+  const s = target.dataset.s, parts = new Map();
+  for (const r of rowsOf(s)) {
+    const table = r.closest("table");
+    if (!parts.has(table)) {
+      const t = document.createElement("table");
+      t.append($("thead", table).cloneNode(true));
+      t.append(document.createElement("tbody"));
+      const h = document.createElement("h3");
+      h.textContent = table.closest("section").querySelector("h2").firstChild.textContent.trim();
+      parts.set(table, [h, t]);
+    }
+    const body = parts.get(table)[1].tBodies[0];
+    if (body.rows.length === tipRows) {
+      const rest = document.createElement("p");
+      rest.textContent = "\u2026 and more in the table";
+      parts.get(table).push(rest);
+    }
+    if (body.rows.length >= tipRows) continue;
+    const copy = r.cloneNode(true);
+    copy.removeAttribute("id");
+    copy.hidden = false;
+    for (const a of $$("a", copy)) a.replaceWith(a.textContent);
+    for (const c of $$(".line", copy)) {
+      const lines = c.textContent.split("\n");
+      if (lines.length > tipLines) c.textContent = lines.slice(0, tipLines).join("\n") + "\n\u2026";
+    }
+    body.append(copy);
+  }
+  const title = document.createElement("p");
+  title.textContent = "Sector " + s;
+  title.style.fontWeight = "bold";
+  title.style.margin = "0";
+  tip.replaceChildren(title, ...Array.from(parts.values()).flat());
+  for (const b of $$("button", tip)) b.replaceWith(b.textContent);
+}
+let tipTarget = null;
+function showTip(target) {
+  tipTarget = target;
+  tipFor(target);
+  tip.hidden = false;
+  target.setAttribute("aria-describedby", "tip");
+  const box = chart.getBoundingClientRect(), t = target.getBoundingClientRect();
+  const w = tip.offsetWidth, h = tip.offsetHeight;
+  let left = t.right - box.left + 6, top = t.top - box.top;
+  if (left + w > box.width && t.left - box.left - w - 6 >= 0) left = t.left - box.left - w - 6;
+  if (top + h > box.height) top = Math.max(0, box.height - h);
+  tip.style.left = Math.max(0, left) + "px";
+  tip.style.top = top + "px";
+}
+function hideTip() {
+  if (tipTarget) tipTarget.removeAttribute("aria-describedby");
+  tipTarget = null;
+  tip.hidden = true;
+}
+function outlineSector(s) {
+  const target = document.getElementById("m" + s.replace(",", "_"));
+  if (!target) { outline.hidden = true; return null; }
+  for (const p of ["left", "top", "width", "height"]) outline.style[p] = getComputedStyle(target)[p];
+  outline.hidden = false;
+  return target;
+}
+if (chart) {
+  chart.addEventListener("mouseover", (e) => { if (e.target.classList.contains("sector")) showTip(e.target); });
+  chart.addEventListener("mouseout", (e) => {
+    if (e.target.classList.contains("sector") && document.activeElement !== e.target) hideTip();
+  });
+  chart.addEventListener("focusin", (e) => { if (e.target.classList.contains("sector")) showTip(e.target); });
+  chart.addEventListener("focusout", hideTip);
+  chart.addEventListener("click", (e) => {
+    if (!e.target.classList.contains("sector")) return;
+    filter.value = e.target.dataset.s;
+    filter.dispatchEvent(new Event("input"));
+  });
+  // The arrow keys go to the nearest sector on that side.
+  const step = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+  chart.addEventListener("keydown", (e) => {
+    if (e.key === "Escape") { hideTip(); return; }
+    const d = step[e.key];
+    if (!d || !e.target.classList.contains("sector")) return;
+    e.preventDefault();
+    const from = e.target.getBoundingClientRect();
+    let best = null, score = Infinity;
+    for (const t of targets) {
+      const r = t.getBoundingClientRect();
+      const dx = r.left - from.left, dy = r.top - from.top;
+      const along = dx * d[0] + dy * d[1], across = Math.abs(dx * d[1] + dy * d[0]);
+      if (along <= 0.5) continue;
+      const s = along + 3 * across;
+      if (s < score) { score = s; best = t; }
+    }
+    if (best) best.focus();
+  });
+}
+document.addEventListener("keydown", (e) => { if (e.key === "Escape") hideTip(); });
+
+// ---- the fleet list's "Range": the fleets by their distance from a sector, nearest
+// first (whole cells along a row or column, else the straight line cut to a whole) ----
+const fleetTable = $("#fleets-t");
+if (fleetTable) {
+  const p = document.createElement("p"), label = document.createElement("label"), input = document.createElement("input");
+  const button = document.createElement("button"), said = document.createElement("output");
+  p.className = "range";
+  input.id = "range-from";
+  input.size = 8;
+  input.placeholder = "12,7";
+  label.htmlFor = input.id;
+  label.textContent = "Range from sector ";
+  button.type = "button";
+  button.textContent = "Sort the fleets by range";
+  said.setAttribute("aria-live", "polite");
+  p.append(label, input, " ", button, " ", said);
+  fleetTable.parentElement.before(p);
+  button.addEventListener("click", () => {
+    const m = input.value.match(sectorQuery);
+    if (!m) { said.textContent = "Give a sector such as 12,7."; return; }
+    const ox = Number(m[1]), oy = Number(m[2]);
+    const range = (r) => {
+      const [x, y] = r.dataset.s.split(",").map(Number), dx = Math.abs(ox - x), dy = Math.abs(oy - y);
+      return dx === 0 ? dy : dy === 0 ? dx : Math.trunc(Math.sqrt(dx * dx + dy * dy));
+    };
+    const body = fleetTable.tBodies[0];
+    const rows = Array.from(body.rows).filter((r) => r.dataset.s).map((r) => [range(r), r]);
+    rows.sort((a, b) => a[0] - b[0]);
+    for (const th of $$("thead th", fleetTable)) th.removeAttribute("aria-sort");
+    body.append(...rows.map((x) => x[1]));
+    applyFilter();
+    said.textContent = "Sorted by range from " + ox + "," + oy + ".";
+  });
+}
+
+// ---- a row chosen in a table outlines its sector on the map ----
+document.addEventListener("click", (e) => {
+  const row = e.target.closest && e.target.closest("main tbody tr");
+  if (!row || !row.dataset.s) return;
+  for (const r of $$("tr.chosen")) r.classList.remove("chosen");
+  row.classList.add("chosen");
+  if (chart) outlineSector(row.dataset.s);
+});
+})();
+)js";
+
+}  // namespace vantor

@@ -1,0 +1,570 @@
+#include "report/turn_report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <utility>
+
+#include "data/missions.h"
+#include "platform/surface.h"
+#include "report/html.h"
+#include "report/report_assets.h"
+
+namespace vantor {
+
+namespace {
+
+const char* const palette_names[16] = {
+    "black",     "blue",       "green",       "cyan",      "red",           "magenta",
+    "brown",     "light grey", "dark grey",   "light blue", "light green",  "light cyan",
+    "light red", "light magenta", "yellow",   "white",
+};
+
+// A colour of the table as the surface draws it: its low four bits.
+int drawn(int c) { return c & 15; }
+
+std::string css_color(int palette_index) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%06X", unsigned(palette_rgb[drawn(palette_index)]));
+    return hex;
+}
+
+std::string sector_text(short x, short y) { return std::to_string(x) + "," + std::to_string(y); }
+std::string target_id(short x, short y) { return "m" + std::to_string(x) + "_" + std::to_string(y); }
+
+// Percent of the frame, short enough to keep a big map's targets small.
+std::string percent(int pixels, int whole) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.3f%%", 100.0 * pixels / whole);
+    return text;
+}
+
+// A sector's cell box on the frame, cut to the frame; empty when the cell lies off it.
+struct cell_box {
+    int left = 0, top = 0, right = -1, bottom = -1;  // inclusive
+    bool on_frame() const { return left <= right && top <= bottom; }
+};
+
+cell_box box_of(const map_geometry& g, short x, short y) {
+    const int px = g.grid_x(x), py = g.grid_y(y);
+    cell_box b{px - g.cw / 2, py - g.ch / 2, px + g.cw / 2, py + g.ch / 2};
+    if (b.left < 0) b.left = 0;
+    if (b.top < 0) b.top = 0;
+    if (b.right > screen_width - 1) b.right = screen_width - 1;
+    if (b.bottom > screen_height - 1) b.bottom = screen_height - 1;
+    return b;
+}
+
+// What one sector holds: indices into the model's tables.
+struct sector_contents {
+    std::vector<int> planets, fleets, starbases, reports, changes;
+    std::string first_row;  // the id of its first row in the page
+};
+using sector_key = std::pair<short, short>;
+using sector_index = std::map<sector_key, sector_contents>;
+
+sector_index index_sectors(const turn_model& t, const turn_diff* d) {
+    sector_index s;
+    if (d)
+        for (int i = 0; i < int(d->changes.size()); ++i)
+            if (d->changes[i].has_cell) s[{d->changes[i].x, d->changes[i].y}].changes.push_back(i);
+    for (int i = 0; i < int(t.planets.size()); ++i) s[{t.planets[i].x, t.planets[i].y}].planets.push_back(i);
+    for (int i = 0; i < int(t.fleets.size()); ++i) s[{t.fleets[i].xloc, t.fleets[i].yloc}].fleets.push_back(i);
+    for (int i = 0; i < int(t.starbases.size()); ++i) s[{t.starbases[i].x, t.starbases[i].y}].starbases.push_back(i);
+    for (int i = 0; i < int(t.reports.size()); ++i)
+        if (t.reports[i].ref.has_numbers) s[{t.reports[i].ref.x, t.reports[i].ref.y}].reports.push_back(i);
+    for (auto& [key, c] : s) {
+        c.first_row = !c.planets.empty()   ? "p" + std::to_string(c.planets[0])
+                      : !c.fleets.empty()  ? "f" + std::to_string(c.fleets[0])
+                      : !c.starbases.empty() ? "b" + std::to_string(c.starbases[0])
+                      : !c.reports.empty()   ? "r" + std::to_string(c.reports[0])
+                                             : "c" + std::to_string(c.changes[0]);
+    }
+    return s;
+}
+
+class page {
+public:
+    explicit page(const report_source& src)
+        : src_(src), t_(src.turn), g_(geometry(t_.colors)), sectors_(index_sectors(t_, src.changes)) {
+        out_.reserve(1 << 20);
+    }
+    std::string write();
+
+private:
+    void head();
+    void masthead();
+    void map_section();
+    void fleet_table();
+    void planet_table();
+    void starbase_table();
+    void empire_table();
+    void report_table();
+    void change_table();
+    void profile_section();
+
+    bool has_target(short x, short y) const {
+        return sectors_.count({x, y}) && g_.cw > 0 && box_of(g_, x, y).on_frame() && !src_.map_png.empty();
+    }
+    // The sector as a cell's text: a link to its map target when it has one.
+    void sector_cell(short x, short y, const std::string& sort_key = "");
+    void table_start(const char* id, const char* caption, std::initializer_list<const char*> columns);
+    void section_start(const char* id, const char* heading, std::size_t count);
+    // A table without rows says so in one, as a table body may not be empty.
+    void table_end(std::size_t rows, int columns);
+    std::string sector_label(const sector_key& key, const sector_contents& c) const;
+    bool is_own(const planet_row& p) const {
+        return p.owner == '#' && t_.identity.empire != 0 && p.empire == t_.identity.empire;
+    }
+
+    void text(std::string_view cp437) { append_text(out_, cp437); }
+    void ours(std::string_view utf8) { append_escaped(out_, utf8); }
+    page& operator<<(std::string_view raw) {
+        out_ += raw;
+        return *this;
+    }
+    page& operator<<(long n) {
+        out_ += std::to_string(n);
+        return *this;
+    }
+
+    const report_source& src_;
+    const turn_model& t_;
+    map_geometry g_;
+    sector_index sectors_;
+    std::string out_;
+};
+
+std::string identity_title(const turn_identity& id, std::string_view fallback) {
+    std::string s;
+    if (id.empire) s += "Empire " + std::to_string(id.empire);
+    if (id.turn) s += (s.empty() ? "Turn " : ", turn ") + std::to_string(id.turn);
+    if (id.year) s += (s.empty() ? "Year " : ", year ") + std::to_string(id.year);
+    if (s.empty()) s = std::string(fallback);
+    return s;
+}
+
+void page::head() {
+    *this << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+             "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src data:; "
+             "style-src 'unsafe-inline'; script-src 'unsafe-inline'; form-action 'none'\">\n"
+             "<meta name=\"generator\" content=\"VANTOR\">\n<title>";
+    ours(identity_title(t_.identity, src_.title));
+    *this << " \xE2\x80\x94 turn report</title>\n<style>" << report_style << "</style>\n</head>\n";
+}
+
+void page::masthead() {
+    *this << "<body>\n<a class=\"skip\" href=\"#tables\">Skip the map, to the tables</a>\n<header>\n<h1>";
+    ours(identity_title(t_.identity, src_.title));
+    *this << "</h1>\n<p class=\"sub\">The turn report of ";
+    ours(src_.title);
+    *this << ", written by VANTOR.</p>\n<nav aria-label=\"Sections\"><ul>"
+             "<li><a href=\"#map\">Map</a>";
+    if (src_.changes) *this << "<li><a href=\"#changes\">Changes</a> (" << long(src_.changes->changes.size()) << ")";
+    *this << 
+             "<li><a href=\"#fleets\">Fleets</a> (" << long(t_.fleets.size()) << ")"
+             "<li><a href=\"#planets\">Planets</a> (" << long(t_.planets.size()) << ")"
+             "<li><a href=\"#starbases\">Starbases</a> (" << long(t_.starbases.size()) << ")"
+             "<li><a href=\"#empires\">Other empires</a> (" << long(t_.empires.lines.size()) << ")"
+             "<li><a href=\"#reports\">Reports</a> (" << long(t_.reports.size()) << ")"
+             "<li><a href=\"#profile\">Profile</a></ul></nav>\n"
+             "<div class=\"find\" role=\"search\"><label for=\"filter\">Filter the tables</label> "
+             "<input id=\"filter\" type=\"search\" autocomplete=\"off\" "
+             "placeholder=\"a name, a number or a sector such as 12,7\"> "
+             "<output id=\"shown\" for=\"filter\" aria-live=\"polite\"></output></div>\n</header>\n<main>\n";
+}
+
+std::string page::sector_label(const sector_key& key, const sector_contents& c) const {
+    std::string s = "Sector " + sector_text(key.first, key.second) + ":";
+    const char* sep = " ";
+    for (int i : c.planets) {
+        const planet_row& p = t_.planets[i];
+        s += sep;
+        s += html_text(p.name);
+        s += ", " + owner_text(p.owner, p.empire);
+        if (is_own(p)) s += " (yours)";
+        if (p.production.mark == 0)
+            s += ", production " + std::to_string(p.production.value);
+        else if (p.production.mark > 0 && p.production.mark < 256)
+            s += ", production " + html_text(std::string(1, char(p.production.mark)));
+        sep = "; ";
+    }
+    auto count = [&](std::size_t n, const char* one, const char* many) {
+        if (n == 0) return;
+        s += sep;
+        s += std::to_string(n) + " " + (n == 1 ? one : many);
+        sep = "; ";
+    };
+    count(c.fleets.size(), "fleet", "fleets");
+    count(c.starbases.size(), "starbase", "starbases");
+    count(c.reports.size(), "report", "reports");
+    count(c.changes.size(), "change since the last turn", "changes since the last turn");
+    return s;
+}
+
+void page::map_section() {
+    *this << "<section id=\"map\" aria-labelledby=\"map-h\">\n<h2 id=\"map-h\">Map</h2>\n";
+    if (src_.map_png.empty()) {
+        *this << "<p>The map could not be drawn: VANTOR needs planet.txt, empire.txt and colors.cfg to start up "
+                 "in this folder.</p>\n</section>\n";
+        return;
+    }
+    *this << "<p class=\"hint\" id=\"map-hint\">Every sector that holds anything is a link: hover over it or "
+             "focus it to see what is there, follow it to its rows. Tab and the arrow keys move between "
+             "sectors; Escape closes the tip.</p>\n"
+             "<div class=\"map\" id=\"chart\" style=\"--cw:"
+          << percent(g_.cw, screen_width) << ";--ch:" << percent(g_.ch, screen_height)
+          << "\">\n<img src=\"data:image/png;base64," << base64(src_.map_png)
+          << "\" width=\"640\" height=\"480\" alt=\"The galaxy map as VANTOR draws it, " << long(g_.n) << " by "
+          << long(g_.n) << " sectors\">\n";
+    for (const auto& [key, c] : sectors_) {
+        if (!has_target(key.first, key.second)) continue;
+        const cell_box b = box_of(g_, key.first, key.second);
+        *this << "<a class=\"sector" << (c.changes.empty() ? "" : " changed") << "\" id=\""
+              << target_id(key.first, key.second) << "\" href=\"#" << c.first_row
+              << "\" data-s=\"" << sector_text(key.first, key.second) << "\" style=\"left:"
+              << percent(b.left, screen_width) << ";top:" << percent(b.top, screen_height);
+        if (b.right - b.left + 1 < g_.cw) *this << ";width:" << percent(b.right - b.left + 1, screen_width);
+        if (b.bottom - b.top + 1 < g_.ch) *this << ";height:" << percent(b.bottom - b.top + 1, screen_height);
+        *this << "\" aria-label=\"";
+        *this << sector_label(key, c);  // already escaped
+        *this << "\"></a>\n";
+    }
+    *this << "<div id=\"outline\" class=\"outline\" hidden></div>\n"
+             "<div id=\"tip\" class=\"tip\" role=\"tooltip\" hidden></div>\n</div>\n</section>\n";
+}
+
+void page::section_start(const char* id, const char* heading, std::size_t count) {
+    *this << "<section id=\"" << id << "\" aria-labelledby=\"" << id << "-h\">\n<h2 id=\"" << id << "-h\">"
+          << heading << " <span class=\"count\">(" << long(count) << ")</span></h2>\n";
+}
+
+// A table's opening: caption and header row. Every column sorts; one named with a
+// leading '~' holds text, every other one numbers.
+void page::table_start(const char* id, const char* caption, std::initializer_list<const char*> columns) {
+    *this << "<div class=\"scroll\" tabindex=\"0\"><table id=\"" << id << "-t\">\n<caption>" << caption
+          << "</caption>\n<thead><tr>";
+    for (const char* col : columns) {
+        if (col[0] == '~')
+            *this << "<th scope=\"col\">" << (col + 1) << "</th>";
+        else
+            *this << "<th scope=\"col\" data-num>" << col << "</th>";
+    }
+    *this << "</tr></thead>\n<tbody>\n";
+}
+
+void page::table_end(std::size_t rows, int columns) {
+    if (rows == 0) *this << "<tr><td colspan=\"" << long(columns) << "\">None\n";
+    *this << "</tbody></table></div>\n</section>\n";
+}
+
+void page::sector_cell(short x, short y, const std::string& sort_key) {
+    *this << "<td";
+    if (!sort_key.empty()) *this << " data-v=\"" << sort_key << "\"";
+    *this << ">";
+    if (has_target(x, y))
+        *this << "<a href=\"#" << target_id(x, y) << "\">" << sector_text(x, y) << "</a>";
+    else
+        *this << sector_text(x, y);
+}
+
+std::string keys(std::initializer_list<long> values) {
+    std::string s;
+    for (long v : values) {
+        if (!s.empty()) s += ' ';
+        s += std::to_string(v);
+    }
+    return s;
+}
+
+void page::fleet_table() {
+    section_start("fleets", "Fleets", t_.fleets.size());
+    if (t_.fleets_dropped > 0)
+        *this << "<p>The fleet table holds 500 fleets; " << long(t_.fleets_dropped)
+              << " more in the listing are not in it.</p>\n";
+    table_start("fleets", "Your fleets, in the listing's order. Sort by a column's heading.",
+                {"#", "~Sector", "MPH", "Max", "ROE", "~Orders", "~Dest", "ETA", "BB", "CA", "DD", "TT", "AR", "SC",
+                 "ET"});
+    for (int i = 0; i < int(t_.fleets.size()); ++i) {
+        const node& f = t_.fleets[i];
+        *this << "<tr id=\"f" << long(i) << "\" data-s=\"" << sector_text(f.xloc, f.yloc) << "\"";
+        if (f.xend != f.xloc || f.yend != f.yloc) *this << " data-d=\"" << sector_text(f.xend, f.yend) << "\"";
+        *this << "><td>" << long(f.number);
+        sector_cell(f.xloc, f.yloc);
+        *this << "<td>" << long(f.speed) << "<td>" << long(f.max_speed) << "<td>" << long(f.ROE)
+              << "<td data-v=\"" << keys({f.mission, f.time}) << "\">";
+        ours(mission_short_name(f.mission, f.mission == mission_join ? f.j_fleet : f.starbase));
+        sector_cell(f.xend, f.yend, keys({f.xend, f.time, f.yend}));
+        *this << "<td>" << long(f.time);
+        for (short ships : {f.BB, f.CA, f.DD, f.TT, f.AR, f.SC, f.ET}) {
+            *this << "<td>";
+            if (ships != 0) *this << long(ships);
+        }
+        *this << "\n";
+    }
+    table_end(t_.fleets.size(), 15);
+}
+
+// The columns of a planet row after its production, as the heading lines name them.
+constexpr const char* rest_columns[] = {"Year seen", "ARs", "GBs", "Curr prod", "Stored points", "Year scout"};
+constexpr int rest_column_count = 6;
+
+// The rest of a row cut at its blanks into the six columns; what lies beyond the sixth
+// stays in it, so nothing of the row is lost.
+std::vector<std::string_view> rest_fields(std::string_view rest) {
+    std::vector<std::string_view> f;
+    std::size_t i = 0;
+    while (i < rest.size()) {
+        while (i < rest.size() && rest[i] == ' ') ++i;
+        if (i >= rest.size()) break;
+        if (int(f.size()) == rest_column_count - 1) {
+            std::string_view last = rest.substr(i);
+            while (!last.empty() && last.back() == ' ') last.remove_suffix(1);
+            f.push_back(last);
+            break;
+        }
+        std::size_t j = i;
+        while (j < rest.size() && rest[j] != ' ') ++j;
+        f.push_back(rest.substr(i, j - i));
+        i = j;
+    }
+    return f;
+}
+
+void page::planet_table() {
+    section_start("planets", "Planets", t_.planets.size());
+    std::string caption = "Every planet of planet.txt that the map draws, in its order";
+    if (t_.identity.empire) caption += "; yours are marked \xE2\x80\x9Cyours\xE2\x80\x9D";
+    caption += ".";
+    *this << "<div class=\"scroll\" tabindex=\"0\"><table id=\"planets-t\">\n<caption>";
+    ours(caption);
+    *this << "</caption>\n<thead><tr><th scope=\"col\">Sector</th><th scope=\"col\">Name</th>"
+             "<th scope=\"col\" data-num>Owner</th><th scope=\"col\" data-num>Max prod</th>";
+    for (const char* c : rest_columns) *this << "<th scope=\"col\">" << c << "</th>";
+    *this << "</tr></thead>\n<tbody>\n";
+    for (int i = 0; i < int(t_.planets.size()); ++i) {
+        const planet_row& p = t_.planets[i];
+        *this << "<tr id=\"p" << long(i) << "\" data-s=\"" << sector_text(p.x, p.y) << "\"";
+        if (is_own(p)) *this << " class=\"own\"";
+        *this << ">";
+        sector_cell(p.x, p.y);
+        *this << "<td>";
+        text(p.name);
+        *this << "<td data-v=\"" << long(p.owner == '#' ? p.empire : p.owner == 'N' ? 0 : -1) << "\">";
+        ours(owner_text(p.owner, p.empire));
+        if (is_own(p)) *this << " <strong>(yours)</strong>";
+        *this << "<td";
+        if (p.production.mark == 0)
+            *this << ">" << long(p.production.value);
+        else if (p.production.mark > 0 && p.production.mark < 256)
+            *this << " data-v=\"-1\">" << html_text(std::string(1, char(p.production.mark)));
+        else
+            *this << " data-v=\"-1\">";
+        const auto fields = rest_fields(p.rest);
+        for (int c = 0; c < rest_column_count; ++c) {
+            *this << "<td>";
+            if (c < int(fields.size())) text(fields[c]);
+        }
+        *this << "\n";
+    }
+    table_end(t_.planets.size(), 4 + rest_column_count);
+}
+
+void page::starbase_table() {
+    section_start("starbases", "Starbases", t_.starbases.size());
+    if (!t_.starbases_found) *this << "<p>The listing has no STARBASES section.</p>\n";
+    table_start("starbases", "Your starbases, each with its line of the listing.",
+                {"#", "~Sector", "~Destination", "~Listing line"});
+    for (int i = 0; i < int(t_.starbases.size()); ++i) {
+        const starbase& b = t_.starbases[i];
+        *this << "<tr id=\"b" << long(i) << "\" data-s=\"" << sector_text(b.x, b.y) << "\"";
+        if (b.has_destination) *this << " data-d=\"" << sector_text(b.xend, b.yend) << "\"";
+        *this << "><td>" << long(i + 1);
+        sector_cell(b.x, b.y);
+        if (b.has_destination)
+            sector_cell(b.xend, b.yend);
+        else
+            *this << "<td data-v=\"-32768\">none";
+        *this << "<td class=\"line cols\">";
+        text(without_line_end(b.text));
+        *this << "\n";
+    }
+    table_end(t_.starbases.size(), 4);
+}
+
+void marker_cell(std::string& out, const color_pairs& colors, int number) {
+    out += "<td>";
+    if (!has_empire_pair(number)) {
+        out += "none";
+        return;
+    }
+    const int first = colors[number - 1][0], second = colors[number - 1][1];
+    out += "<span class=\"marker\" aria-hidden=\"true\" style=\"border-color:" + css_color(first) + " " +
+           css_color(first) + " " + css_color(second) + " " + css_color(second) + "\">\xE2\x96\xAA</span> ";
+    out += palette_names[drawn(first)];
+    out += " / ";
+    out += palette_names[drawn(second)];
+}
+
+// The status letter in the colour the list draws it with, the letter itself written.
+void status_cell(std::string& out, char status) {
+    const int c = status_color(status);
+    out += "<td data-v=\"" + std::to_string(int(static_cast<unsigned char>(status))) +
+           "\"><span class=\"status\" style=\"background:" + css_color(c) + ";color:" +
+           css_color(text_color_on(c)) + "\">";
+    if (status == ' ')
+        out += "blank";
+    else
+        append_text(out, std::string_view(&status, 1));
+    out += "</span>";
+}
+
+void page::empire_table() {
+    section_start("empires", "Other empires", t_.empires.lines.size());
+    if (!t_.empires.found) *this << "<p>The listing has no table of the other empires.</p>\n";
+    if (!t_.empires.header.empty()) {
+        *this << "<pre class=\"listing\" tabindex=\"0\">";
+        for (const std::string& h : t_.empires.header) {
+            text(without_line_end(h));
+            *this << "\n";
+        }
+        *this << "</pre>\n";
+    }
+    table_start("empires",
+                "The table of the empires, with each empire's status letter and the two colours of its marker. "
+                "Lines of last year's figures are marked \xE2\x80\x9Clast year\xE2\x80\x9D.",
+                {"#", "~Status", "~Marker colours", "~Listing line"});
+    for (const empire_line& e : t_.empires.lines) {
+        *this << "<tr";
+        if (e.parenthesized) *this << " class=\"last-year\"";
+        *this << "><td>" << long(e.number);
+        status_cell(out_, e.status);
+        marker_cell(out_, t_.colors, e.number);
+        *this << "<td class=\"line cols\">";
+        if (e.parenthesized) *this << "<span class=\"tag\">last year</span> ";
+        text(without_line_end(e.text));
+        *this << "\n";
+    }
+    table_end(t_.empires.lines.size(), 4);
+}
+
+void page::report_table() {
+    section_start("reports", "Reports", t_.reports.size());
+    table_start("reports", "The reports of the turn in the order of report.txt, each with its sector.",
+                {"#", "~Sector", "~Report"});
+    for (int i = 0; i < int(t_.reports.size()); ++i) {
+        const report& r = t_.reports[i];
+        *this << "<tr id=\"r" << long(i) << "\"";
+        if (r.ref.has_numbers) *this << " data-s=\"" << sector_text(r.ref.x, r.ref.y) << "\"";
+        *this << "><td>" << long(i + 1);
+        if (r.ref.has_numbers)
+            sector_cell(r.ref.x, r.ref.y);
+        else
+            *this << "<td data-v=\"-32768 -32768\">none";
+        *this << "<td class=\"line\">";
+        const char* sep = "";
+        for (const std::string& line : r.lines) {
+            *this << sep;
+            text(without_line_end(line));
+            sep = "\n";
+        }
+        *this << "\n";
+    }
+    table_end(t_.reports.size(), 3);
+}
+
+// The changes since the older turn, as `vantor diff` words them, each with its sector.
+void page::change_table() {
+    if (!src_.changes) return;
+    const turn_diff& d = *src_.changes;
+    section_start("changes", "Changes", d.changes.size());
+    *this << "<p>Since ";
+    ours(src_.previous_title);
+    *this << ". Sectors with a change are outlined in dashes on the map.</p>\n";
+    for (const turn_file_kind k : d.left_out)
+        *this << "<p>" << turn_file_names[k] << " is missing or unreadable in one of the two turns: what it holds "
+              << "is not compared.</p>\n";
+    table_start("changes", "The changes since the older turn, grouped by kind.",
+                {"#", "~Sector", "~Kind", "~Change", "~From"});
+    for (int i = 0; i < int(d.changes.size()); ++i) {
+        const change& c = d.changes[i];
+        *this << "<tr id=\"c" << long(i) << "\"";
+        if (c.has_cell) *this << " data-s=\"" << sector_text(c.x, c.y) << "\"";
+        if (c.has_from) *this << " data-d=\"" << sector_text(c.from_x, c.from_y) << "\"";
+        *this << "><td>" << long(i + 1);
+        if (c.has_cell)
+            sector_cell(c.x, c.y);
+        else
+            *this << "<td data-v=\"-32768 -32768\">none";
+        *this << "<td data-v=\"" << long(int(c.kind)) << "\">" << change_kind_heading(c.kind) << "<td class=\"line\">";
+        text(change_line(c));
+        if (c.has_from)
+            sector_cell(c.from_x, c.from_y);
+        else
+            *this << "<td>";
+        *this << "\n";
+    }
+    table_end(d.changes.size(), 5);
+}
+
+void page::profile_section() {
+    *this << "<section id=\"profile\" aria-labelledby=\"profile-h\">\n<h2 id=\"profile-h\">Profile</h2>\n";
+    if (t_.profile.empty()) {
+        *this << "<p>The listing has no profile.</p>\n";
+    } else {
+        *this << "<pre class=\"listing\" tabindex=\"0\">";
+        for (const std::string& line : t_.profile) {
+            text(without_line_end(line));
+            *this << "\n";
+        }
+        *this << "</pre>\n";
+    }
+    *this << "</section>\n";
+}
+
+std::string page::write() {
+    head();
+    masthead();
+    map_section();
+    *this << "<div id=\"tables\" tabindex=\"-1\">\n";
+    change_table();
+    fleet_table();
+    planet_table();
+    starbase_table();
+    empire_table();
+    report_table();
+    profile_section();
+    *this << "</div>\n</main>\n<script>" << report_script << "</script>\n</body>\n</html>\n";
+    return std::move(out_);
+}
+
+double luminance(int palette_index) {
+    const std::uint32_t rgb = palette_rgb[drawn(palette_index)];
+    auto channel = [](unsigned v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel((rgb >> 16) & 255) + 0.7152 * channel((rgb >> 8) & 255) + 0.0722 * channel(rgb & 255);
+}
+
+}  // namespace
+
+std::string owner_text(int owner, short empire) {
+    if (owner == '#') return "empire " + std::to_string(empire);
+    if (owner == 'N') return "no owner";
+    return "owner unknown";
+}
+
+double contrast_ratio(int a, int b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+int text_color_on(int palette_index) {
+    return contrast_ratio(palette_index, BLACK) >= contrast_ratio(palette_index, WHITE) ? BLACK : WHITE;
+}
+
+std::string turn_report_html(const report_source& source) { return page(source).write(); }
+
+}  // namespace vantor

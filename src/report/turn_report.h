@@ -1,0 +1,33 @@
+#pragma once
+// The turn report: one self-contained HTML file that holds the exact map (the PNG of
+// `--render`, as a data URI), a focusable target over every sector that holds
+// anything, and every table of the turn. It asks for nothing over the network: its
+// style and script are inline, and its policy forbids every other source.
+#include <string>
+#include <string_view>
+
+#include "turn/diff.h"
+#include "turn/turn.h"
+
+namespace vantor {
+
+struct report_source {
+    const turn_model& turn;
+    std::string_view map_png;  // the bytes `--render` writes for this turn
+    std::string_view title;    // a name for the turn when it states no identity (its folder)
+    // The changes since an older turn, as `vantor diff` finds them; none without one.
+    const turn_diff* changes = nullptr;
+    std::string_view previous_title = {};  // what the older turn is called
+};
+
+std::string turn_report_html(const report_source& source);
+
+// What the map's targets and tips say of one owner: "empire 4", "no owner", "owner unknown".
+std::string owner_text(int owner, short empire);
+
+// The colour (black or white) for text on a palette colour: the one of higher contrast.
+int text_color_on(int palette_index);
+// The contrast ratio of two palette colours, as WCAG defines it (1 to 21).
+double contrast_ratio(int a, int b);
+
+}  // namespace vantor

@@ -1,0 +1,515 @@
+#include "turn/diff.h"
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <utility>
+
+#include "data/missions.h"
+
+namespace vantor {
+
+namespace {
+
+struct kind_words {
+    const char* name;
+    const char* heading;
+};
+
+constexpr kind_words kind_table[change_kind_count] = {
+    {"planet_won", "Planets won"},
+    {"planet_lost", "Planets lost"},
+    {"planet_changed_hands", "Planets changing hands between others"},
+    {"planet_seen", "Planets newly seen"},
+    {"planet_gone", "Planets no longer listed"},
+    {"planet_production", "Production changed"},
+    {"fleet_new", "New fleets"},
+    {"fleet_gone", "Fleets gone"},
+    {"fleet_renumbered", "Fleets renumbered"},
+    {"fleet_moved", "Fleets moved"},
+    {"fleet_mission", "Missions changed"},
+    {"fleet_destination", "Destinations changed"},
+    {"fleet_ships", "Ship counts changed"},
+    {"starbase_new", "New starbases"},
+    {"starbase_gone", "Starbases gone"},
+    {"starbase_moved", "Starbases moved"},
+    {"starbase_retargeted", "Starbases retargeted"},
+    {"empire_status", "Empire status changed"},
+    {"empire_new", "New empires"},
+    {"empire_gone", "Empires gone"},
+    {"profile_line", "Profile lines changed"},
+    {"reports", "Reports"},
+};
+
+std::string cell_text(short x, short y) { return std::to_string(x) + "," + std::to_string(y); }
+
+change at_cell(change c, short x, short y) {
+    c.has_cell = true;
+    c.x = x;
+    c.y = y;
+    return c;
+}
+
+change from_cell(change c, short x, short y) {
+    c.has_from = true;
+    c.from_x = x;
+    c.from_y = y;
+    return c;
+}
+
+// ---------------------------------------------------------------- planets
+
+std::string owner_text(const planet_row& p) {
+    if (p.owner == '#') return "#" + std::to_string(p.empire);
+    return std::string(1, char(p.owner));
+}
+
+std::string production_text(const planet_row& p) {
+    if (p.production.mark == 0) return std::to_string(p.production.value);
+    if (p.production.mark == '*' || p.production.mark == '?') return std::string(1, char(p.production.mark));
+    return "";
+}
+
+bool is_players(const planet_row& p, short player) { return player != 0 && p.owner == '#' && p.empire == player; }
+
+using cell_rows = std::map<std::pair<short, short>, std::vector<const planet_row*>>;
+
+cell_rows rows_by_cell(const std::vector<planet_row>& rows) {
+    cell_rows cells;
+    for (const planet_row& r : rows) cells[{r.x, r.y}].push_back(&r);
+    return cells;
+}
+
+// The planets of one cell paired: same names first, then the rest in the map's order.
+std::vector<std::pair<const planet_row*, const planet_row*>> pair_planets(std::vector<const planet_row*> old_rows,
+                                                                            std::vector<const planet_row*> new_rows) {
+    std::vector<std::pair<const planet_row*, const planet_row*>> pairs;
+    std::multimap<std::string, std::size_t> new_by_name;
+    for (std::size_t i = 0; i < new_rows.size(); ++i) new_by_name.emplace(new_rows[i]->name, i);
+    for (auto& o : old_rows) {
+        const auto n = new_by_name.find(o->name);
+        if (n == new_by_name.end()) continue;
+        pairs.emplace_back(o, new_rows[n->second]);
+        new_rows[n->second] = nullptr;
+        o = nullptr;
+        new_by_name.erase(n);
+    }
+    auto o = old_rows.begin();
+    auto n = new_rows.begin();
+    for (;;) {
+        while (o != old_rows.end() && !*o) ++o;
+        while (n != new_rows.end() && !*n) ++n;
+        if (o == old_rows.end() && n == new_rows.end()) break;
+        pairs.emplace_back(o != old_rows.end() ? *o++ : nullptr, n != new_rows.end() ? *n++ : nullptr);
+    }
+    return pairs;
+}
+
+void diff_planet(const planet_row* o, const planet_row* n, const std::string& key, short player,
+                 std::vector<change>& out) {
+    const planet_row& r = n ? *n : *o;
+    change c{};
+    c.key = key;
+    c.label = r.name;
+    c = at_cell(c, r.x, r.y);
+    if (!o) {
+        c.kind = change_kind::planet_seen;
+        c.field = "owner";
+        c.has_old = false;
+        c.new_value = owner_text(*n);
+        out.push_back(c);
+        return;
+    }
+    if (!n) {
+        c.kind = change_kind::planet_gone;
+        c.field = "owner";
+        c.old_value = owner_text(*o);
+        c.has_new = false;
+        out.push_back(c);
+        return;
+    }
+    if (owner_text(*o) != owner_text(*n)) {
+        change owner = c;
+        owner.kind = is_players(*n, player)   ? change_kind::planet_won
+                     : is_players(*o, player) ? change_kind::planet_lost
+                                              : change_kind::planet_changed_hands;
+        owner.field = "owner";
+        owner.old_value = owner_text(*o);
+        owner.new_value = owner_text(*n);
+        out.push_back(owner);
+    }
+    if (production_text(*o) != production_text(*n)) {
+        change production = c;
+        production.kind = change_kind::planet_production;
+        production.field = "production";
+        production.old_value = production_text(*o);
+        production.new_value = production_text(*n);
+        out.push_back(production);
+    }
+}
+
+void diff_planets(const turn_model& a, const turn_model& b, std::vector<change>& out) {
+    const short player = b.identity.empire ? b.identity.empire : a.identity.empire;
+    const cell_rows old_cells = rows_by_cell(a.planets), new_cells = rows_by_cell(b.planets);
+    std::map<std::pair<short, short>, bool> cells;
+    for (const auto& [cell, rows] : old_cells) cells[cell] = true;
+    for (const auto& [cell, rows] : new_cells) cells[cell] = true;
+    static const std::vector<const planet_row*> none;
+    for (const auto& [cell, unused] : cells) {
+        const auto o = old_cells.find(cell);
+        const auto n = new_cells.find(cell);
+        const auto& old_rows = o == old_cells.end() ? none : o->second;
+        const auto& new_rows = n == new_cells.end() ? none : n->second;
+        const bool shared = old_rows.size() > 1 || new_rows.size() > 1;
+        for (const auto& [op, np] : pair_planets(old_rows, new_rows)) {
+            const std::string key = cell_text(cell.first, cell.second) + (shared ? " " + (np ? np : op)->name : "");
+            diff_planet(op, np, key, player, out);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- fleets
+
+constexpr const char* ship_names[ship_type_count] = {"BB", "CA", "DD", "AR", "TT", "SC", "ET"};
+
+short ships_of(const node& f, int t) {
+    const short counts[ship_type_count] = {f.BB, f.CA, f.DD, f.AR, f.TT, f.SC, f.ET};
+    return counts[t];
+}
+
+bool same_ships(const node& a, const node& b) {
+    for (int t = 0; t < ship_type_count; ++t)
+        if (ships_of(a, t) != ships_of(b, t)) return false;
+    return true;
+}
+
+std::string ships_text(const node& f) {
+    std::string text;
+    for (int t = 0; t < ship_type_count; ++t)
+        if (ships_of(f, t) != 0) text += (text.empty() ? "" : " ") + std::string(ship_names[t]) + "=" +
+                                         std::to_string(ships_of(f, t));
+    return text;
+}
+
+std::string fleet_label(short number) { return std::to_string(number) + ordinal_suffix(number) + " Fleet"; }
+
+short mission_number(const node& f) {
+    return f.mission == mission_join ? f.j_fleet : f.mission == mission_guard_starbase ? f.starbase : 0;
+}
+
+std::string mission_text(const node& f) { return mission_short_name(f.mission, mission_number(f)); }
+
+change fleet_change(change_kind kind, const node& f, const char* field) {
+    change c{};
+    c.kind = kind;
+    c.key = std::to_string(f.number);
+    c.label = fleet_label(f.number);
+    c.field = field;
+    return at_cell(c, f.xloc, f.yloc);
+}
+
+void diff_fleet(const node& o, const node& n, std::vector<change>& out) {
+    if (o.xloc != n.xloc || o.yloc != n.yloc) {
+        change c = from_cell(fleet_change(change_kind::fleet_moved, n, "cell"), o.xloc, o.yloc);
+        c.old_value = cell_text(o.xloc, o.yloc);
+        c.new_value = cell_text(n.xloc, n.yloc);
+        out.push_back(c);
+    }
+    if (mission_text(o) != mission_text(n)) {
+        change c = fleet_change(change_kind::fleet_mission, n, "mission");
+        c.old_value = mission_text(o);
+        c.new_value = mission_text(n);
+        out.push_back(c);
+    }
+    if (o.mission != mission_none && n.mission != mission_none && (o.xend != n.xend || o.yend != n.yend)) {
+        change c = fleet_change(change_kind::fleet_destination, n, "destination");
+        c.old_value = cell_text(o.xend, o.yend);
+        c.new_value = cell_text(n.xend, n.yend);
+        out.push_back(c);
+    }
+    for (int t = 0; t < ship_type_count; ++t)
+        if (ships_of(o, t) != ships_of(n, t)) {
+            change c = fleet_change(change_kind::fleet_ships, n, ship_names[t]);
+            c.old_value = std::to_string(ships_of(o, t));
+            c.new_value = std::to_string(ships_of(n, t));
+            out.push_back(c);
+        }
+}
+
+// Whether a new fleet is a gone one under another number: the same ships, in the
+// gone fleet's cell or at its destination.
+bool renumbered(const node& gone, const node& fresh) {
+    const bool at_cell = fresh.xloc == gone.xloc && fresh.yloc == gone.yloc;
+    const bool at_destination = fresh.xloc == gone.xend && fresh.yloc == gone.yend;
+    return same_ships(gone, fresh) && (at_cell || at_destination);
+}
+
+void diff_fleets(const turn_model& a, const turn_model& b, std::vector<change>& out) {
+    std::map<short, const node*> old_fleets, new_fleets;
+    for (const node& f : a.fleets) old_fleets.emplace(f.number, &f);
+    for (const node& f : b.fleets) new_fleets.emplace(f.number, &f);
+    std::vector<const node*> gone, fresh;
+    for (const auto& [number, f] : old_fleets)
+        if (!new_fleets.count(number)) gone.push_back(f);
+    for (const auto& [number, f] : new_fleets)
+        if (!old_fleets.count(number)) fresh.push_back(f);
+
+    std::vector<change> found;
+    for (const node*& g : gone)
+        for (const node*& f : fresh)
+            if (g && f && renumbered(*g, *f)) {
+                change c = fleet_change(change_kind::fleet_renumbered, *f, "number");
+                c.old_value = std::to_string(g->number);
+                c.new_value = std::to_string(f->number);
+                found.push_back(c);
+                diff_fleet(*g, *f, found);
+                g = f = nullptr;
+            }
+    for (const node* f : fresh)
+        if (f) {
+            change c = fleet_change(change_kind::fleet_new, *f, "ships");
+            c.has_old = false;
+            c.new_value = ships_text(*f);
+            found.push_back(c);
+        }
+    for (const node* g : gone)
+        if (g) {
+            change c = fleet_change(change_kind::fleet_gone, *g, "ships");
+            c.old_value = ships_text(*g);
+            c.has_new = false;
+            found.push_back(c);
+        }
+    for (const auto& [number, o] : old_fleets)
+        if (const auto n = new_fleets.find(number); n != new_fleets.end()) diff_fleet(*o, *n->second, found);
+    out.insert(out.end(), found.begin(), found.end());
+}
+
+// ---------------------------------------------------------------- starbases
+
+std::string destination_text(const starbase& sb) { return sb.has_destination ? cell_text(sb.xend, sb.yend) : ""; }
+
+change starbase_change(change_kind kind, std::size_t index, const starbase& sb, const char* field) {
+    change c{};
+    c.kind = kind;
+    c.key = std::to_string(index + 1);
+    c.label = "Starbase " + c.key;
+    c.field = field;
+    return at_cell(c, sb.x, sb.y);
+}
+
+void diff_starbases(const turn_model& a, const turn_model& b, std::vector<change>& out) {
+    const std::size_t common = std::min(a.starbases.size(), b.starbases.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const starbase &o = a.starbases[i], &n = b.starbases[i];
+        if (o.x != n.x || o.y != n.y) {
+            change c = from_cell(starbase_change(change_kind::starbase_moved, i, n, "cell"), o.x, o.y);
+            c.old_value = cell_text(o.x, o.y);
+            c.new_value = cell_text(n.x, n.y);
+            out.push_back(c);
+        }
+        if (destination_text(o) != destination_text(n)) {
+            change c = starbase_change(change_kind::starbase_retargeted, i, n, "destination");
+            c.old_value = destination_text(o);
+            c.new_value = destination_text(n);
+            out.push_back(c);
+        }
+    }
+    for (std::size_t i = common; i < b.starbases.size(); ++i) {
+        change c = starbase_change(change_kind::starbase_new, i, b.starbases[i], "cell");
+        c.has_old = false;
+        c.new_value = cell_text(b.starbases[i].x, b.starbases[i].y);
+        out.push_back(c);
+    }
+    for (std::size_t i = common; i < a.starbases.size(); ++i) {
+        change c = starbase_change(change_kind::starbase_gone, i, a.starbases[i], "cell");
+        c.old_value = cell_text(a.starbases[i].x, a.starbases[i].y);
+        c.has_new = false;
+        out.push_back(c);
+    }
+}
+
+// ---------------------------------------------------------------- empires, profile, reports
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+void diff_empires(const turn_model& a, const turn_model& b, std::vector<change>& out) {
+    std::map<int, const empire_line*> old_lines, new_lines;
+    for (const empire_line& e : a.empires.lines)
+        if (!e.parenthesized) old_lines.emplace(e.number, &e);
+    for (const empire_line& e : b.empires.lines)
+        if (!e.parenthesized) new_lines.emplace(e.number, &e);
+    std::map<int, bool> numbers;
+    for (const auto& [k, e] : old_lines) numbers[k] = true;
+    for (const auto& [k, e] : new_lines) numbers[k] = true;
+    std::vector<change> status, fresh, gone;
+    for (const auto& [k, unused] : numbers) {
+        const auto o = old_lines.find(k);
+        const auto n = new_lines.find(k);
+        change c{};
+        c.key = std::to_string(k);
+        c.label = "Empire " + c.key;
+        if (o == old_lines.end()) {
+            c.kind = change_kind::empire_new;
+            c.field = "line";
+            c.has_old = false;
+            c.new_value = trimmed(n->second->text);
+            fresh.push_back(c);
+        } else if (n == new_lines.end()) {
+            c.kind = change_kind::empire_gone;
+            c.field = "line";
+            c.old_value = trimmed(o->second->text);
+            c.has_new = false;
+            gone.push_back(c);
+        } else if (o->second->status != n->second->status) {
+            c.kind = change_kind::empire_status;
+            c.field = "status";
+            c.old_value = std::string(1, o->second->status);
+            c.new_value = std::string(1, n->second->status);
+            status.push_back(c);
+        }
+    }
+    for (auto* group : {&status, &fresh, &gone}) out.insert(out.end(), group->begin(), group->end());
+}
+
+void diff_profile(const turn_model& a, const turn_model& b, std::vector<change>& out) {
+    const std::size_t lines = std::max(a.profile.size(), b.profile.size());
+    for (std::size_t i = 0; i < lines; ++i) {
+        const bool in_old = i < a.profile.size(), in_new = i < b.profile.size();
+        if (in_old && in_new && a.profile[i] == b.profile[i]) continue;
+        change c{};
+        c.kind = change_kind::profile_line;
+        c.key = std::to_string(i + 1);
+        c.label = "line " + c.key;
+        c.field = "line";
+        c.has_old = in_old;
+        c.has_new = in_new;
+        if (in_old) c.old_value = a.profile[i];
+        if (in_new) c.new_value = b.profile[i];
+        out.push_back(c);
+    }
+}
+
+bool same_reports(const std::vector<report>& a, const std::vector<report>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].lines != b[i].lines || a[i].ref.has_numbers != b[i].ref.has_numbers || a[i].ref.x != b[i].ref.x ||
+            a[i].ref.y != b[i].ref.y)
+            return false;
+    return true;
+}
+
+void diff_reports(const turn_model& a, const turn_model& b, std::vector<change>& out) {
+    if (same_reports(a.reports, b.reports)) return;
+    change c{};
+    c.kind = change_kind::reports;
+    c.key = "count";
+    c.label = "Reports";
+    c.field = "count";
+    c.old_value = std::to_string(a.reports.size());
+    c.new_value = std::to_string(b.reports.size());
+    out.push_back(c);
+}
+
+// Both turns hold the file (or neither does); otherwise it is left out.
+bool comparable(const turn_model& a, const turn_model& b, turn_file_kind k, turn_diff& d) {
+    if (a.readable(k) == b.readable(k)) return a.readable(k);
+    d.left_out.push_back(k);
+    return false;
+}
+
+}  // namespace
+
+const char* change_kind_name(change_kind kind) { return kind_table[int(kind)].name; }
+const char* change_kind_heading(change_kind kind) { return kind_table[int(kind)].heading; }
+
+turn_diff diff_turns(const turn_model& a, const turn_model& b) {
+    turn_diff d;
+    std::vector<change> all;
+    if (comparable(a, b, planet_file, d)) diff_planets(a, b, all);
+    if (comparable(a, b, empire_file, d)) {
+        diff_fleets(a, b, all);
+        diff_starbases(a, b, all);
+        diff_empires(a, b, all);
+        diff_profile(a, b, all);
+    }
+    if (comparable(a, b, report_file, d)) diff_reports(a, b, all);
+    std::stable_sort(all.begin(), all.end(), [](const change& x, const change& y) { return x.kind < y.kind; });
+    d.changes = std::move(all);
+    return d;
+}
+
+std::vector<const char*> change_header() { return {"kind", "key", "field", "old", "new", "x", "y"}; }
+
+record change_record(const change& c) {
+    return {text_field("kind", change_kind_name(c.kind)),
+            text_field("key", c.key),
+            text_field("field", c.field),
+            c.has_old ? text_field("old", c.old_value) : absent_field("old", true),
+            c.has_new ? text_field("new", c.new_value) : absent_field("new", true),
+            c.has_cell ? number_field("x", c.x) : absent_field("x"),
+            c.has_cell ? number_field("y", c.y) : absent_field("y")};
+}
+
+namespace {
+
+std::string sector_text(const change& c) { return c.has_cell ? "(" + cell_text(c.x, c.y) + ")" : ""; }
+
+std::string text_line(const change& c) {
+    const std::string& o = c.old_value;
+    const std::string& n = c.new_value;
+    switch (c.kind) {
+        case change_kind::planet_won: return c.label + ": won from " + o;
+        case change_kind::planet_lost: return c.label + ": lost to " + n;
+        case change_kind::planet_changed_hands: return c.label + ": " + o + " -> " + n;
+        case change_kind::planet_seen: return c.label + ": newly seen, owner " + n;
+        case change_kind::planet_gone: return c.label + ": no longer listed (owner was " + o + ")";
+        case change_kind::planet_production: return c.label + ": production " + o + " -> " + n;
+        case change_kind::fleet_new: return c.label + ": new, " + n;
+        case change_kind::fleet_gone: return c.label + ": gone, " + o;
+        case change_kind::fleet_renumbered: return c.label + ": was the " + fleet_label(short(std::stoi(o)));
+        case change_kind::fleet_moved: return c.label + ": moved from (" + o + ") to (" + n + ")";
+        case change_kind::fleet_mission: return c.label + ": mission " + o + " -> " + n;
+        case change_kind::fleet_destination: return c.label + ": destination (" + o + ") -> (" + n + ")";
+        case change_kind::fleet_ships: return c.label + ": " + c.field + " " + o + " -> " + n;
+        case change_kind::starbase_new: return c.label + ": new";
+        case change_kind::starbase_gone: return c.label + ": gone";
+        case change_kind::starbase_moved: return c.label + ": moved from (" + o + ") to (" + n + ")";
+        case change_kind::starbase_retargeted:
+            return c.label + ": destination " + (o.empty() ? "none" : "(" + o + ")") + " -> " +
+                   (n.empty() ? "none" : "(" + n + ")");
+        case change_kind::empire_status:
+            return c.label + ": status '" + o + "' -> '" + n + "'";
+        case change_kind::empire_new: return c.label + ": new, " + n;
+        case change_kind::empire_gone: return c.label + ": gone, " + o;
+        case change_kind::profile_line:
+            return c.label + ": " + (c.has_old ? o : "(none)") + "\n        -> " + (c.has_new ? n : "(none)");
+        case change_kind::reports: return o + " -> " + n;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string change_text(const change& c) { return text_line(c); }
+
+void write_diff_text(std::ostream& out, const turn_diff& d) {
+    if (d.changes.empty()) {
+        out << "No changes.\n";
+        return;
+    }
+    for (std::size_t i = 0; i < d.changes.size(); ++i) {
+        const change& c = d.changes[i];
+        if (i == 0 || d.changes[i - 1].kind != c.kind) out << (i ? "\n" : "") << change_kind_heading(c.kind) << ":\n";
+        std::string sector = sector_text(c);
+        if (!sector.empty()) sector.resize(std::max<std::size_t>(sector.size() + 1, 10), ' ');
+        out << "  " << sector << text_line(c) << '\n';
+    }
+}
+
+std::string change_line(const change& c) { return text_line(c); }
+
+}  // namespace vantor

@@ -1,0 +1,71 @@
+#pragma once
+// What changed from one turn to the next: the two models compared, one change per
+// thing that differs, each with the sector it concerns.
+//
+// Keys: a planet by its map cell ("x,y"; where a cell holds more than one planet in
+// either turn, "x,y name", the planets of a cell paired by name, then in the map's
+// order); a fleet by its number; a starbase by its record number in the STARBASES
+// section (the number its ID column and the fleets' "Guard Starbase" give it; its
+// cell is no key, as a starbase under tow changes cell and several share one); an
+// empire by its number in the other-empires table; a profile line by its line number.
+// A fleet that is gone under one number while a new one of the same ships stands in
+// its cell or at its destination under another is one fleet, renumbered.
+#include <string>
+#include <vector>
+
+#include "turn/records.h"
+#include "turn/turn.h"
+
+namespace vantor {
+
+enum class change_kind {
+    planet_won, planet_lost, planet_changed_hands, planet_seen, planet_gone, planet_production,
+    fleet_new, fleet_gone, fleet_renumbered, fleet_moved, fleet_mission, fleet_destination, fleet_ships,
+    starbase_new, starbase_gone, starbase_moved, starbase_retargeted,
+    empire_status, empire_new, empire_gone,
+    profile_line,
+    reports,
+};
+constexpr int change_kind_count = int(change_kind::reports) + 1;
+
+// The kind's name in CSV and JSON ("planet_won", ...) and its heading in the text.
+const char* change_kind_name(change_kind kind);
+const char* change_kind_heading(change_kind kind);
+
+struct change {
+    change_kind kind;
+    std::string key;
+    std::string field;       // which value changed: "owner", "cell", "BB", "status", "line", ...
+    std::string old_value;   // as the turn states it; empty for what the old turn lacks
+    std::string new_value;
+    bool has_old = true, has_new = true;  // false: absent (null in JSON)
+    bool has_cell = false;  // x, y: the sector the change concerns (the new one where both)
+    short x = 0, y = 0;
+    bool has_from = false;  // from_x, from_y: where a moved fleet or starbase was
+    short from_x = 0, from_y = 0;
+    std::string label;      // what the text names: "Marrow Deep", "12th Fleet", ...
+};
+
+struct turn_diff {
+    std::vector<change> changes;  // grouped by kind, in the order of change_kind
+    // Files that one turn holds and the other lacks (or cannot read): their parts
+    // are not compared.
+    std::vector<turn_file_kind> left_out;
+};
+
+turn_diff diff_turns(const turn_model& old_turn, const turn_model& new_turn);
+
+// The changes as a player reads them: one heading per kind, one line per change with
+// its sector; "No changes." when there are none.
+void write_diff_text(std::ostream& out, const turn_diff& diff);
+// One change's line of that text, without its sector: "Kalastead: won from #1".
+std::string change_line(const change& c);
+
+// One change as the text's line says it, without its sector.
+std::string change_text(const change& c);
+
+// The records of CSV and JSON: kind, key, field, old, new, x, y.
+std::vector<const char*> change_header();
+record change_record(const change& c);
+
+}  // namespace vantor

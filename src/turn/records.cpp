@@ -1,0 +1,100 @@
+#include "turn/records.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <ostream>
+
+#include "data/cp437.h"
+
+namespace vantor {
+
+namespace {
+
+std::string csv_text(const std::string& text) {
+    std::string field = "\"";
+    for (const char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return field + "\"";
+}
+
+}  // namespace
+
+record_field text_field(const char* name, std::string value) { return {name, true, false, std::move(value)}; }
+record_field number_field(const char* name, long value) { return {name, false, false, std::to_string(value)}; }
+record_field absent_field(const char* name, bool text) { return {name, text, true, {}}; }
+
+record_writer::record_writer(std::ostream& out, output_format format, const std::vector<const char*>& header)
+    : out_(out), format_(format) {
+    if (format_ == output_format::json) {
+        out_ << '[';
+        return;
+    }
+    for (std::size_t i = 0; i < header.size(); ++i) out_ << (i ? "," : "") << header[i];
+    out_ << '\n';
+}
+
+void record_writer::add(const record& r) {
+    if (format_ == output_format::csv) {
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            if (i) out_ << ',';
+            if (!r[i].absent) out_ << (r[i].text ? csv_text(r[i].value) : r[i].value);
+        }
+        out_ << '\n';
+    } else {
+        out_ << (first_ ? "\n " : ",\n ") << '{';
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            out_ << (i ? ", " : "") << '"' << r[i].name << "\": ";
+            if (r[i].absent) out_ << "null";
+            else if (r[i].text) out_ << json_string(r[i].value);
+            else out_ << r[i].value;
+        }
+        out_ << '}';
+    }
+    first_ = false;
+}
+
+void record_writer::finish() {
+    if (format_ == output_format::json) out_ << (first_ ? "]\n" : "\n]\n");
+}
+
+void write_records(std::ostream& out, output_format format, const std::vector<const char*>& header,
+                   const std::vector<record>& records) {
+    record_writer w(out, format, header);
+    for (const record& r : records) w.add(r);
+    w.finish();
+}
+
+std::string cp437_to_utf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if (b < 0x80) out += c;
+        else append_utf8(out, cp437_unicode[b]);
+    }
+    return out;
+}
+
+std::string json_string(std::string_view cp437) {
+    std::string out = "\"";
+    for (const char c : cp437_to_utf8(cp437)) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (b < 0x20 || b == 0x7F) {
+                    char esc[8];
+                    std::snprintf(esc, sizeof esc, "\\u%04x", b);
+                    out += esc;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace vantor

@@ -1,0 +1,127 @@
+// vantor diff on the command line: its folders and options, its statuses, the
+// history folder, and --render with the change layer over the new turn's map.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/png_read.h"
+#include "support/test_support.h"
+#include "support/turn_fixture.h"
+
+namespace vantor::test {
+namespace {
+
+std::string quoted(const std::string& path) { return "'" + path + "'"; }
+
+TEST(DiffCommand, BadFoldersAndOptionsEndWithStatusTwo) {
+    temp_dir dir;
+    write_turn(base_turn(), dir.path() + "/a");
+    std::filesystem::create_directories(dir.path() + "/empty");
+    const std::string a = quoted(dir.path() + "/a");
+    for (const std::string& args : {std::string("diff"), "diff " + a + " /no/such/folder", "diff " + a + " " + quoted(dir.path() + "/empty"),
+                                    "diff " + a + " " + a + " " + a, "diff " + a + " " + a + " --format xml",
+                                    "diff " + a + " " + a + " --last", "diff " + a,  // one turn folder: no history
+                                    "diff " + quoted(dir.path()) + " --render x.png"}) {
+        const binary_run r = run_binary(args, dir.path());
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_TRUE(r.out.empty()) << args;
+        EXPECT_NE(r.err.find("vantor diff"), std::string::npos) << args;
+    }
+}
+
+TEST(DiffCommand, StatusZeroWithOrWithoutChanges) {
+    temp_dir dir;
+    turn_fixture b = base_turn();
+    b.planets[1].owner = "#4";
+    write_turn(base_turn(), dir.path() + "/a");
+    write_turn(b, dir.path() + "/b");
+    const binary_run same = run_binary("diff a a", dir.path());
+    EXPECT_EQ(same.status, 0);
+    EXPECT_EQ(same.out, "No changes.\n");
+    const binary_run changed = run_binary("diff a b --format csv", dir.path());
+    EXPECT_EQ(changed.status, 0);
+    EXPECT_EQ(changed.out, "kind,key,field,old,new,x,y\n\"planet_won\",\"5,6\",\"owner\",\"#2\",\"#4\",5,6\n");
+}
+
+TEST(DiffCommand, AFileInOneFolderOnlyIsSaidAndLeftOut) {
+    temp_dir dir;
+    write_turn(base_turn(), dir.path() + "/a");
+    turn_fixture b = base_turn();
+    b.reports.clear();
+    write_turn(b, dir.path() + "/b");
+    std::filesystem::remove(dir.path() + "/b/report.txt");
+    const binary_run r = run_binary("diff a b", dir.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "No changes.\n");
+    EXPECT_NE(r.err.find("report.txt"), std::string::npos);
+    EXPECT_NE(r.err.find("reports are not compared"), std::string::npos);
+}
+
+TEST(DiffCommand, HistoryEachTurnAgainstTheOneBefore) {
+    temp_dir dir;
+    turn_fixture t1 = base_turn(), t2 = base_turn(), t3 = base_turn();
+    t1.year = 3011, t2.year = 3012, t3.year = 3013;
+    t2.planets[1].owner = "#4";
+    t3.planets[1].owner = "#4";
+    t3.fleets[1].x = 6;
+    // names in the other order than the years: the years decide
+    write_turn(t1, dir.path() + "/turns/c");
+    write_turn(t2, dir.path() + "/turns/b");
+    write_turn(t3, dir.path() + "/turns/a");
+    const binary_run all = run_binary("diff turns", dir.path());
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(all.out,
+              "== turns/c -> turns/b\nPlanets won:\n  (5,6)     Rival: won from #2\n\n"
+              "== turns/b -> turns/a\nFleets moved:\n  (6,6)     2nd Fleet: moved from (5,6) to (6,6)\n\n");
+    const binary_run last = run_binary("diff turns --last --format csv", dir.path());
+    EXPECT_EQ(last.out,
+              "kind,key,field,old,new,x,y,old_turn,new_turn\n"
+              "\"fleet_moved\",\"2\",\"cell\",\"5,6\",\"6,6\",6,6,\"turns/b\",\"turns/a\"\n");
+    // `vantor HISTORY` opens the newest turn: its map is the one --render draws
+    ASSERT_EQ(run_binary("turns --render history.png", dir.path()).status, 0);
+    ASSERT_EQ(run_binary("turns/a --render newest.png", dir.path()).status, 0);
+    EXPECT_EQ(read_file(dir.file("history.png")), read_file(dir.file("newest.png")));
+}
+
+// A turn folder named like the command is still a turn folder with --dir or ./
+TEST(DiffCommand, AFolderNamedDiff) {
+    temp_dir dir;
+    write_turn(base_turn(), dir.path() + "/diff");
+    ASSERT_EQ(run_binary("--dir diff --render a.png", dir.path()).status, 0);
+    ASSERT_EQ(run_binary("./diff --render b.png", dir.path()).status, 0);
+    EXPECT_EQ(read_file(dir.file("a.png")), read_file(dir.file("b.png")));
+}
+
+// The new map exactly as --render draws it, and the marks of the change layer over it.
+TEST(DiffCommand, RenderDrawsTheChangeLayerOverACopyOfTheMap) {
+    temp_dir dir;
+    turn_fixture b = base_turn();
+    b.planets[1].owner = "#4";  // won at (5,6): a light green ring
+    b.fleets[1].x = 6;          // the 2nd Fleet moved (5,6) -> (6,6): a light magenta arrow
+    write_turn(base_turn(), dir.path() + "/a");
+    write_turn(b, dir.path() + "/b");
+    ASSERT_EQ(run_binary("diff a b --render changes.png", dir.path()).status, 0);
+    ASSERT_EQ(run_binary("b --render plain.png", dir.path()).status, 0);
+    frame changes{}, plain{};
+    ASSERT_TRUE(read_png(dir.file("changes.png"), changes));
+    ASSERT_TRUE(read_png(dir.file("plain.png"), plain));
+    // The 18-cell tier: the centre of cell (x, y) is (30x + 25, 479 - (22y + 30)).
+    const int px = 30 * 5 + 25, py = 479 - (22 * 6 + 30);
+    EXPECT_EQ(at(changes, px + 6, py), LIGHTGREEN);  // the ring's rightmost point
+    EXPECT_EQ(at(changes, px, py - 6), LIGHTGREEN);  // its top
+    EXPECT_EQ(at(plain, px + 6, py), at(plain, px + 5, py + 1)) << "nothing of the ring on the plain map";
+    const int qx = 30 * 6 + 25;
+    EXPECT_EQ(at(changes, (px + qx) / 2, py), LIGHTMAGENTA);  // the arrow's shaft between the two cells
+    EXPECT_EQ(at(changes, qx - 4, py - 4), LIGHTMAGENTA);     // a stroke of its head
+    // Every pixel the layer does not mark is the plain map's.
+    const frame& c = changes;
+    for (int y = 0; y < screen_height; ++y)
+        for (int x = 0; x < screen_width; ++x)
+            if (at(c, x, y) != at(plain, x, y)) {
+                ASSERT_TRUE(at(c, x, y) == LIGHTGREEN || at(c, x, y) == LIGHTMAGENTA) << x << "," << y;
+            }
+}
+
+}  // namespace
+}  // namespace vantor::test

@@ -1,0 +1,413 @@
+// The turn report in a real browser, opened from file:// with the network blocked:
+// the PNG inside is the one `--render` writes, the HTML passes tidy, every sample's map
+// targets and tips tell what the exports say is there, sorting follows the program's
+// sorts, filtering finds names and sectors, a report's link leads to its sector, the
+// print has the map on a page of its own, axe finds nothing serious, and no text of a
+// hostile turn ever becomes markup. Prints the figures for the note (size, time to
+// write, first paint, filter and sort time on a 5,000-planet turn); it checks none of
+// them, as timings belong to the benchmarks.
+//
+//   node report_test.mjs --vantor BIN --source DIR --chromium PATH --work DIR
+import { chromium } from "playwright-core";
+import { spawnSync } from "node:child_process";
+import { copyFileSync, mkdirSync, readFileSync, readdirSync, statSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { join } from "node:path";
+
+const args = Object.fromEntries(
+  process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
+const { vantor, source, work } = args;
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+
+const failures = [];
+function check(ok, what) {
+  console.log((ok ? "ok    " : "FAIL  ") + what);
+  if (!ok) failures.push(what);
+}
+
+function run(argv, encoding = "latin1") {
+  return spawnSync(vantor, argv, { encoding, maxBuffer: 64 << 20 });
+}
+
+// CSV as --export writes it: quoted fields with doubled quotes.
+function parseCsv(text) {
+  const rows = [];
+  for (const line of text.split("\n")) {
+    if (line === "") continue;
+    const fields = [];
+    let i = 0;
+    while (i <= line.length) {
+      if (line[i] === '"') {
+        let f = "";
+        i++;
+        for (;;) {
+          if (line[i] === '"' && line[i + 1] === '"') { f += '"'; i += 2; }
+          else if (line[i] === '"') { i++; break; }
+          else f += line[i++];
+        }
+        fields.push(f);
+        i++;
+      } else {
+        const j = line.indexOf(",", i);
+        fields.push(line.slice(i, j < 0 ? line.length : j));
+        i = j < 0 ? line.length + 1 : j + 1;
+      }
+    }
+    rows.push(fields);
+  }
+  const [head, ...body] = rows;
+  return body.map((r) => Object.fromEntries(head.map((h, k) => [h, r[k]])));
+}
+function exported(dir, what) {
+  return parseCsv(run(["--export", what, "--dir", dir]).stdout);
+}
+
+function writeReport(dir, name) {
+  const out = join(work, name + ".html");
+  const started = process.hrtime.bigint();
+  const r = run(["report", dir, "-o", out]);
+  const ms = Number(process.hrtime.bigint() - started) / 1e6;
+  check(r.status === 0, `${name}: vantor report exits 0 (${r.stderr.trim() || "no message"})`);
+  return { out, ms, html: readFileSync(out, "utf8") };
+}
+
+function tidyErrors(file) {
+  const t = spawnSync("tidy", ["-errors", "-q", file], { encoding: "utf8" });
+  return { status: t.status, text: (t.stderr + t.stdout).trim() };
+}
+
+// ---- the browser, with no way out ----
+
+const browser = await chromium.launch({
+  executablePath: args.chromium,
+  args: ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update",
+         "--disable-sync", "--host-resolver-rules=MAP * ~NOTFOUND"],
+});
+const context = await browser.newContext({ viewport: { width: 1300, height: 1000 }, offline: true });
+const requests = [];
+await context.route("**/*", (route) => {
+  const url = route.request().url();
+  if (url.startsWith("data:") || (route.request().isNavigationRequest() && url.startsWith("file://"))) return route.continue();
+  requests.push(url);
+  return route.abort();
+});
+// What a live planted handler would call.
+await context.addInitScript(() => {
+  window.planted = [];
+  window.f = () => window.planted.push("f");
+  window.pwn = (n) => window.planted.push(n);
+});
+
+async function open(file, viewport) {
+  const page = await context.newPage();
+  if (viewport) await page.setViewportSize(viewport);
+  const errors = [], requested = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  page.on("request", (r) => { if (!r.url().startsWith("data:") && r.url() !== "file://" + file) requested.push(r.url()); });
+  await page.goto("file://" + file);
+  return { page, errors, requested };
+}
+
+function dataUriPng(html) {
+  const m = html.match(/src="data:image\/png;base64,([A-Za-z0-9+/=]+)"/);
+  return m ? Buffer.from(m[1], "base64") : null;
+}
+
+// ---- every sample ----
+
+const figures = {};
+for (const sample of ["demo", "demo-box", "large"]) {
+  const dir = join(source, "examples", sample);
+  const { out, ms, html } = writeReport(dir, sample);
+  figures[sample] = { bytes: statSync(out).size, ms };
+
+  const render = join(work, sample + ".png");
+  run(["--render", render, "--dir", dir]);
+  const inside = dataUriPng(html);
+  check(inside && inside.equals(readFileSync(render)), `${sample}: the PNG inside is byte for byte the --render PNG`);
+  const t = tidyErrors(out);
+  check(t.status < 2 && t.text === "", `${sample}: tidy -errors finds no error` + (t.text ? ": " + t.text.slice(0, 300) : ""));
+  const stdout = run(["report", dir, "-o", "-"], "utf8");
+  check(stdout.status === 0 && stdout.stdout === html, `${sample}: -o - writes the same report to standard output`);
+
+  const { page, errors, requested } = await open(out);
+  const planets = exported(dir, "planets"), fleets = exported(dir, "fleets");
+  const starbases = exported(dir, "starbases"), reports = exported(dir, "reports");
+
+  // The title names the empire and the year the files state.
+  const empire = readFileSync(join(dir, "empire.txt"), "latin1");
+  const year = empire.match(/Year (\d+)/)[1], number = empire.match(/\(#(\d+)\)/)[1];
+  const title = await page.title();
+  check(title.includes("Empire " + number) && title.includes("year " + year), `${sample}: the title names empire ${number} and year ${year} (${title})`);
+
+  // A planet's sector: its target's name and its tip say what the planet row says.
+  const last = new Map();
+  for (const p of planets) last.set(p.x + "," + p.y, p);
+  const owned = planets.find((p) => p.owner === "#" && p.production !== "" && planets.filter((q) => q.x === p.x && q.y === p.y).length === 1);
+  const id = `#m${owned.x}_${owned.y}`;
+  const label = await page.getAttribute(id, "aria-label");
+  const fleetsThere = fleets.filter((f) => f.xloc === owned.x && f.yloc === owned.y).length;
+  const want = `Sector ${owned.x},${owned.y}: ${owned.name}, empire ${owned.empire}`;
+  check(label.startsWith(want) && label.includes(`production ${owned.production}`) &&
+        (fleetsThere === 0 || label.includes(`${fleetsThere} fleet`)),
+        `${sample}: the target of ${owned.x},${owned.y} is named "${label}"`);
+  await page.hover(id);
+  let tipText = await page.textContent("#tip");
+  check(await page.isVisible("#tip") && tipText.includes(owned.name) && tipText.includes("empire " + owned.empire) &&
+        tipText.includes("Sector " + owned.x + "," + owned.y), `${sample}: hovering ${owned.x},${owned.y} shows its planet in the tip`);
+  await page.mouse.move(0, 0);
+  await page.focus(id);
+  check(await page.isVisible("#tip") && (await page.textContent("#tip")).includes(owned.name), `${sample}: focusing the sector shows the same tip`);
+  await page.keyboard.press("Escape");
+  check(!(await page.isVisible("#tip")), `${sample}: Escape closes the tip`);
+  // The arrow keys: the focus goes to a sector further right, and its tip opens.
+  const before = await page.evaluate(() => document.activeElement.getBoundingClientRect().left);
+  await page.keyboard.press("ArrowRight");
+  const after = await page.evaluate(() => ({ left: document.activeElement.getBoundingClientRect().left,
+                                             sector: document.activeElement.classList.contains("sector") }));
+  check(after.sector && after.left > before && await page.isVisible("#tip"), `${sample}: ArrowRight moves to a sector to the right`);
+
+  // Every sector that holds anything on the map has its target (all lie on the frame here).
+  const cells = new Set([...planets.map((p) => p.x + "," + p.y), ...fleets.map((f) => f.xloc + "," + f.yloc),
+                         ...starbases.map((s) => s.x + "," + s.y), ...reports.filter((r) => r.x !== "").map((r) => r.x + "," + r.y)]);
+  const targetCells = await page.$$eval(".sector", (ts) => ts.map((t) => t.dataset.s));
+  check(targetCells.length === cells.size && targetCells.every((c) => cells.has(c)), `${sample}: one target for each of the ${cells.size} sectors that hold anything`);
+
+  // Sorting: "Dest" as the program sorts by destination (xend, time, yend), stable.
+  const order = async () => page.$$eval("#fleets-t tbody tr", (rs) => rs.map((r) => Number(r.id.slice(1))));
+  const stable = (key) => fleets.map((f, i) => [key(f), i]).sort((a, b) => {
+    for (let k = 0; k < a[0].length; k++) if (a[0][k] !== b[0][k]) return a[0][k] - b[0][k];
+    return a[1] - b[1];
+  }).map((x) => x[1]);
+  const n = (v) => Number(v);
+  await page.click("#fleets-t thead th:nth-child(7) button");
+  check(JSON.stringify(await order()) === JSON.stringify(stable((f) => [n(f.xend), n(f.time), n(f.yend)])),
+        `${sample}: "Dest" sorts the fleets by destination x, travel time, destination y`);
+  await page.reload();
+  await page.click("#fleets-t thead th:nth-child(6) button");
+  check(JSON.stringify(await order()) === JSON.stringify(stable((f) => [n(f.mission), n(f.time)])),
+        `${sample}: "Orders" sorts the fleets by mission, then travel time`);
+  // "Range" from the first fleet's sector, as the fleet list computes it, stable.
+  const [ox, oy] = [n(fleets[0].xloc), n(fleets[0].yloc)];
+  const range = (f) => {
+    const dx = Math.abs(ox - n(f.xloc)), dy = Math.abs(oy - n(f.yloc));
+    return [dx === 0 ? dy : dy === 0 ? dx : Math.trunc(Math.sqrt(dx * dx + dy * dy))];
+  };
+  await page.reload();
+  await page.fill("#range-from", `${ox},${oy}`);
+  await page.click(".range button");
+  check(JSON.stringify(await order()) === JSON.stringify(stable(range)), `${sample}: "Range" from ${ox},${oy} sorts the fleets by distance`);
+  await page.click("#fleets-t thead th:nth-child(1) button");
+  await page.click("#fleets-t thead th:nth-child(1) button");
+  const numbers = await page.$$eval("#fleets-t tbody tr td:first-child", (cs) => cs.map((c) => Number(c.textContent)));
+  check(numbers.every((v, i) => i === 0 || numbers[i - 1] >= v) && await page.getAttribute("#fleets-t thead th:nth-child(1)", "aria-sort") === "descending",
+        `${sample}: "#" clicked twice sorts the fleet numbers descending`);
+
+  // Filtering: a sector finds every row of that sector, a name its planet.
+  await page.reload();
+  const s = owned.x + "," + owned.y;
+  const expected = planets.filter((p) => p.x + "," + p.y === s).length +
+                   fleets.filter((f) => f.xloc + "," + f.yloc === s || f.xend + "," + f.yend === s).length +
+                   starbases.filter((b) => b.x + "," + b.y === s || (b.xend !== "" && b.xend + "," + b.yend === s)).length +
+                   reports.filter((r) => r.x + "," + r.y === s).length;
+  await page.fill("#filter", ` ${s} `);
+  const visible = await page.$$eval("main tbody tr", (rs) => rs.filter((r) => !r.hidden).length);
+  check(visible === expected, `${sample}: the filter "${s}" shows the ${expected} rows of that sector (${visible})`);
+  await page.fill("#filter", owned.name.toLowerCase());
+  const names = await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => !r.hidden).map((r) => r.cells[1].textContent));
+  check(names.length >= 1 && names.every((t) => t.toLowerCase().includes(owned.name.toLowerCase())), `${sample}: the filter "${owned.name}" finds its planet`);
+  await page.fill("#filter", "");
+  const rowsShown = await page.$$eval("main table", (ts) => ts.map((t) => [t.tBodies[0].rows.length, Array.from(t.tBodies[0].rows).filter((r) => !r.hidden).length]));
+  check(rowsShown.every(([all, seen]) => seen === Math.min(all, 50)), `${sample}: an empty filter shows every row, up to 50 a table (${JSON.stringify(rowsShown)})`);
+
+  // A report's link leads to its sector on the map, outlined.
+  const link = await page.$("#reports-t tbody tr td:nth-child(2) a");
+  if (link) {
+    const href = await link.getAttribute("href");
+    await link.click();
+    const at = await page.evaluate(() => ({ hash: location.hash, outline: !document.getElementById("outline").hidden,
+                                            target: document.querySelector(":target")?.id }));
+    check(at.hash === href && at.target === href.slice(1) && at.outline, `${sample}: a report's link goes to its sector ${href}, outlined`);
+  }
+
+  // Axe: nothing serious or critical.
+  await page.reload();
+  await page.mouse.move(0, 0);
+  await page.evaluate(axeSource);
+  const axe = await page.evaluate(async () => (await window.axe.run(document, { resultTypes: ["violations"] })).violations
+    .map((v) => ({ id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(" ")).slice(0, 3) })));
+  const bad = axe.filter((v) => v.impact === "serious" || v.impact === "critical");
+  check(bad.length === 0, `${sample}: axe finds no serious or critical violation` + (axe.length ? " (" + JSON.stringify(axe) + ")" : ""));
+
+  // The print: the map alone on the first page, then the tables.
+  const pdf = join(work, sample + ".pdf");
+  await page.emulateMedia({ media: "print" });
+  await page.pdf({ path: pdf, format: "A4", printBackground: true });
+  const pages = spawnSync("pdftotext", ["-layout", pdf, "-"], { encoding: "utf8" }).stdout.split("\f");
+  check(pages[0].includes("Map") && !pages[0].includes("Fleets (") && pages[1].includes("Fleets"),
+        `${sample}: the print has the map on its own first page, the tables after it (${pages.length - 1} pages)`);
+  check(pages.join("").includes(owned.name), `${sample}: the print holds the planet rows the tips show`);
+  spawnSync("pdftoppm", ["-r", "60", "-png", "-f", "1", "-l", "3", pdf, join(work, sample + "-print")]);
+  await page.emulateMedia({ media: "screen" });
+
+  // First paint, in a fresh page.
+  const fresh = await open(out);
+  const paint = await fresh.page.evaluate(() => new Promise((ok) => {
+    new PerformanceObserver((list) => {
+      const e = list.getEntries().find((p) => p.name === "first-contentful-paint");
+      if (e) ok(e.startTime);
+    }).observe({ type: "paint", buffered: true });
+    setTimeout(() => ok(NaN), 5000);
+  }));
+  figures[sample].firstPaint = paint;
+  check(paint > 0, `${sample}: the page paints (first paint at ${paint.toFixed(0)} ms; the target is 1 s)`);
+  await fresh.page.screenshot({ path: join(work, sample + "-desktop.png") });
+  await fresh.page.close();
+  const phone = await open(out, { width: 390, height: 844 });
+  await phone.page.screenshot({ path: join(work, sample + "-phone.png") });
+  await phone.page.close();
+
+  check(errors.length === 0, `${sample}: no error on the page` + (errors.length ? ": " + errors.join("; ") : ""));
+  check(requested.length === 0, `${sample}: no request leaves the file` + (requested.length ? ": " + requested.join(" ") : ""));
+  await page.close();
+}
+
+// ---- the changes since the turn before: a section, and outlines over the map ----
+{
+  const dir = join(source, "examples", "large-next"), old = join(source, "examples", "large");
+  const out = join(work, "changes.html");
+  const r = run(["report", dir, "--previous", old, "-o", out]);
+  check(r.status === 0, "changes: vantor report --previous exits 0");
+  const changes = parseCsv(run(["diff", old, dir, "--format", "csv"]).stdout);
+  const { page, errors, requested } = await open(out);
+  const rows = await page.$$eval("#changes-t tbody tr", (rs) => rs.map((r) => r.dataset.s || ""));
+  check(rows.length === changes.length && rows.every((s, i) => s === (changes[i].x === "" ? "" : changes[i].x + "," + changes[i].y)),
+        `changes: the ${changes.length} changes of vantor diff, in its order, with their sectors`);
+  const cells = new Set(changes.filter((c) => c.x !== "").map((c) => c.x + "," + c.y));
+  const marked = await page.$$eval(".sector.changed", (ts) => ts.map((t) => t.dataset.s));
+  check(marked.length === cells.size && marked.every((c) => cells.has(c)), `changes: the ${cells.size} sectors with a change are outlined`);
+  const won = changes.find((c) => c.kind === "planet_won");
+  await page.hover(`#m${won.x}_${won.y}`);
+  check((await page.textContent("#tip")).includes("Planets won"), `changes: the tip of ${won.x},${won.y} tells its change`);
+  await page.emulateMedia({ media: "print" });
+  await page.pdf({ path: join(work, "changes.pdf"), format: "A4" });
+  spawnSync("pdftoppm", ["-r", "60", "-png", "-f", "1", "-l", "2", join(work, "changes.pdf"), join(work, "changes-print")]);
+  check(errors.length === 0 && requested.length === 0, "changes: no error, no request");
+  await page.close();
+}
+
+// ---- a hostile turn: markup, quotes and junk in every text a file gives ----
+
+function turnDir(name, files) {
+  const dir = join(work, name);
+  mkdirSync(dir, { recursive: true });
+  for (const [file, bytes] of Object.entries(files)) writeFileSync(join(dir, file), bytes);
+  return dir;
+}
+const demo = (file) => readFileSync(join(source, "examples", "demo", file));
+const planted = "<img src=x onerror=pwn(1)>";
+const demoPlanets = demo("planet.txt").toString("latin1");
+const rowList = demoPlanets.indexOf("\n(") + 1;
+const hostilePlanets = demoPlanets.slice(0, rowList) + demoPlanets.slice(rowList)
+  .replace(/^( 2,12  )Ysolde {16}/m, "$1<img src=x onerror=f()")   // 22: the name block
+  .replace(/^( 3, 7  )Driftmark {13}(#2 +52 )/m, `$1x" onmouseover="f() ' $2${planted} `);
+const hostile = turnDir("hostile", {
+  "planet.txt": Buffer.from(hostilePlanets, "latin1"),
+  "empire.txt": Buffer.from(demo("empire.txt").toString("latin1")
+    .replace(/Harth Anvil/g, `<script>pwn(2)</script>${planted}`)
+    .replace("Ysolde Marches", "Ysolde <b onclick=pwn(3)>\x01\x7f"), "latin1"),
+  "report.txt": Buffer.from(demo("report.txt").toString("latin1")
+    .replace(/^ - (.*)$/m, ` - ${planted} "quoted' <script>pwn(4)</script>`), "latin1"),
+  "colors.cfg": demo("colors.cfg"),
+});
+const junk = Buffer.alloc(3000);
+for (let i = 0; i < junk.length; i++) junk[i] = (i * 7919 + 13) & 255;
+const cut = (file, at) => demo(file).subarray(0, Math.floor(demo(file).length * at));
+const damaged = {
+  "cut": turnDir("cut", { "planet.txt": cut("planet.txt", 0.5), "empire.txt": cut("empire.txt", 0.37),
+                          "report.txt": cut("report.txt", 0.61), "colors.cfg": demo("colors.cfg") }),
+  "junk": turnDir("junk", { "planet.txt": Buffer.concat([cut("planet.txt", 0.7), junk]),
+                            "empire.txt": Buffer.concat([cut("empire.txt", 0.5), junk, demo("empire.txt")]),
+                            "report.txt": Buffer.concat([junk, demo("report.txt"), junk]), "colors.cfg": junk }),
+  "no planet.txt": turnDir("noplanets", { "empire.txt": demo("empire.txt"), "report.txt": demo("report.txt") }),
+};
+for (const [name, dir] of [["hostile", hostile], ...Object.entries(damaged)]) {
+  const { out, html } = writeReport(dir, name.replace(/ /g, "-"));
+  const t = tidyErrors(out);
+  check(t.status < 2 && t.text === "", `${name}: tidy -errors finds no error` + (t.text ? ": " + t.text.slice(0, 300) : ""));
+  check(!/<img src=x|<script>pwn|<b onclick/.test(html), `${name}: no planted tag stands unescaped in the file`);
+  const { page, errors, requested } = await open(out);
+  for (const target of await page.$$(".sector")) await target.hover();
+  for (const target of (await page.$$(".sector")).slice(0, 40)) await target.focus();
+  await page.fill("#filter", "img");
+  await page.click("#planets-t thead th:nth-child(2) button");
+  const live = await page.evaluate(() => ({ planted: window.planted, tags: document.querySelectorAll("main img:not(#chart > img), main script, main b").length }));
+  check(live.planted.length === 0 && live.tags === 0, `${name}: no planted handler runs, no planted element exists`);
+  check(errors.length === 0, `${name}: no error on the page` + (errors.length ? ": " + errors.join("; ") : ""));
+  check(requested.length === 0, `${name}: no request is made` + (requested.length ? ": " + requested.join(" ") : ""));
+  if (name === "hostile") {
+    const text = await page.evaluate(() => document.body.textContent);
+    for (const t of ["<img src=x onerror=f()", planted, "<script>pwn(4)</script>", `x" onmouseover="f() '`])
+      check(text.includes(t), `hostile: the planted text ${t} is shown as text`);
+    const label = await page.getAttribute("#m3_7", "aria-label");
+    check(label.startsWith(`Sector 3,7: x" onmouseover="f() ', empire 2`), `hostile: quotes stay inside the sector's name (${label})`);
+  }
+  await page.close();
+}
+
+// ---- a big turn: 5,000 planets stay quick to filter ----
+
+const large = (file) => readFileSync(join(source, "examples", "large", file));
+const head = large("planet.txt").toString("latin1").split("\r\n");
+const marker = head.findIndex((l) => l.startsWith("("));
+const rows = [];
+for (let i = 0; i < 5000; i++) {
+  const x = (i % 45) + 1, y = (Math.floor(i / 45) % 45) + 1;
+  const name = ("Planet " + String(i).padStart(4, "0")).padEnd(22);
+  rows.push(`${String(x).padStart(2)},${String(y).padStart(2)}  ${name}#${(i % 25) + 1}`.padEnd(36) +
+            `${String(i % 150).padStart(4)} 2688     10    5     50      ?  2688`);
+}
+const big = turnDir("big", {
+  "planet.txt": Buffer.from([...head.slice(0, marker + 1), ...rows, "(End of database, 5000 planets)", ""].join("\r\n"), "latin1"),
+  "empire.txt": large("empire.txt"), "report.txt": large("report.txt"), "colors.cfg": large("colors.cfg"),
+});
+{
+  const { out } = writeReport(big, "big");
+  const { page, errors } = await open(out);
+  check(await page.$$eval("#planets-t tbody tr", (rs) => rs.length) === 5000, "big: the report holds the 5,000 planets");
+  await page.fill("#filter", "planet 4999");
+  check(await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => !r.hidden).map((r) => r.cells[1].textContent).join()) === "Planet 4999",
+        "big: the filter finds the last planet");
+  await page.fill("#filter", "");
+  await page.click(".scroll:has(#planets-t) + .more button");
+  check(await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => !r.hidden).length) === 5000, "big: \"Show all\" shows the 5,000 planets");
+  await page.reload();
+  const times = [];
+  // From the keystroke to the next frame drawn: what the player waits for.
+  for (const q of ["planet 12", "4,7", "empire 3", "zzz", "", "sector", ""]) {
+    times.push(await page.evaluate((q) => new Promise((ok) => {
+      const f = document.getElementById("filter");
+      const t0 = performance.now();
+      f.value = q;
+      f.dispatchEvent(new Event("input"));
+      requestAnimationFrame(() => setTimeout(() => ok(performance.now() - t0), 0));
+    }), q));
+  }
+  figures.big = { filter: times.map((t) => t.toFixed(1)).join(" / ") + " ms" };
+  // A figure for the note, not a check: timings belong to the benchmarks.
+  console.log(`note  big: filtering, keystroke to the next frame: ${figures.big.filter} (the target is 50 ms)`);
+  const sortMs = await page.evaluate(() => new Promise((ok) => {
+    const t0 = performance.now();
+    document.querySelector("#planets-t thead th:nth-child(2) button").click();
+    requestAnimationFrame(() => setTimeout(() => ok(performance.now() - t0), 0));
+  }));
+  figures.big.sort = sortMs.toFixed(1) + " ms";
+  check(errors.length === 0, "big: no error on the page");
+  await page.close();
+}
+
+await browser.close();
+check(requests.length === 0, "the blocked network saw no request" + (requests.length ? ": " + requests.join(" ") : ""));
+console.log("figures: " + JSON.stringify(figures));
+console.log(failures.length ? `${failures.length} FAILED` : "all passed");
+process.exit(failures.length ? 1 : 0);

@@ -1,0 +1,202 @@
+// The turn report's HTML: text from the files escaped and shown in its code page, the
+// map's targets placed on the cell boxes of the map tiers, sectors named for screen
+// readers, and the command's statuses. The browser test opens the reports themselves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/surface.h"
+#include "report/html.h"
+#include "report/turn_report.h"
+#include "support/test_support.h"
+#include "turn/turn.h"
+
+namespace vantor::test {
+namespace {
+
+TEST(TurnReportText, FileBytesBecomeEscapedText) {
+    struct text_case {
+        std::string bytes, html;
+    };
+    const text_case cases[] = {
+        {"<img src=x onerror=f()>", "&lt;img src=x onerror=f()&gt;"},
+        {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
+        {"Reaver's \"Nest\" & co", "Reaver&#39;s &quot;Nest&quot; &amp; co"},
+        {"\xC4\xC4 \xDB\xDF", "\xE2\x94\x80\xE2\x94\x80 \xE2\x96\x88\xE2\x96\x80"},  // ─ █▀ of code page 437
+        {std::string("a\0b", 3), "a b"},                                                // a C string's end: a blank
+        {"line\n", "line "},                                                           // a line end too, as the views show it
+        {"\x01\x09\x7F", "\xE2\x98\xBA\xE2\x97\x8B\xE2\x8C\x82"},                       // ☺ ○ ⌂ as the font draws them
+        {"\xE9t\xE9", "\xCE\x98t\xCE\x98"},                                             // 0xE9 is Θ, not é
+    };
+    for (const text_case& c : cases) EXPECT_EQ(html_text(c.bytes), c.html) << c.bytes;
+}
+
+TEST(TurnReportText, Base64AsTheStandardGivesIt) {
+    const std::pair<std::string, std::string> vectors[] = {
+        {"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {std::string("\xFF\xFE\x00", 3), "//4A"},
+    };
+    for (const auto& [bytes, text] : vectors) EXPECT_EQ(base64(bytes), text) << bytes;
+}
+
+// The status letters are written on their list colour: whichever of black and white is
+// chosen, the contrast meets the 4.5 : 1 of WCAG AA on every palette colour.
+TEST(TurnReportText, TextOnEveryPaletteColourIsReadable) {
+    EXPECT_NEAR(contrast_ratio(BLACK, WHITE), 21.0, 1e-9);
+    EXPECT_NEAR(contrast_ratio(LIGHTGRAY, BLACK), 9.04, 0.01);
+    EXPECT_EQ(text_color_on(RED), WHITE);
+    EXPECT_EQ(text_color_on(YELLOW), BLACK);
+    for (int c = 0; c < 16; ++c) EXPECT_GE(contrast_ratio(c, text_color_on(c)), 4.5) << "colour " << c;
+}
+
+std::string report_of(const std::string& dir, std::string_view png = "PNG") {
+    const turn_model t = load_turn(dir);
+    return turn_report_html({t, png, "fixture"});
+}
+
+// The target of a sector covers its cell box, in percent of the 640 x 480 frame; a box
+// that runs off the frame is cut at its edge, as the 36-cell tier's last column does.
+TEST(TurnReportMap, TargetsCoverTheCellBoxes) {
+    const std::string html = report_of(source_path("tests/fixtures/map-tier36"));
+    // Cell 1,1: centre (13, 452), box (4, 446)-(22, 458).
+    EXPECT_NE(html.find("id=\"m1_1\" href=\"#p0\" data-s=\"1,1\" style=\"left:0.625%;top:92.917%\""), std::string::npos);
+    // Cell 36,1: centre (643, 452), box (634, 446)-(652, 458), cut to 634-639: 6 pixels.
+    EXPECT_NE(html.find("data-s=\"36,1\" style=\"left:99.062%;top:92.917%;width:0.938%\""), std::string::npos);
+    // The cell size of the tier, 18 x 12 pixels.
+    EXPECT_NE(html.find("--cw:2.812%;--ch:2.500%"), std::string::npos);
+    EXPECT_NE(html.find("alt=\"The galaxy map as VANTOR draws it, 36 by 36 sectors\""), std::string::npos);
+}
+
+TEST(TurnReportMap, SectorsAreNamedByWhatTheyHold) {
+    temp_dir dir;
+    dir.copy_from("tests/fixtures/minimal");
+    dir.write("report.txt", "Combat at (7,9)\n - A report\n - of two lines\n\n");
+    const std::string html = report_of(dir.path());
+    EXPECT_NE(html.find("aria-label=\"Sector 3,4: Alpha, empire 1, production 40; 1 fleet\""), std::string::npos);
+    EXPECT_NE(html.find("aria-label=\"Sector 7,9: Beta, no owner, production *; 1 report\""), std::string::npos);
+    // The sector links to its first row; the row links back to the sector.
+    EXPECT_NE(html.find("id=\"m3_4\" href=\"#p0\""), std::string::npos);
+    EXPECT_NE(html.find("<tr id=\"p0\" data-s=\"3,4\"><td><a href=\"#m3_4\">3,4</a>"), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"line\"> - A report\n - of two lines"), std::string::npos);
+}
+
+TEST(TurnReportMap, ThePlayersOwnPlanetsAreMarked) {
+    const std::string html = report_of(source_path("examples/demo"));
+    // Harth Anvil belongs to empire 4, the player's; Ysolde to empire 8.
+    EXPECT_NE(html.find("class=\"own\"><td><a href=\"#m18_12\">18,12</a><td>Harth Anvil<td data-v=\"4\">empire 4 "
+                        "<strong>(yours)</strong>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<td>Ysolde<td data-v=\"8\">empire 8<td>112"), std::string::npos);
+    EXPECT_NE(html.find("<title>Empire 4, turn 31, year 3127 \xE2\x80\x94 turn report</title>"), std::string::npos);
+}
+
+// A name is text wherever it lands: in a cell and in a target's name.
+TEST(TurnReportMap, MarkupInTheFilesStaysText) {
+    temp_dir dir;
+    dir.copy_from("tests/fixtures/minimal");
+    dir.write("planet.txt", "(C)\n 3, 4  <img src=x onerror=f()#1     40 <b>\n 7, 9  x\" onfocus=\"f()       N      *\n");
+    dir.write("report.txt", "At (3,4)\n - <script>f()</script>\n\n");
+    const std::string html = report_of(dir.path());
+    EXPECT_EQ(html.find("<img src=x"), std::string::npos);
+    EXPECT_EQ(html.find("<script>f"), std::string::npos);
+    EXPECT_EQ(html.find("<b>"), std::string::npos);
+    EXPECT_NE(html.find("<td>&lt;img src=x onerror=f()<td"), std::string::npos);
+    EXPECT_NE(html.find("aria-label=\"Sector 7,9: x&quot; onfocus=&quot;f(), no owner"), std::string::npos);
+    EXPECT_NE(html.find(" - &lt;script&gt;f()&lt;/script&gt;"), std::string::npos);
+}
+
+// A sector whose box lies wholly off the frame has no target; its rows stay in the tables.
+TEST(TurnReportMap, NoTargetOffTheFrame) {
+    temp_dir dir;
+    dir.copy_from("tests/fixtures/minimal");
+    dir.write("planet.txt", "(C)\n 3, 4  Alpha                 #1     40\n99,99  Faraway               N      5\n");
+    const std::string html = report_of(dir.path());
+    EXPECT_EQ(html.find("id=\"m99_99\""), std::string::npos);
+    EXPECT_NE(html.find("<tr id=\"p1\" data-s=\"99,99\"><td>99,99<td>Faraway"), std::string::npos);
+    EXPECT_NE(html.find("id=\"m3_4\""), std::string::npos);
+}
+
+TEST(TurnReportMap, WithoutAMapTheTablesStay) {
+    const std::string html = report_of(source_path("examples/demo"), "");
+    EXPECT_EQ(html.find("class=\"sector\""), std::string::npos);
+    EXPECT_EQ(html.find("data:image/png"), std::string::npos);
+    EXPECT_NE(html.find("<p>The map could not be drawn"), std::string::npos);
+    EXPECT_NE(html.find("<td>18,12<td>Harth Anvil"), std::string::npos);
+}
+
+TEST(TurnReportCommand, StatusesAndMessages) {
+    temp_dir out;
+    temp_dir empty;
+    struct command_case {
+        std::string args;
+        int status;
+        std::string err;  // a part of standard error
+    };
+    const std::string demo = source_path("examples/demo");
+    const command_case cases[] = {
+        {"report " + demo + " -o " + out.file("turn.html"), 0, ""},
+        {"report " + demo, 2, "--output is required"},
+        {"report -o x.html", 2, "DIR is required"},
+        {"report /no/such/folder -o x.html", 2, "does not exist"},
+        {"report " + empty.path() + " -o x.html", 2, "holds no turn files"},
+        {"report " + demo + " -o /no/such/folder/turn.html", 1, "cannot write"},
+    };
+    for (const command_case& c : cases) {
+        const binary_run r = run_binary(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args << ": " << r.err;
+    }
+    const std::string written = out.read("turn.html");
+    EXPECT_EQ(written.rfind("<!DOCTYPE html>", 0), 0u);
+    const binary_run to_stdout = run_binary("report " + demo + " -o -");
+    EXPECT_EQ(to_stdout.status, 0);
+    EXPECT_EQ(to_stdout.out, written);
+}
+
+// The changes since an older turn, as vantor diff finds them: a section, and the
+// sectors they concern outlined on the map and named with them.
+TEST(TurnReportCommand, ChangesSinceAnOlderTurnOrAlongAHistory) {
+    const std::string large = source_path("examples/large"), next = source_path("examples/large-next");
+    const binary_run r = run_binary("report " + next + " --previous " + large + " -o -");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("<h2 id=\"changes-h\">Changes <span class=\"count\">(27)</span></h2>\n<p>Since year 2688 (large)."),
+              std::string::npos);
+    EXPECT_NE(r.out.find("<tr id=\"c0\" data-s=\"17,10\"><td>1<td><a href=\"#m17_10\">17,10</a><td data-v=\"0\">Planets won"
+                         "<td class=\"line\">Kalastead: won from #1"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("class=\"sector changed\" id=\"m17_10\""), std::string::npos);
+    EXPECT_NE(r.out.find("production 56; 4 reports; 1 change since the last turn\""), std::string::npos);
+    EXPECT_EQ(run_binary("report " + next + " -o -").out.find("id=\"changes\""), std::string::npos);
+
+    // A history: the turn before the reported one, or for a history alone its newest turn.
+    temp_dir history;
+    for (const char* turn : {"2688", "2689"}) {
+        std::filesystem::create_directories(history.file(turn));
+        for (const char* f : {"empire.txt", "planet.txt", "report.txt", "colors.cfg"})
+            history.write(std::string(turn) + "/" + f,
+                          read_file((turn == std::string("2688") ? large : next) + "/" + f));
+    }
+    const binary_run along = run_binary("report " + history.file("2689") + " --previous " + history.path() + " -o -");
+    EXPECT_EQ(along.status, 0) << along.err;
+    EXPECT_NE(along.out.find("Since year 2688 (2688)."), std::string::npos);
+    const binary_run newest = run_binary("report " + history.path() + " -o -");
+    EXPECT_EQ(newest.status, 0) << newest.err;
+    EXPECT_EQ(newest.out, run_binary("report " + history.file("2689") + " -o -").out);
+    const binary_run none_before = run_binary("report " + history.file("2688") + " --previous " + history.path() + " -o -");
+    EXPECT_EQ(none_before.status, 2);
+    EXPECT_NE(none_before.err.find("without a turn before this one"), std::string::npos);
+}
+
+TEST(TurnReportCommand, AFolderWithoutPlanetsGivesTablesAndSaysWhy) {
+    temp_dir dir;
+    dir.write("empire.txt", read_file(source_path("examples/demo/empire.txt")));
+    const binary_run r = run_binary("report " + dir.path() + " -o -");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("the map cannot be drawn"), std::string::npos);
+    EXPECT_NE(r.out.find("<p>The map could not be drawn"), std::string::npos);
+    EXPECT_EQ(r.out.find("Planet.txt not found"), std::string::npos);  // the console text is not in the page
+}
+
+}  // namespace
+}  // namespace vantor::test
