@@ -55,7 +55,9 @@ std::string step(vantor::turn_file& f, std::uint8_t op, std::uint8_t arg) {
         case 2: return std::to_string(f.get_char());
         case 3: f.step_back(); return "back";
         case 4: f.skip(int(arg) * (op >> 3)); return "skip";
-        case 5: f.move_back(int(arg) << (op >> 5)); return "move";
+        case 5:  // some land around the start of what the buffer keeps
+            f.move_back(op & 0x80 ? int(vantor::turn_file::kept_behind) + int(arg) - 128 : int(arg) << (op >> 5));
+            return "move";
         case 6: if (arg == 0) f.rewind(); return "rewind";
         default: return f.scan_int(v) ? std::to_string(v) : "no";
     }

@@ -13,28 +13,21 @@ namespace {
 
 constexpr int backdrop = MAGENTA;
 
-void paint_backdrop() {
-    set_fill_style(SOLID_FILL, backdrop);
-    bar(0, 0, 639, 479);
-}
-
-int at(int x, int y) { return screen().pixel[y][x]; }
-
 // Every pixel of the one-pixel ring on r's edge has colour c.
 void expect_ring(const rect& r, int c) {
     for (int x = r.x1; x <= r.x2; ++x) {
-        ASSERT_EQ(at(x, r.y1), c) << x << "," << r.y1;
-        ASSERT_EQ(at(x, r.y2), c) << x << "," << r.y2;
+        ASSERT_EQ(screen_at(x, r.y1), c) << x << "," << r.y1;
+        ASSERT_EQ(screen_at(x, r.y2), c) << x << "," << r.y2;
     }
     for (int y = r.y1; y <= r.y2; ++y) {
-        ASSERT_EQ(at(r.x1, y), c) << r.x1 << "," << y;
-        ASSERT_EQ(at(r.x2, y), c) << r.x2 << "," << y;
+        ASSERT_EQ(screen_at(r.x1, y), c) << r.x1 << "," << y;
+        ASSERT_EQ(screen_at(r.x2, y), c) << r.x2 << "," << y;
     }
 }
 
 void expect_filled(const rect& r, int c) {
     for (int y = r.y1; y <= r.y2; ++y)
-        for (int x = r.x1; x <= r.x2; ++x) ASSERT_EQ(at(x, y), c) << x << "," << y;
+        for (int x = r.x1; x <= r.x2; ++x) ASSERT_EQ(screen_at(x, y), c) << x << "," << y;
 }
 
 // Nothing outside r was touched.
@@ -42,7 +35,7 @@ void expect_only_inside(const rect& r) {
     for (int y = 0; y < screen_height; ++y)
         for (int x = 0; x < screen_width; ++x) {
             if (x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2) continue;
-            ASSERT_EQ(at(x, y), backdrop) << x << "," << y;
+            ASSERT_EQ(screen_at(x, y), backdrop) << x << "," << y;
         }
 }
 
@@ -65,7 +58,7 @@ TEST_F(Box, FramesOutsideInAroundALightGreyFace) {
     };
     for (const box_case& c : cases) {
         SCOPED_TRACE(c.name);
-        paint_backdrop();
+        paint_screen(backdrop);
         c.draw(c.area);
         for (std::size_t k = 0; k < c.rings.size(); ++k) expect_ring(inset(c.area, int(k)), c.rings[k]);
         expect_filled(inset(c.area, int(c.rings.size())), LIGHTGRAY);
@@ -74,7 +67,7 @@ TEST_F(Box, FramesOutsideInAroundALightGreyFace) {
 }
 
 TEST_F(Box, AFrameAloneLeavesTheInsideAsItWas) {
-    paint_backdrop();
+    paint_screen(backdrop);
     const rect r{100, 100, 200, 150};
     draw_frame(r, {WHITE, BLACK});
     expect_ring(r, WHITE);
@@ -83,11 +76,11 @@ TEST_F(Box, AFrameAloneLeavesTheInsideAsItWas) {
 }
 
 TEST_F(Box, OffTheScreenNothingIsWrittenOutsideTheFrame) {
-    paint_backdrop();
+    paint_screen(backdrop);
     draw_four_line_box({600, 460, 700, 520});
-    EXPECT_EQ(at(600, 460), WHITE);
-    EXPECT_EQ(at(639, 479), LIGHTGRAY);
-    EXPECT_EQ(at(599, 459), backdrop);
+    EXPECT_EQ(screen_at(600, 460), WHITE);
+    EXPECT_EQ(screen_at(639, 479), LIGHTGRAY);
+    EXPECT_EQ(screen_at(599, 459), backdrop);
 }
 
 // A pattern where every pixel differs from its neighbours, so a shifted copy shows.
@@ -118,8 +111,8 @@ TEST_F(SavedArea, PutsBackOnceOnly) {
     under.put_back();
     draw_menu_box(r);
     under.put_back();  // released: nothing left to put back
-    EXPECT_EQ(at(10, 10), WHITE);
-    EXPECT_EQ(at(30, 30), LIGHTGRAY);
+    EXPECT_EQ(screen_at(10, 10), WHITE);
+    EXPECT_EQ(screen_at(30, 30), LIGHTGRAY);
 }
 
 TEST_F(SavedArea, NeverDrawsWhenItGoesOutOfScope) {
@@ -129,8 +122,8 @@ TEST_F(SavedArea, NeverDrawsWhenItGoesOutOfScope) {
         saved_area under(r);
         draw_menu_box(r);
     }  // as a fatal stop unwinds: the screen stays as it is
-    EXPECT_EQ(at(10, 10), WHITE);
-    EXPECT_EQ(at(30, 30), LIGHTGRAY);
+    EXPECT_EQ(screen_at(10, 10), WHITE);
+    EXPECT_EQ(screen_at(30, 30), LIGHTGRAY);
 }
 
 TEST_F(SavedArea, WithoutMemoryItSaysSoAndPutsNothingBack) {
@@ -142,7 +135,7 @@ TEST_F(SavedArea, WithoutMemoryItSaysSoAndPutsNothingBack) {
     EXPECT_FALSE(under.held());
     draw_menu_box(r);
     under.put_back();
-    EXPECT_EQ(at(30, 30), LIGHTGRAY);
+    EXPECT_EQ(screen_at(30, 30), LIGHTGRAY);
 }
 
 TEST_F(SavedArea, ACopyElsewhereKeepsTheBuffer) {
@@ -153,7 +146,7 @@ TEST_F(SavedArea, ACopyElsewhereKeepsTheBuffer) {
     picture.copy_to(250, 200);
     EXPECT_TRUE(picture.held());
     for (int y = 0; y <= 20; ++y)
-        for (int x = 0; x <= 74; ++x) ASSERT_EQ(at(250 + x, 200 + y), before.pixel[80 + y][250 + x]) << x << "," << y;
+        for (int x = 0; x <= 74; ++x) ASSERT_EQ(screen_at(250 + x, 200 + y), before.pixel[80 + y][250 + x]) << x << "," << y;
     // Only the saved rectangle's size is copied.
     expect_restored(before, screen(), 0, 0, 249, 479);
     expect_restored(before, screen(), 325, 0, 639, 479);

@@ -17,13 +17,6 @@ namespace {
 
 constexpr int backdrop = MAGENTA;
 
-void paint_backdrop() {
-    set_fill_style(SOLID_FILL, backdrop);
-    bar(0, 0, 639, 479);
-}
-
-int at(int x, int y) { return screen().pixel[y][x]; }
-
 bool inside(const rect& r, int x, int y) { return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2; }
 bool on_edge(const rect& r, int x, int y) {
     return inside(r, x, y) && (x == r.x1 || x == r.x2 || y == r.y1 || y == r.y2);
@@ -46,29 +39,29 @@ constexpr rect_case rect_cases[] = {
 
 TEST_F(Kit, FillColoursEveryPixelOfTheRectangleAndNothingElse) {
     for (const rect_case& c : rect_cases) {
-        paint_backdrop();
+        paint_screen(backdrop);
         fill(c.r, c.colour);
         for (int y = 0; y < screen_height; ++y)
             for (int x = 0; x < screen_width; ++x)
-                ASSERT_EQ(at(x, y), inside(c.r, x, y) ? c.colour : backdrop)
+                ASSERT_EQ(screen_at(x, y), inside(c.r, x, y) ? c.colour : backdrop)
                     << x << "," << y << " filling " << c.r.x1 << "," << c.r.y1 << "-" << c.r.x2 << "," << c.r.y2;
     }
 }
 
 TEST_F(Kit, FillLeavesTheFillStyleAtItsColour) {
-    paint_backdrop();
+    paint_screen(backdrop);
     fill({10, 10, 20, 20}, GREEN);
     bar(30, 30, 40, 40);  // as the hand-written fills left it for the next bar
-    EXPECT_EQ(at(35, 35), GREEN);
+    EXPECT_EQ(screen_at(35, 35), GREEN);
 }
 
 TEST_F(Kit, OutlineColoursTheEdgeOnlyAndStaysTheDrawingColour) {
     for (const rect_case& c : rect_cases) {
-        paint_backdrop();
+        paint_screen(backdrop);
         outline(c.r, c.colour);
         for (int y = 0; y < screen_height; ++y)
             for (int x = 0; x < screen_width; ++x)
-                ASSERT_EQ(at(x, y), on_edge(c.r, x, y) ? c.colour : backdrop)
+                ASSERT_EQ(screen_at(x, y), on_edge(c.r, x, y) ? c.colour : backdrop)
                     << x << "," << y << " outlining " << c.r.x1 << "," << c.r.y1 << "-" << c.r.x2 << "," << c.r.y2;
         EXPECT_EQ(get_color(), c.colour);
     }
@@ -77,7 +70,7 @@ TEST_F(Kit, OutlineColoursTheEdgeOnlyAndStaysTheDrawingColour) {
 TEST_F(Kit, CloseBoxPutsTheScreenBackReleasesTheBufferAndShowsThePointer) {
     test_hand& hand = install_test_hand();
     mouse_on();  // visible, as a box is opened from a command
-    paint_backdrop();
+    paint_screen(backdrop);
     out_text_xy(20, 20, "under the box");
     const frame before = screen();
     const rect r{10, 10, 200, 60};
@@ -170,20 +163,20 @@ TEST_F(Kit, TextLinesAreDrawnInTheirColourWhereTheTableSays) {
 
 TEST_F(Kit, TheCommandBarIsALightGreyStripWithDoneAndResetInTheTopRightCorner) {
     install_test_hand();
-    paint_backdrop();
+    paint_screen(backdrop);
     draw_command_bar();
     const frame& f = screen();
     expect_button(f, 561, 0, 638, 11, 580, 2, "Done", BLUE, button_look::raised);
     expect_button(f, 561, 12, 638, 23, 580, 14, "Reset", BLUE, button_look::raised);
     for (int x = 0; x <= 560; ++x)
-        for (int y = 0; y <= 24; ++y) ASSERT_EQ(at(x, y), LIGHTGRAY) << x << "," << y;
-    for (int x = 0; x < screen_width; ++x) ASSERT_EQ(at(x, 25), backdrop) << x;
+        for (int y = 0; y <= 24; ++y) ASSERT_EQ(screen_at(x, y), LIGHTGRAY) << x << "," << y;
+    for (int x = 0; x < screen_width; ++x) ASSERT_EQ(screen_at(x, 25), backdrop) << x;
 }
 
 TEST_F(Kit, ABarButtonIsPressedWithItsOwnPressedColourAndRaisedWithTheGivenOne) {
     test_hand& hand = install_test_hand();
     mouse_on();
-    paint_backdrop();
+    paint_screen(backdrop);
     const bar_button view{{0, 12, 80, 23}, 10, 14, "View", BLACK};
     button_up(face(view, CYAN));  // at rest, as its bar drew it
     frame pressed{};

@@ -83,7 +83,8 @@ std::string reading_script() {
         .text();
 }
 
-// Every way in: the window's program headless with a script, --render, every --export.
+// Every way in: the window's program headless with a script, --render, every --export,
+// --check-colors.
 std::vector<std::vector<std::string>> entry_points(const temp_dir& work) {
     {
         std::ofstream(work.file("script")) << reading_script();
@@ -94,7 +95,8 @@ std::vector<std::vector<std::string>> entry_points(const temp_dir& work) {
             {"--export", "starbases"},
             {"--export", "planets"},
             {"--export", "empires"},
-            {"--export", "reports"}};
+            {"--export", "reports"},
+            {"--check-colors", "."}};
 }
 
 std::string shown(const std::vector<std::string>& args) {
@@ -160,7 +162,8 @@ TEST(LargeFiles, AFortyGigabyteListingIsTheFatalStopOfAListingThatCannotBeRead) 
     fs::resize_file(big.file("empire.txt"), 40ull << 30);
     fs::remove(none.file("empire.txt"));
     for (const auto& args : entry_points(work)) {
-        if (args[1] == "planets" || args[1] == "reports") continue;  // they read no empire.txt
+        if (args[1] == "planets" || args[1] == "reports" || args[0] == "--check-colors")
+            continue;  // they read no empire.txt
         const measured_run r = run_measured(args, big.path());
         const measured_run missing = run_measured(args, none.path());
         EXPECT_TRUE(r.exited) << shown(args);
@@ -173,30 +176,33 @@ TEST(LargeFiles, AFortyGigabyteListingIsTheFatalStopOfAListingThatCannotBeRead) 
     }
 }
 
-// Address-space limits from where the program can first be loaded up to a few MB
-// above: wherever an allocation fails, the run ends with status 1 and says so (or,
-// for --render, fails its PNG with status 2 and says so); never by a signal.
+// Address-space limits from where each entry point can first be loaded (its
+// libraries mapped) up to a few MB above: a run either does what it does without a
+// limit, or an allocation fails and it ends with status 1 and says so (or, for
+// --render, fails its PNG with status 2 and says so); never by a signal.
 TEST(LargeFiles, MemoryRunningOutIsAFatalStopNeverAnAbort) {
     temp_dir turn, work;
     turn.copy_from("examples/demo");
-    const auto loads = [&](rlim_t as) {
-        const measured_run r = run_measured({"--version"}, turn.path(), as);
-        return r.exited && r.status == 0;
-    };
-    rlim_t low = 1u << 20, high = 256u << 20;  // loads at high, not at low
-    ASSERT_TRUE(loads(high));
-    while (high - low > (64u << 10)) {
-        const rlim_t mid = (low + high) / 2;
-        (loads(mid) ? high : low) = mid;
-    }
+    constexpr rlim_t fine = 8u << 10, coarse = 128u << 10;
     for (const auto& args : entry_points(work)) {
+        const measured_run free = run_measured(args, turn.path());
+        const auto loads = [&](rlim_t as) {
+            const measured_run r = run_measured(args, turn.path(), as);
+            return !r.exited || r.status != 127;  // 127: a library could not be mapped
+        };
+        rlim_t low = 1u << 20, high = 256u << 20;  // loads at high, not at low
+        ASSERT_TRUE(loads(high)) << shown(args);
+        while (high - low > fine) {
+            const rlim_t mid = (low + high) / 2;
+            (loads(mid) ? high : low) = mid;
+        }
         bool ran_out = false;
-        for (rlim_t as = high; as < high + (4u << 20); as += 64u << 10) {
+        for (rlim_t as = high; as < high + (4u << 20); as += as < high + (256u << 10) ? fine : coarse) {
             const measured_run r = run_measured(args, turn.path(), as);
             ASSERT_TRUE(r.exited) << shown(args) << " under " << as << " bytes:\n" << r.err;
-            if (r.status == 127) continue;  // a library could not be loaded: before the program
+            if (r.status == 127) continue;  // a library could not be mapped: before the program
             const bool said = r.err.find("vantor: out of memory\n") != std::string::npos;
-            ASSERT_TRUE(r.status == 0 || (r.status == 1 && said) ||
+            ASSERT_TRUE((r.status == free.status && r.out == free.out) || (r.status == 1 && said) ||
                         (r.status == 2 && r.err.find("vantor: cannot write") != std::string::npos))
                 << shown(args) << " under " << as << " bytes: status " << r.status << "\n" << r.err;
             ran_out = ran_out || (r.status == 1 && said);

@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/turn_file.h"
 #include "platform/console.h"
@@ -87,7 +88,7 @@ TEST_F(TurnFileStream, EveryOperationGivesWhatTheWholeBytesGive) {
         int op = r < 400 ? 0 : r < 700 ? 1 : r < 790 ? 2 : r < 985 ? 3 : r < 997 ? 4 : 6;
         if (pick() % 40000 == 0) op = 5;
         const int arg = op == 0 ? line_sizes[pick() % 5]
-                        : op == 3 ? int(pick() % 200) - 5
+                        : op == 3 ? int(pick() % 2000) - 5
                                   : moves[pick() % 50 == 0 ? 5 : pick() % 5];
         const std::string got = step(file, op, arg);
         ASSERT_EQ(got, step(whole, op, arg)) << "step " << i << " op " << op << " arg " << arg;
@@ -133,6 +134,25 @@ TEST_F(TurnFileStream, AMoveBackJustAfterTheBufferMovedOnGivesTheBytesBefore) {
     f.move_back(int(buf));  // further back than the buffer keeps
     ASSERT_TRUE(f.read_line(line, 5));
     EXPECT_EQ(std::string(line), text.substr(3, 4));
+}
+
+// Every landing place around the edges of what the buffer holds after it moved on,
+// a character read there and the one after it.
+TEST_F(TurnFileStream, EveryMoveBackAroundTheBufferEdgesLandsOnItsByte) {
+    std::string text;
+    for (int i = 0; text.size() < 3 * buf; ++i) text += char('a' + i % 26);
+    turn_file f = on_disk(text);
+    const std::size_t from = buf + 10;  // the buffer moved on once, keeping its last bytes
+    std::vector<std::size_t> backs;
+    for (std::size_t b = 0; b <= 20; ++b) backs.insert(backs.end(), {b, turn_file::kept_behind + b});
+    for (const std::size_t back : backs) {
+        f.rewind();
+        f.skip(int(from));
+        f.move_back(int(back));
+        const std::size_t at = from - back;
+        ASSERT_EQ(f.get_char(), text[at]) << "moved back " << back;
+        ASSERT_EQ(f.get_char(), text[at + 1]) << "moved back " << back;
+    }
 }
 
 // A sparse file: it takes no room on the disk, and reading one costs no memory.

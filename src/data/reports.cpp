@@ -158,7 +158,7 @@ bool catch_up(report_reader& r) {
     return advance_to_block_or_end(r) && !is_end_line(r.leading_line);
 }
 
-void visit_reports(turn_file& leading, turn_file& trailing, const std::function<void(const report&)>& visit) {
+void visit_reports(turn_file& leading, turn_file& trailing, const std::function<void(report&)>& visit) {
     report_reader r{leading, trailing};
     if (!start_reading(r)) return;
     report one;
@@ -172,14 +172,14 @@ void visit_reports(turn_file& leading, turn_file& trailing, const std::function<
 
 std::vector<report> all_reports(turn_file& leading, turn_file& trailing) {
     std::vector<report> reports;
-    visit_reports(leading, trailing, [&](const report& one) { reports.push_back(one); });
+    visit_reports(leading, trailing, [&](report& one) { reports.push_back(std::move(one)); });
     return reports;
 }
 
 // Report by report, so the export holds one report at a time.
 void write_report_csv(std::ostream& out, turn_file& leading, turn_file& trailing) {
     out << "x,y,text\n";
-    visit_reports(leading, trailing, [&](const report& one) {
+    visit_reports(leading, trailing, [&](report& one) {
         if (one.ref.has_numbers) out << one.ref.x << ',' << one.ref.y;
         else out << ',';
         out << ',' << csv_text(joined(one.lines)) << '\n';

@@ -74,8 +74,8 @@ struct report {
 // Every report of the file in order, as the reader meets them with every block
 // shown; the caller opens both streams over the same file.
 std::vector<report> all_reports(turn_file& leading, turn_file& trailing);
-// The same reports one at a time, none kept.
-void visit_reports(turn_file& leading, turn_file& trailing, const std::function<void(const report&)>& visit);
+// The same reports one at a time, none kept (the visitor may take the one it is given).
+void visit_reports(turn_file& leading, turn_file& trailing, const std::function<void(report&)>& visit);
 
 // The CSV of --export reports: the header "x,y,text", then a row per report of
 // all_reports: its sector (both empty when the reference holds no numbers) and its

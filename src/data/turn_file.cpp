@@ -67,7 +67,8 @@ bool turn_file::open(const std::string& name) {
         file_.close();
         return false;
     }
-    buf_.resize(buffer_size);
+    // A file smaller than the buffer is held whole, as its size asks no more.
+    buf_.resize(std::size_t(std::min<std::uint64_t>(buffer_size, std::max<std::uint64_t>(file_.size(), 1))));
     base_ = 0;
     len_ = 0;
     end_ = file_.size();
@@ -141,19 +142,8 @@ bool turn_file::refill(std::uint64_t p) {
     return p < end_ && p - base_ < len_;
 }
 
-int turn_file::get_char() {
-    last_pos_ = pos_;
-    // Most characters: this byte and the next are in the buffer.
-    const std::uint64_t i = pos_ - base_;  // huge when pos_ is before the buffer
-    if (i + 1 < len_) {
-        const unsigned char c = static_cast<unsigned char>(buf_[std::size_t(i)]);
-        ++pos_;
-        if (c == '\r' && buf_[std::size_t(i) + 1] == '\n') {
-            ++pos_;
-            return '\n';
-        }
-        return c;
-    }
+// The last byte of the buffer, or the end of the file.
+int turn_file::get_char_at_edge() {
     if (!have(pos_)) return end_of_file;
     const unsigned char c = byte(pos_++);
     if (c == '\r' && have(pos_) && byte(pos_) == '\n') {

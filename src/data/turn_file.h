@@ -3,7 +3,7 @@
 // CR LF arrives as one line end, a Ctrl-Z ends the file, numbers are scanned as
 // "%d" into 16-bit integers. Every read stops at the end of the file.
 //
-// The file is read through a buffer of its own size, whatever the file's, so a
+// The file is read through a buffer of at most buffer_size bytes, so a
 // reader's memory does not grow with the file.
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +47,21 @@ public:
     // terminated. False, with buf empty, when nothing was left to read.
     bool read_line(char* buf, int n);
     // One character, or end_of_file.
-    int get_char();
+    int get_char() {
+        last_pos_ = pos_;
+        // Most characters: this byte and the next are in the buffer.
+        const std::uint64_t i = pos_ - base_;  // huge when pos_ is before the buffer
+        if (i < len_ && i + 1 < len_) {
+            const unsigned char c = static_cast<unsigned char>(buf_[std::size_t(i)]);
+            ++pos_;
+            if (c == '\r' && buf_[std::size_t(i) + 1] == '\n') {
+                ++pos_;
+                return '\n';
+            }
+            return c;
+        }
+        return get_char_at_edge();
+    }
     // Steps back over the last character read.
     void step_back();
     // Moves n characters forward.
@@ -60,9 +74,10 @@ public:
     bool scan_int(short& value);
     bool at_end() { return !have(pos_); }
 
-    // The bytes held at once when reading a file, and how many of them are kept
-    // behind the read position when the buffer moves on (for move_back).
-    static constexpr std::size_t buffer_size = 64 * 1024;
+    // The most bytes held at once when reading a file (a turn as large as the large
+    // sample is held whole), and how many are kept behind the read position when the
+    // buffer moves on (for move_back).
+    static constexpr std::size_t buffer_size = 512 * 1024;
     static constexpr std::size_t kept_behind = 4 * 1024;
 
 private:
@@ -74,6 +89,7 @@ private:
         return refill(p);
     }
     bool refill(std::uint64_t p);
+    int get_char_at_edge();
     unsigned char byte(std::uint64_t p) const { return static_cast<unsigned char>(buf_[std::size_t(p - base_)]); }
     void warn_about_line_ends(const std::string& path);
 

@@ -62,6 +62,13 @@ bool outside_the_cut(int x1, int y1, int x2, int y2, int x, int y) {
 
 }  // namespace
 
+void paint_screen(int colour) {
+    set_fill_style(SOLID_FILL, colour);
+    bar(0, 0, 639, 479);
+}
+
+int screen_at(int x, int y) { return screen().pixel[y][x]; }
+
 bool expect_text(const frame& f, int x, int y, std::string_view text, int colour, int background,
                  std::source_location where) {
     for (int py = y; py < y + 8; ++py)

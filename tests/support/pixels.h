@@ -17,6 +17,12 @@ namespace vantor::test {
 bool expect_text(const frame& f, int x, int y, std::string_view text, int colour, int background,
                  std::source_location where = std::source_location::current());
 
+// The whole screen in one colour, a backdrop that whatever is drawn next stands out from.
+void paint_screen(int colour);
+
+// The colour index of the screen's pixel (x, y).
+int screen_at(int x, int y);
+
 enum class button_look { raised, pressed };
 
 // The push button (x1, y1)-(x2, y2) with its label at (tx, ty), pixel by pixel: the

@@ -317,8 +317,8 @@ for r in speed_set speed_kept speed_bad; do
     [ -z "$extra" ] || fail "$r wrote into the turn directory: $extra"
 done
 
-# --- a long read: a 255 MB planet.txt through a disk that gives 64 KB per 3 ms, ----
-# --- about 12 s for the map's first pass; a close or Ctrl+C ends it within a second -
+# --- a long read: a 255 MB planet.txt through a disk that waits 20 ms at each read,
+# --- about 10 s for the map's first pass; a close or Ctrl+C ends it within a second
 # ms_since T0: milliseconds since T0, a date +%s%N.
 ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
 if [ -n "$slow_read" ]; then
@@ -328,7 +328,7 @@ if [ -n "$slow_read" ]; then
         cp "$fixture"/* "$run/turn/"
         : >"$run/turn/planet.txt"
         truncate -s 255M "$run/turn/planet.txt"
-        (cd "$run/turn" && LD_PRELOAD=$slow_read VANTOR_SLOW_READ_MS=3 exec python3 -c "$sigint_default" \
+        (cd "$run/turn" && LD_PRELOAD=$slow_read VANTOR_SLOW_READ_MS=20 exec python3 -c "$sigint_default" \
             "$vantor" --scale 1 >"$run/out" 2>"$run/err") &
         pid=$!
         children+=($pid)
@@ -336,10 +336,12 @@ if [ -n "$slow_read" ]; then
         [ -n "$win" ] || { fail "long read: no window titled VANTOR"; continue; }
         sleep 2
         exited && { fail "long read (${way%:*}): the run ended before the read could"; continue; }
-        t0=$(date +%s%N)
+        # Timed from the moment the request is sent.
         if [ "${way%:*}" = close ]; then
             python3 "$tools/x11_close.py" "$win" || fail "long read: could not ask the window to close"
+            t0=$(date +%s%N)
         else
+            t0=$(date +%s%N)
             kill -INT "$pid"
         fi
         until_ok 5 exited
