@@ -10,18 +10,9 @@
 
 #include "app/inspector.h"
 #include "fuzz_check.h"
+#include "fuzz_turns.h"
 
 namespace {
-
-std::vector<std::string> parts_of(const std::string& bytes) {
-    std::vector<std::string> parts;
-    const std::string cut = "\n~~\n";
-    std::size_t from = 0;
-    for (std::size_t at; parts.size() < 3 && (at = bytes.find(cut, from)) != std::string::npos; from = at + cut.size())
-        parts.push_back(bytes.substr(from, at - from));
-    parts.push_back(bytes.substr(from));
-    return parts;
-}
 
 void ask_sector(const vantor::turn_model& t, short x, short y) {
     const vantor::sector_records r = vantor::records_in_sector(t, x, y);
@@ -38,10 +29,7 @@ void ask_sector(const vantor::turn_model& t, short x, short y) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> parts = parts_of(std::string(reinterpret_cast<const char*>(data), size));
-    vantor::turn_bytes b;
-    const vantor::turn_file_kind kinds[] = {vantor::empire_file, vantor::planet_file, vantor::report_file};
-    for (std::size_t k = 0; k < 3 && k < parts.size(); ++k) b.files[kinds[k]] = parts[k];
-    const vantor::turn_model t = vantor::build_turn(b);
+    const vantor::turn_model t = turn_of(parts, 0);
     for (const vantor::planet_row& p : t.planets) ask_sector(t, p.x, p.y);
     for (const vantor::node& f : t.fleets) ask_sector(t, f.xloc, f.yloc);
     for (const vantor::starbase& s : t.starbases) ask_sector(t, s.x, s.y);
