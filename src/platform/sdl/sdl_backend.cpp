@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -117,6 +118,18 @@ bool gl_on_processor(SDL_Renderer* renderer) {
     for (const std::string_view soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
         if (n.find(soft) != std::string_view::npos) return true;
     return false;
+}
+
+// A title in UTF-8. SDL hands it to Xlib, which converts it for _NET_WM_NAME by the
+// C library's locale: in the "C" locale the program runs in, a title with any
+// character past ASCII fails to convert, and the window keeps its old name. The
+// locale is a UTF-8 one for the call only, so nothing else reads text differently.
+void set_title(SDL_Window* window, const std::string& title) {
+    const char* now = std::setlocale(LC_CTYPE, nullptr);
+    const std::string before = now ? now : "C";
+    const bool switched = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+    SDL_SetWindowTitle(window, title.c_str());
+    if (switched) std::setlocale(LC_CTYPE, before.c_str());
 }
 
 class sdl_backend final : public backend, paced_backend {
@@ -475,13 +488,13 @@ void sdl_backend::screenshot() {
     std::error_code ec;
     const std::string path = take_screenshot(std::filesystem::current_path(ec).string());
     if (path.empty()) return;
-    SDL_SetWindowTitle(window_, (std::string(window_title) + " - screenshot written to " + path).c_str());
+    set_title(window_, std::string(window_title) + " - screenshot written to " + path);
     title_back_at_ = clock::now() + screenshot_title_time;
 }
 
 void sdl_backend::title_back_when_due() {
     if (!title_back_at_ || clock::now() < *title_back_at_) return;
-    SDL_SetWindowTitle(window_, window_title);
+    set_title(window_, window_title);
     title_back_at_.reset();
 }
 
