@@ -14,6 +14,8 @@
 #include "app/export_command.h"
 #include "app/report_command.h"
 #include "app/check_colors.h"
+#include "app/inspector.h"
+#include "data/colors.h"
 #include "app/turn_folder.h"
 #include "build_settings.h"
 #include "data/empire_tables.h"
@@ -132,6 +134,22 @@ int write_screen(const std::string& path, int status, std::ostream& err) {
     return status == 0 ? usage_status : status;
 }
 
+// The window title's line for the sector under the pointer, from the turn of the
+// current folder (read again when a dropped folder made another one current).
+std::string describe_pointer(int px, int py) {
+    static std::string folder;
+    static turn_model turn;
+    std::error_code ec;
+    const std::string here = fs::current_path(ec).string();
+    if (here != folder) {
+        folder = here;
+        turn = load_turn(".");
+    }
+    map_cell cell;
+    if (!cell_at_pixel(last_stored_geometry(), px, py, cell)) return "";
+    return sector_line(records_in_sector(turn, cell.x, cell.y));
+}
+
 // The window's run: in the turn folder picked, and again in every turn folder
 // dropped on the window, each as if the program had been started there.
 int run_window(const options& o, std::ostream& err) {
@@ -143,7 +161,7 @@ int run_window(const options& o, std::ostream& err) {
     }
     std::string last = last_turn_folder();
     open_turn_folder(last, turn.demo, err);
-    install_backend(make_window_backend({o.scale, o.fullscreen}));
+    install_backend(make_window_backend({o.scale, o.fullscreen, describe_pointer}));
     for (;;) {
         try {
             const int status = run_program();

@@ -2,7 +2,9 @@
 // The window a player sees: the desktop's SDL window, or the page's canvas. Each
 // build links one maker of it; a build with neither answers as a machine without
 // a display.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/backend.h"
 
@@ -11,6 +13,10 @@ namespace vantor {
 struct window_options {
     int scale = 0;  // 0: the largest whole number that fits the desktop
     bool fullscreen = false;
+    // What stands under the pointer at screen pixel (x, y), in one UTF-8 line for the
+    // title after "VANTOR — "; empty for nothing (off the map). Asked only after the
+    // pointer moved, at most a few times a second.
+    std::function<std::string(int x, int y)> describe_pointer;
 };
 
 // The real window and the real mouse. When there is no display, the backend

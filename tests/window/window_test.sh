@@ -211,6 +211,34 @@ xdotool key Return
 finish
 [ "$status" -eq 0 ] || fail "keys: Enter on Exit ended with status $status"
 
+# --- the title says what stands under the pointer -------------------------------
+# Alpha at (3, 4), grid point (115, 361), with the 1st Fleet; (5, 300) is left of
+# the map. The title changes only once the pointer has moved. The title's em dash
+# and middle dot are past ASCII: they must reach _NET_WM_NAME, which xdotool reads.
+titled() { [ "$(xdotool getwindowname "$win")" = "$1" ]; }
+shot_titled() { [[ "$(xdotool getwindowname "$win")" == "VANTOR - screenshot written to "?* ]]; }
+start title --scale 1
+xdotool windowfocus "$win"
+xdotool mousemove --window "$win" 300 300 click 1
+until_ok 10 cursor_at 0 0 || fail "title: the welcome box did not close"
+titled "VANTOR" || fail "title: $(xdotool getwindowname "$win") before the pointer moved over the map"
+xdotool mousemove --window "$win" 115 361
+until_ok 10 titled "VANTOR — (3,4) Alpha #1 40 · 1 fleet" ||
+  fail "title over Alpha: $(xdotool getwindowname "$win")"
+xdotool mousemove --window "$win" 5 300
+until_ok 10 titled "VANTOR" || fail "title off the map: $(xdotool getwindowname "$win")"
+# The screenshot's message keeps the title for its 4 seconds, then the pointer's
+# line is back.
+xdotool key F12
+until_ok 10 shot_titled || fail "title: F12 did not name its screenshot: $(xdotool getwindowname "$win")"
+xdotool mousemove --window "$win" 115 361
+sleep 1
+shot_titled || fail "title: the pointer's line replaced the screenshot's message: $(xdotool getwindowname "$win")"
+until_ok 10 titled "VANTOR — (3,4) Alpha #1 40 · 1 fleet" ||
+  fail "title over Alpha after the screenshot's message: $(xdotool getwindowname "$win")"
+python3 "$tools/x11_close.py" "$win" || fail "title: could not ask the window to close"
+finish
+
 # --- a close request ends the run, with the default scale ------------------------
 start close
 [ "$(geometry)" = 1280x960 ] || fail "the default scale on 1360x1024 gives $(geometry), not 1280x960"

@@ -39,6 +39,8 @@ constexpr int idle_nap_ms = 8;
 // How long the title says where a screenshot went.
 constexpr auto screenshot_title_time = std::chrono::seconds(4);
 constexpr const char* window_title = "VANTOR";
+// The pointer's title changes at most this often.
+constexpr auto title_step = std::chrono::milliseconds(250);
 
 int button_bit(Uint8 button) {
     switch (button) {
@@ -164,6 +166,7 @@ private:
     void dropped(const SDL_DropEvent& d);
     void screenshot();
     void title_back_when_due();
+    void title_of_pointer(const pointer_model& pointer);
     void place_cursor(const pointer_model& pointer);
     void put_cursor_on(screen_point p);
     void update_view(const pointer_model& pointer);
@@ -204,6 +207,9 @@ private:
     std::string dropped_folder_;
     bool drop_batch_taken_ = false;
     std::optional<clock::time_point> title_back_at_;
+    std::string title_ = window_title;
+    std::optional<screen_point> titled_at_;
+    clock::time_point next_title_at_{};
 };
 
 bool sdl_backend::has_mouse() {
@@ -320,6 +326,8 @@ void sdl_backend::close_screen() {
     hand_ = hand_tracker{};
     cursor_hidden_ = false;
     pacer_.reset();
+    title_ = window_title;
+    titled_at_.reset();
 }
 
 void sdl_backend::poll(pointer_model& pointer) {
@@ -328,6 +336,7 @@ void sdl_backend::poll(pointer_model& pointer) {
     if (!window_) return;
     pacer_.poll(pointer, *this);
     title_back_when_due();
+    title_of_pointer(pointer);
 }
 
 // The window's own events are answered and the hand's kept for the next poll.
@@ -494,8 +503,27 @@ void sdl_backend::screenshot() {
 
 void sdl_backend::title_back_when_due() {
     if (!title_back_at_ || clock::now() < *title_back_at_) return;
-    set_title(window_, window_title);
+    set_title(window_, title_);
     title_back_at_.reset();
+}
+
+// The sector under the pointer in the title, once the pointer has moved from where
+// it stood at the last look; at most every title_step, so a still pointer costs a
+// comparison a poll.
+void sdl_backend::title_of_pointer(const pointer_model& pointer) {
+    if (!options_.describe_pointer) return;
+    const screen_point at{pointer.x(), pointer.y()};
+    if (!titled_at_) titled_at_ = at;  // the start: nothing moved yet
+    if (at.x == titled_at_->x && at.y == titled_at_->y) return;
+    const auto now = clock::now();
+    if (now < next_title_at_) return;
+    titled_at_ = at;
+    next_title_at_ = now + title_step;
+    const std::string line = options_.describe_pointer(at.x, at.y);
+    const std::string title = line.empty() ? window_title : std::string(window_title) + " \xe2\x80\x94 " + line;  // an em dash
+    if (title == title_) return;
+    title_ = title;
+    if (!title_back_at_) set_title(window_, title_);  // the screenshot's message stays its time
 }
 
 bool sdl_backend::can_warp() const {
