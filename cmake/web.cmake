@@ -27,8 +27,8 @@ function(vantor_web_page target)
     -sALLOW_MEMORY_GROWTH
     -sFORCE_FILESYSTEM
     -sENVIRONMENT=web
-    -sEXPORTED_FUNCTIONS=[_main,_malloc,_vantor_turn_summary,_vantor_changes]
-    -sEXPORTED_RUNTIME_METHODS=[FS,ccall,stringToUTF8,lengthBytesUTF8]
+    -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_vantor_turn_summary,_vantor_changes,_vantor_inspect,_vantor_sector,_vantor_find,_vantor_geometry,_vantor_distance]
+    -sEXPORTED_RUNTIME_METHODS=[FS,ccall,stringToUTF8,lengthBytesUTF8,UTF8ToString]
     -sDYNAMIC_EXECUTION=0)
   set(page ${PROJECT_SOURCE_DIR}/src/platform/web/page)
   set(demo ${PROJECT_SOURCE_DIR}/examples/demo)
@@ -36,6 +36,13 @@ function(vantor_web_page target)
   # Beside every text file its gzip, for servers that send a precompressed file
   # as it is (nginx's gzip_static, Caddy's precompressed).
   find_program(GZIP gzip REQUIRED)
+  # The colour sets the page offers, each its folder's colors.cfg.
+  file(GLOB color_sets LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/data/color-sets
+       ${PROJECT_SOURCE_DIR}/data/color-sets/*)
+  set(color_set_files)
+  foreach(set_name ${color_sets})
+    list(APPEND color_set_files ${out}/color-sets/${set_name}/colors.cfg)
+  endforeach()
   # Copied on every build: the page's own files change without the program. The
   # default colour table is for a turn opened without colors.cfg.
   add_custom_target(${target}_page ALL
@@ -45,9 +52,10 @@ function(vantor_web_page target)
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/colors.cfg ${out}/colors.cfg
     COMMAND ${CMAKE_COMMAND} -E copy ${demo}/empire.txt ${demo}/report.txt ${demo}/planet.txt ${demo}/colors.cfg
             ${out}/demo
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/data/color-sets ${out}/color-sets
     COMMAND ${GZIP} -9nkf ${out}/index.html ${out}/page.js ${out}/page.css ${out}/vantor.js ${out}/vantor.wasm
             ${out}/colors.cfg ${out}/demo/empire.txt ${out}/demo/report.txt ${out}/demo/planet.txt
-            ${out}/demo/colors.cfg
+            ${out}/demo/colors.cfg ${color_set_files}
     DEPENDS ${target}
     VERBATIM)
 endfunction()

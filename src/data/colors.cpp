@@ -49,7 +49,14 @@ map_geometry geometry(const color_pairs& colors) {
             colors[map_offset_pair][0], colors[map_offset_pair][1]};
 }
 
+namespace {
+map_geometry stored_last;
+}  // namespace
+
+map_geometry last_stored_geometry() { return stored_last; }
+
 void store_geometry(color_pairs& colors, const map_geometry& g) {
+    stored_last = g;
     colors[cell_size_pair][0] = g.cw;
     colors[cell_size_pair][1] = g.ch;
     colors[map_size_pair][0] = g.n;

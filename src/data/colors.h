@@ -70,6 +70,9 @@ struct map_geometry {
 
 map_geometry geometry(const color_pairs& colors);
 void store_geometry(color_pairs& colors, const map_geometry& g);
+// What the last store_geometry stored (all zero before any): the page places its
+// outlines and reads the sector under the pointer by it.
+map_geometry last_stored_geometry();
 
 inline short grid_x(const color_pairs& colors, short x) { return geometry(colors).grid_x(x); }
 inline short grid_y(const color_pairs& colors, short y) { return geometry(colors).grid_y(y); }

@@ -3,7 +3,9 @@
 // by picker, folder and drop run and are named in the bar, a fatal stop shows its
 // text and "Exit" a cleared console, saved colours and the mouse speed are kept, a
 // turn without colors.cfg starts with the player's colours, the download's progress
-// is shown, the picture stays in the stage, and a page that nothing moves stays idle.
+// is shown, the picture stays in the stage, and a page that nothing moves stays idle;
+// beside the picture, the inspector, the keys, find, the ruler and the colour sets,
+// and an axe-core audit of the page.
 //
 //   node page_test.mjs --vantor BIN --soak-script BIN --page DIR --source DIR --chromium PATH
 import { chromium } from "playwright-core";
@@ -144,6 +146,14 @@ async function perform(line) {
     return stepTaken();
   }
   if (verb === "hold") return stepTaken();  // a still hand: the program runs on until it rests
+  if (verb === "key") {
+    const names = { left: "ArrowLeft", right: "ArrowRight", up: "ArrowUp", down: "ArrowDown", space: "Space", enter: "Enter" };
+    const parts = w[0].split("+");
+    const key = names[parts.pop().toLowerCase()];
+    const mods = parts.map((m) => (m.toLowerCase() === "ctrl" ? "Control" : "Shift"));
+    await page.keyboard.press([...mods, key].join("+"));
+    return stepTaken();
+  }
   throw new Error("the browser test does not know " + line);
 }
 
@@ -654,6 +664,211 @@ try {
   check(false, "the compressed run: " + e.stack);
 }
 
+// Beside the picture: the inspector says what stands under the pointer (mouse or
+// keys) without touching the canvas, the keys drive every menu as the mouse does,
+// find and the ruler answer from the program's tables, a colour set replaces the
+// kept colours, turn text lands as text, and axe-core finds nothing serious.
+const sideLines = () => page.evaluate(() =>
+  [...document.querySelectorAll("#inspector p, #inspector h3, #inspector li")].map((e) => e.textContent));
+try {
+  await page.evaluate(() => localStorage.clear());
+  await page.goto(address);
+  await settled();
+  check(await page.evaluate(() => document.getElementById("inspector").getAttribute("aria-live")) === "polite",
+        "inspector: an ARIA live region");
+  // The demo's 27-cell map: cells of 20 x 16, grid point of (x, y) at (20x + 25, 479 - 16y).
+  const inspectorSteps = [["move 320 240"], ["click 300 300"], ["move 305 335"], ["move 425 287"], ["move 425 255"],
+                          ["move 45 463"], ["move 20 300"]];
+  const said = [
+    null, null,
+    ["Sector (14,9)", "Planets", "Vexhold: empire #4, max production 150 | 3127     40   12    150   1212  3127",
+     "Fleets", "Fleet 1: Guard Star 1, BB=4 CA=2 DD=6, to (14,9), travel time None", "Fleet 2: None, DD=2 SC=1",
+     "Fleet 4: Colonize, DD=1 ET=2, to (11,20), 3 years",
+     "Starbases", "1    1st Fleet        (14,9)         (14,9)        0    Orbiting Vexhold",
+     "Reports", "- Vexhold produced 150 points this year and built 2 battleships / -   and 1 ETAC.  Points stored on the planet, 1212."],
+    ["Sector (20,12)", "Fleets", "Fleet 5: Invade, BB=6 CA=4 DD=8 TT=6 AR=12, to (20,14), 1 year",
+     "Fleet 6: Bombard, BB=3 DD=2, to (20,14), 1 year", "Reports",
+     "- The 5th Fleet, with the 6th Fleet in company, has reached its / -   staging sector south of Reaver's Nest." +
+     "  The orders to invade and / -   to bombard the planet stand for next year."],
+    ["Sector (20,14)", "Planets", "Reaver's Nest: empire #6, max production 95 | 3127     24    8     91      ?  3127"],
+    ["Sector (1,1): nothing here."],
+    ["Off the map."],
+  ];
+  const reference = headless(demo, inspectorSteps, "inspector");
+  for (let i = 0; i < inspectorSteps.length; ++i) {
+    for (const line of inspectorSteps[i]) await perform(line);
+    if (said[i]) {
+      const lines = await sideLines();
+      check(JSON.stringify(lines) === JSON.stringify(said[i]), `inspector: after "${inspectorSteps[i]}" (${JSON.stringify(lines)})`);
+    }
+    samePixels(await canvasRgb(), readPalettePng(reference.snapshots[i]), `inspector: the canvas after "${inspectorSteps[i]}"`);
+  }
+  // Closed, the panel leaves the picture as it was.
+  await page.click("#inspector-toggle");
+  await page.waitForTimeout(200);
+  check(await page.evaluate(() => document.getElementById("inspector-panel").hidden &&
+                                  document.getElementById("inspector-toggle").getAttribute("aria-expanded") === "false"),
+        "inspector: the toggle hides the panel");
+  samePixels(await canvasRgb(), readPalettePng(reference.snapshots[inspectorSteps.length - 1]), "inspector: the canvas with the panel closed");
+  await page.click("#inspector-toggle");
+  await page.waitForTimeout(200);
+  samePixels(await canvasRgb(), readPalettePng(reference.snapshots[inspectorSteps.length - 1]), "inspector: the canvas with the panel open again");
+
+  // Find: a planet name, a fleet number, a sector; Enter in the field is the field's.
+  const before = await canvasRgb();
+  const pointerBefore = await page.evaluate(() => window.vantor.pointer());
+  const finds = [
+    { what: "Reaver's Nest", result: "Sector (20,14), outlined on the picture.", box: [415, 247, 21, 17], first: "Sector (20,14)" },
+    { what: "5", result: "Sector (20,12), outlined on the picture.", box: [415, 279, 21, 17], first: "Sector (20,12)" },
+    { what: "1, 1", result: "Sector (1,1), outlined on the picture.", box: [35, 455, 21, 17], first: "Sector (1,1): nothing here." },
+    { what: "30,2", result: "Sector (30,2): not on this map (1 to 27).", box: null, first: "Sector (30,2): nothing here." },
+    { what: "Nowhere", result: "Nothing in this turn is called \u201cNowhere\u201d.", box: null, first: "Sector (30,2): nothing here." },
+  ];
+  for (const f of finds) {
+    await page.fill("#find-text", f.what);
+    await page.focus("#find-text");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction((r) => document.getElementById("find-result").textContent === r, f.result, { timeout: 5000 })
+      .catch(() => {});
+    const got = await page.evaluate(() => {
+      const o = document.getElementById("found-outline"), frame = document.getElementById("frame").getBoundingClientRect();
+      const b = o.getBoundingClientRect(), k = 640 / frame.width;
+      return { result: document.getElementById("find-result").textContent, shown: !o.hidden,
+               box: [b.left - frame.left, b.top - frame.top, b.width, b.height].map((v) => Math.round(v * k)) };
+    });
+    check(got.result === f.result, `find "${f.what}": ${JSON.stringify(got.result)}`);
+    check(got.shown === (f.box !== null) && (!f.box || JSON.stringify(got.box) === JSON.stringify(f.box)),
+          `find "${f.what}": the outline ${f.box ? "over the cell box " + JSON.stringify(f.box) : "hidden"} (${JSON.stringify(got)})`);
+    check((await sideLines())[0] === f.first, `find "${f.what}": the inspector shows "${f.first}"`);
+  }
+  check((await canvasRgb()).equals(before), "find: the canvas is untouched");
+  check(JSON.stringify(await page.evaluate(() => window.vantor.pointer())) === JSON.stringify(pointerBefore),
+        "find: keys typed in the field move no pointer");
+
+  // The ruler: the Range sort's distance; the turn files state no rule for the time.
+  const rulers = [
+    ["Vexhold", "Reaver's Nest", "From (14,9) to (20,14): distance 7"],
+    ["20,12", "20,14", "From (20,12) to (20,14): distance 2"],
+    ["5", "1", "From (20,12) to (14,9): distance 6"],
+  ];
+  for (const [from, to, said] of rulers) {
+    await page.fill("#ruler-from", from);
+    await page.fill("#ruler-to", to);
+    await page.click("#ruler-go");
+    const text = await page.textContent("#ruler-result");
+    check(text === said + ", as the fleet list's Range sort counts it. Travel time: the turn files do not say by what" +
+                   " rule a distance and a speed become years; the listing states each fleet's own.",
+          `ruler ${from} to ${to}: ${JSON.stringify(text)}`);
+  }
+  await page.fill("#ruler-to", "Atlantis");
+  await page.click("#ruler-go");
+  check(await page.textContent("#ruler-result") === "Nothing in this turn is called \u201cAtlantis\u201d.", "ruler: an unknown name is said");
+
+  // axe-core over the whole page as it runs, panel open.
+  await page.evaluate(readFileSync(join(source, "tests/web/node_modules/axe-core/axe.min.js"), "utf8"));
+  const audit = await page.evaluate(async () => {
+    const r = await window.axe.run(document, { resultTypes: ["violations"] });
+    return r.violations.map((v) => ({ id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(" ")) }));
+  });
+  const serious = audit.filter((v) => v.impact === "serious" || v.impact === "critical");
+  console.log(`axe-core: ${audit.length} violation(s): ${JSON.stringify(audit)}`);
+  check(serious.length === 0, `axe-core: no serious or critical violation (${JSON.stringify(serious)})`);
+} catch (e) {
+  check(false, "the inspector run: " + e.stack);
+}
+
+// The keyboard alone, one command of each menu, to the same screens as a headless run
+// of the same key lines: the keys go where the mouse clicks, from wherever the
+// program has put the pointer.
+try {
+  await page.goto(address);
+  await settled();
+  await page.evaluate(() => document.activeElement && document.activeElement.blur());
+  const cw = 20, ch = 16;  // the demo's cells
+  const keyLines = (from, to) => {
+    const lines = [];
+    const go = (distance, cell, minus, plus) => {
+      const name = distance < 0 ? minus : plus;
+      let left = Math.abs(distance);
+      for (; left >= 10 * cell; left -= 10 * cell) lines.push("key Ctrl+" + name);
+      for (; left >= cell; left -= cell) lines.push("key " + name);
+      for (; left > 0; --left) lines.push("key Shift+" + name);
+    };
+    go(to.x - from.x, cw, "Left", "Right");
+    go(to.y - from.y, ch, "Up", "Down");
+    return lines;
+  };
+  const commands = [
+    ["General: Other empires, closed by a click", [[80, 12], [80, 84], [320, 400]]],
+    ["Planet: Show max production, a band by the right button, then Done", [[140, 12], [150, 43], [59, 12, "right"], [612, 12]]],
+    ["Fleet: Show destination, then Done", [[200, 12], [200, 56], [600, 6]]],
+  ];
+  const steps = [["hold 64", "key Space"]];
+  for (const line of steps[0]) await perform(line);
+  const shots = [await canvasRgb()];
+  let reached = true;
+  for (const [, clicks] of commands) {
+    const step = [];
+    for (const [x, y, button] of clicks) {
+      for (const line of keyLines(await page.evaluate(() => window.vantor.pointer()), { x, y })) {
+        step.push(line);
+        await perform(line);
+      }
+      const at = await page.evaluate(() => window.vantor.pointer());
+      if (at.x !== x || at.y !== y) reached = false;
+      const click = button === "right" ? "key Shift+Enter" : "key Enter";
+      step.push(click, "hold 20");
+      await perform(click);
+      await perform("hold 20");
+    }
+    steps.push(step);
+    shots.push(await canvasRgb());
+  }
+  check(reached, "keys: the arrows take the pointer to every click's place");
+  const reference = headless(demo, steps, "keys");
+  for (let i = 0; i < steps.length; ++i)
+    samePixels(shots[i], readPalettePng(reference.snapshots[i]), `keys: ${i ? commands[i - 1][0] : "the welcome box closed by Space"}`);
+  check(reference.status === 0, "keys: the headless run of the same key lines ends well");
+} catch (e) {
+  check(false, "the keyboard run: " + e.stack);
+}
+
+// A colour set in place of the kept colours: the turn starts again with it, as the
+// desktop program runs with that colors.cfg; turn text stays text in the inspector.
+try {
+  await page.evaluate(() => localStorage.clear());
+  await page.goto(address);
+  await settled();
+  await page.selectOption("#color-set", "deuteranopia");
+  await page.waitForFunction(() => window.vantor.settled() && document.getElementById("message").textContent !== "",
+                             null, { timeout: 20000 });
+  const set = join(source, "data/color-sets/deuteranopia/colors.cfg");
+  const kept = await page.evaluate(() => localStorage.getItem("vantor.colors." + window.vantor.turnKey()));
+  check(kept !== null && Buffer.from(kept, "base64").equals(readFileSync(set)), "colour set: kept as this turn's colours");
+  check(await page.textContent("#message") ===
+        "This turn now runs with the Deuteranopia colour set; \u201cForget saved colours\u201d goes back to its own.",
+        "colour set: the bar says so");
+  await sameAsHeadless(turnCopy(demo, "demo-deuteranopia", set), [["move 320 240"], ["click 300 300"]], "colour-set");
+
+  // A planet whose name is markup: the inspector shows the characters.
+  const marked = join(work, "demo-markup");
+  mkdirSync(marked);
+  for (const n of readdirSync(demo)) copyFileSync(join(demo, n), join(marked, n));
+  const planets = readFileSync(join(demo, "planet.txt"), "latin1").replaceAll("Reaver's Nest ", "<i>Reaver</i>s");
+  writeFileSync(join(marked, "planet.txt"), planets, "latin1");
+  await page.setInputFiles("#open-files", turnFilesOf(marked));
+  await settled();
+  await perform("move 320 240");
+  await perform("click 300 300");
+  await perform("move 425 255");
+  const lines = await sideLines();
+  check(lines[2] === "<i>Reaver</i>s: empire #6, max production 95 | 3127     24    8     91      ?  3127" &&
+        await page.evaluate(() => document.querySelector("#inspector i") === null),
+        `inspector: a name with markup is shown as text (${JSON.stringify(lines[2])})`);
+} catch (e) {
+  check(false, "the colour set run: " + e.stack);
+}
+
 // The soak's random hand, the same in the page and headless: every menu, panel and
 // editor a player reaches, compared after every step, and the same colours saved.
 const soaks = [
@@ -782,7 +997,8 @@ try {
 {
   let total = 0, raw = 0;
   const names = ["index.html", "page.js", "page.css", "icon.png", "vantor.js", "vantor.wasm", "colors.cfg",
-                 ...readdirSync(join(pageDir, "demo")).filter((n) => !n.endsWith(".gz")).map((n) => "demo/" + n)];
+                 ...readdirSync(join(pageDir, "demo")).filter((n) => !n.endsWith(".gz")).map((n) => "demo/" + n),
+                 ...readdirSync(join(source, "data/color-sets")).map((n) => "color-sets/" + n + "/colors.cfg")];
   for (const name of names) {
     const bytes = readFileSync(join(pageDir, name));
     raw += bytes.length;

@@ -185,6 +185,32 @@ finish
 [ "$status" -eq 0 ] || fail "Exit ended with status $status"
 says "$run/out" "$startup_lines" || fail "console after Exit: $(cat "$run/out")"
 
+# --- the keyboard as the mouse, at scale 1 ---------------------------------------
+# The minimal turn's 18-cell map: cells of 30 x 22. Space closes the welcome box,
+# which leaves the pointer at (0, 0); the arrows stride from there, the driver
+# keeping the pointer on the screen; Enter clicks where the pointer is.
+start keys --scale 1
+xdotool windowfocus "$win"
+shots=0
+welcome_screenshot || fail "keys: no welcome box"
+xdotool key space
+until_ok 10 cursor_at 0 0 || fail "keys: Space did not close the welcome box with the pointer at (0, 0)"
+xdotool key Right Down
+until_ok 10 cursor_at 30 22 || fail "keys: Right and Down did not move the pointer one cell each"
+xdotool key shift+Right
+until_ok 10 cursor_at 31 22 || fail "keys: Shift+Right did not move the pointer one pixel"
+xdotool key ctrl+Left
+until_ok 10 cursor_at 0 22 || fail "keys: Ctrl+Left did not stop the pointer at the screen's edge"
+# To "Exit" at (20, 12): Up to y 0, then the pixels across and down.
+xdotool key Up
+until_ok 10 cursor_at 0 0 || fail "keys: Up did not reach the top"
+for i in $(seq 20); do xdotool key shift+Right; done
+for i in $(seq 12); do xdotool key shift+Down; done
+until_ok 10 cursor_at 20 12 || fail "keys: Shift+arrows did not reach (20, 12)"
+xdotool key Return
+finish
+[ "$status" -eq 0 ] || fail "keys: Enter on Exit ended with status $status"
+
 # --- a close request ends the run, with the default scale ------------------------
 start close
 [ "$(geometry)" = 1280x960 ] || fail "the default scale on 1360x1024 gives $(geometry), not 1280x960"

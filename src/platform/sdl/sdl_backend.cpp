@@ -146,7 +146,8 @@ private:
     void show(const pointer_model& pointer, bool frame_changed) override;
     void handle(const SDL_Event& e, pointer_model& pointer);
     bool apply_input(pointer_model& pointer);
-    void key(const SDL_KeyboardEvent& k);
+    void key(const SDL_KeyboardEvent& k, pointer_model& pointer);
+    void click_by_key(std::uint8_t button);
     void dropped(const SDL_DropEvent& d);
     void screenshot();
     void title_back_when_due();
@@ -372,7 +373,7 @@ bool sdl_backend::apply_input(pointer_model& pointer) {
         if (e.type == SDL_KEYDOWN) {
             input_.pop_front();
             any = true;
-            key(e.key);
+            key(e.key, pointer);
             continue;
         }
         if (e.type == SDL_MOUSEMOTION) {
@@ -420,16 +421,42 @@ void sdl_backend::handle(const SDL_Event& e, pointer_model& pointer) {
     }
 }
 
-// The program reads no keys; these two are the window's own.
-void sdl_backend::key(const SDL_KeyboardEvent& k) {
-    if (k.repeat) return;
+// Alt+Enter and F12 are the window's own. The arrows, Space and Enter are the
+// keyboard's hand on the mouse driver: a move as the driver strides it, a click as
+// the mouse's buttons go down and up, so every click rule holds as for the mouse.
+void sdl_backend::key(const SDL_KeyboardEvent& k, pointer_model& pointer) {
     const SDL_Keycode code = k.keysym.sym;
-    if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (k.keysym.mod & KMOD_ALT)) {
+    const bool alt = k.keysym.mod & KMOD_ALT, shift = k.keysym.mod & KMOD_SHIFT, ctrl = k.keysym.mod & KMOD_CTRL;
+    const struct {
+        SDL_Keycode code;
+        int dx, dy;
+    } arrows[] = {{SDLK_LEFT, -1, 0}, {SDLK_RIGHT, 1, 0}, {SDLK_UP, 0, -1}, {SDLK_DOWN, 0, 1}};
+    for (const auto& a : arrows)
+        if (code == a.code) {
+            if (!alt && !(shift && ctrl))
+                pointer.move_by_key(a.dx, a.dy, shift ? key_stride::pixel : ctrl ? key_stride::ten_cells : key_stride::cell);
+            return;
+        }
+    if (k.repeat) return;  // a held key is one press, as a held button
+    const bool enter = code == SDLK_RETURN || code == SDLK_KP_ENTER;
+    if (enter && alt) {
         const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else if (code == SDLK_F12) {
         screenshot();
+    } else if ((enter || code == SDLK_SPACE) && !alt && !ctrl) {
+        click_by_key(shift ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT);
     }
+}
+
+// The button's press and release, next in line, taken as the mouse's are.
+void sdl_backend::click_by_key(std::uint8_t button) {
+    SDL_Event down{}, up{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    up.type = SDL_MOUSEBUTTONUP;
+    down.button.button = up.button.button = button;
+    input_.push_front(up);
+    input_.push_front(down);
 }
 
 // A folder, or a file of one: the folder is the one to open. The last drop wins

@@ -27,7 +27,8 @@ EM_JS(void, web_present, (const std::uint8_t* frame, int x, int y, int visible),
     Module.vantorPage.present(frame ? HEAPU8.subarray(frame, frame + 640 * 480) : null, x, y, visible != 0);
 });
 // What the hand did first and is not yet taken: 0 nothing, 1 a move to (x, y),
-// 2 the buttons became `buttons`.
+// 2 the buttons became `buttons`, 3 an arrow key: strides (x, y), each -1, 0 or 1,
+// of the size `buttons` names (0 a map cell, 1 a pixel, 2 ten cells).
 EM_JS(int, web_peek_input, (int* x, int* y, int* buttons), {
     const e = Module.vantorPage.peekInput();
     if (!e) return 0;
@@ -53,7 +54,11 @@ namespace {
 constexpr auto long_idle_after = std::chrono::seconds(2);
 constexpr int long_idle_rest_ms = 500;
 
-enum input_kind { no_input = 0, hand_moved = 1, buttons_changed = 2 };
+enum input_kind { no_input = 0, hand_moved = 1, buttons_changed = 2, arrow_key = 3 };
+
+key_stride stride_of(int code) {
+    return code == 1 ? key_stride::pixel : code == 2 ? key_stride::ten_cells : key_stride::cell;
+}
 
 class web_backend final : public backend, paced_backend {
 public:
@@ -126,6 +131,13 @@ private:
                 pointer.move_absolute(nearest_screen_x(x), nearest_screen_y(y));
                 any = true;
                 continue;
+            }
+            // One arrow key a poll, as the headless hand takes a key line.
+            if (kind == arrow_key) {
+                if (any) break;
+                web_take_input();
+                pointer.move_by_key(std::clamp(x, -1, 1), std::clamp(y, -1, 1), stride_of(buttons));
+                return true;
             }
             if (!pacer_.may_change_buttons()) break;
             web_take_input();

@@ -261,6 +261,8 @@
       this.image = frameContext.createImageData(width, height);
       this.pixels = new Uint32Array(this.image.data.buffer);
       this.arrowAt = null;
+      this.pointerAt = null;
+      this.inspecting = false;
       this.place = null;  // the program's memory for the picture's place
       this.kept = { colors: null, speed: null };
       this.lastCheck = 0;
@@ -300,6 +302,8 @@
         arrowContext.drawImage(this.arrow, x, y);
         this.arrowAt = { x, y };
       }
+      this.pointerAt = { x, y };
+      inspectLater(this);
     }
     peekInput() {
       return this.input.length ? this.input[0] : null;
@@ -596,6 +600,7 @@
     el("turn-name").textContent = t.label;
     say("");
     textScreen.hidden = true;
+    resetSide();
     frameContext.clearRect(0, 0, width, height);
     arrowContext.clearRect(0, 0, width, height);
     let program;
@@ -716,6 +721,8 @@
   stage.addEventListener("pointerdown", (e) => {
     if (!textScreen.hidden) return;
     e.preventDefault();
+    // A click on the picture gives it the keys.
+    if (document.activeElement !== stage) stage.focus({ preventScroll: true });
     stage.setPointerCapture(e.pointerId);
     handEvent(e);
   });
@@ -846,6 +853,215 @@
     return { files: files.filter(Boolean), folder: folders.length === 1 ? folders[0].name : null };
   }
 
+
+  // ---- beside the picture: the inspector, find, the ruler, the colour sets ----
+
+  // The program's answers (page_exports.h), asked between two of its polls: once it
+  // rests, never from inside a call it made. Straight to the exports: ccall would take
+  // the sleeping program's wait for its own. null when no turn runs.
+  function call(name, args) {
+    const m = run && !run.ended && run.opened ? run.module : null;
+    if (!m) return null;
+    const held = [];
+    try {
+      const words = args.map((a) => {
+        if (typeof a !== "string") return a;
+        const size = m.lengthBytesUTF8(a) + 1, at = m._malloc(size);
+        m.stringToUTF8(a, at, size);
+        held.push(at);
+        return at;
+      });
+      return { value: m["_" + name](...words), module: m };
+    } catch (e) {
+      return null;
+    } finally {
+      for (const at of held) m._free(at);
+    }
+  }
+  function ask(name, args = []) {
+    const answer = call(name, args);
+    try {
+      return answer ? JSON.parse(answer.module.UTF8ToString(answer.value)) : null;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // After a present: the sector under the pointer, once the program has yielded.
+  function inspectLater(r) {
+    if (r.inspecting) return;
+    r.inspecting = true;
+    queueMicrotask(() => {
+      r.inspecting = false;
+      if (r !== run || !r.pointerAt) return;
+      showSector(ask("vantor_inspect", [r.pointerAt.x, r.pointerAt.y]));
+    });
+  }
+
+  let shownSector = null;  // the answer shown, as its JSON
+  function showSector(answer) {
+    if (!answer) return;
+    const key = JSON.stringify(answer);
+    if (key === shownSector) return;
+    shownSector = key;
+    const parts = [];
+    const head = document.createElement("p");
+    if (answer.x === null) {
+      head.textContent = "Off the map.";
+    } else {
+      head.textContent = "Sector (" + answer.x + "," + answer.y + ")" + (answer.groups.length ? "" : ": nothing here.");
+    }
+    parts.push(head);
+    for (const g of answer.groups || []) {
+      const h = document.createElement("h3");
+      h.textContent = g.heading;
+      const list = document.createElement("ul");
+      for (const line of g.lines) {
+        const li = document.createElement("li");
+        li.textContent = line;
+        list.append(li);
+      }
+      parts.push(h, list);
+    }
+    el("inspector").replaceChildren(...parts);
+  }
+
+  function resetSide() {
+    shownSector = null;
+    const p = document.createElement("p");
+    p.textContent = "No sector yet.";
+    el("inspector").replaceChildren(p);
+    el("found-outline").hidden = true;
+    el("find-result").textContent = "";
+    el("ruler-result").textContent = "";
+  }
+
+  // A sector, a fleet number or a planet name, as the program finds it.
+  function sectorOf(text) {
+    return ask("vantor_find", [text]);
+  }
+  function quoted(text) {
+    return "\u201c" + text.trim() + "\u201d";
+  }
+
+  // The cell box of the sector over the picture, from the geometry the program stored.
+  function outlineFound(at, g) {
+    const px = g.cw * at.x + g.xoff, py = 479 - (g.ch * at.y + g.yoff);
+    const hw = g.cw >> 1, hh = g.ch >> 1;
+    const o = el("found-outline");
+    o.style.left = ((px - hw) / width) * 100 + "%";
+    o.style.top = ((py - hh) / height) * 100 + "%";
+    o.style.width = ((2 * hw + 1) / width) * 100 + "%";
+    o.style.height = ((2 * hh + 1) / height) * 100 + "%";
+    o.hidden = false;
+  }
+
+  function find(text) {
+    const result = el("find-result");
+    const at = sectorOf(text);
+    if (!at) {
+      result.textContent = "No turn is running.";
+      return;
+    }
+    if (at.x === null) {
+      result.textContent = "Nothing in this turn is called " + quoted(text) + ".";
+      el("found-outline").hidden = true;
+      return;
+    }
+    const g = ask("vantor_geometry");
+    const onMap = g && g.n > 0 && at.x >= 1 && at.x <= g.n && at.y >= 1 && at.y <= g.n;
+    if (onMap) outlineFound(at, g);
+    else el("found-outline").hidden = true;
+    result.textContent = "Sector (" + at.x + "," + at.y + ")" +
+      (onMap ? ", outlined on the picture." : ": not on this map (1 to " + (g ? g.n : 0) + ").");
+    showSector(ask("vantor_sector", [at.x, at.y]));
+  }
+
+  function measure(fromText, toText) {
+    const result = el("ruler-result");
+    const a = sectorOf(fromText), b = sectorOf(toText);
+    if (!a || !b) {
+      result.textContent = "No turn is running.";
+      return;
+    }
+    for (const [at, text] of [[a, fromText], [b, toText]]) {
+      if (at.x === null) {
+        result.textContent = "Nothing in this turn is called " + quoted(text) + ".";
+        return;
+      }
+    }
+    const d = call("vantor_distance", [a.x, a.y, b.x, b.y]).value;
+    result.textContent = "From (" + a.x + "," + a.y + ") to (" + b.x + "," + b.y + "): distance " + d +
+      ", as the fleet list's Range sort counts it. Travel time: the turn files do not say by what rule a" +
+      " distance and a speed become years; the listing states each fleet's own.";
+  }
+
+  el("find-form").addEventListener("submit", (e) => {
+    e.preventDefault();
+    find(el("find-text").value);
+  });
+  el("ruler-form").addEventListener("submit", (e) => {
+    e.preventDefault();
+    measure(el("ruler-from").value, el("ruler-to").value);
+  });
+  function toggleSide() {
+    const side = el("inspector-panel"), button = el("inspector-toggle");
+    side.hidden = !side.hidden;
+    button.setAttribute("aria-expanded", String(!side.hidden));
+    button.textContent = side.hidden ? "Show inspector" : "Hide inspector";
+  }
+  el("inspector-toggle").addEventListener("click", toggleSide);
+
+  // A colour set replaces the colours kept for this turn, and the turn starts again with it.
+  el("color-set").addEventListener("change", async (e) => {
+    const select = e.target, name = select.value, label = select.selectedOptions[0].textContent;
+    select.value = "";
+    if (!name || !turn) return;
+    let bytes = null;
+    try {
+      const response = await fetch("color-sets/" + name + "/colors.cfg");
+      if (response.ok) bytes = new Uint8Array(await response.arrayBuffer());
+    } catch (err) {
+      bytes = null;
+    }
+    if (!bytes) {
+      say("The " + label + " colour set could not be loaded.");
+      return;
+    }
+    store(storageKey.colors(turn.key), bytes);
+    turn.forgotten = false;
+    startRun(turn);
+    say("This turn now runs with the " + label + " colour set; \u201cForget saved colours\u201d goes back to its own.");
+  });
+
+  // ---- the keyboard as the mouse ----
+
+  // Arrow keys: the driver's strides (Shift a pixel, Ctrl ten cells); Space and Enter
+  // the left button, with Shift the right. Only while the screen or nothing has the
+  // focus, so a button, a field or a list keeps its keys, and never with Alt or Meta.
+  const arrowKeys = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+  function keysForTheScreen() {
+    const a = document.activeElement;
+    return !a || a === document.body || a === stage;
+  }
+  document.addEventListener("keydown", (e) => {
+    if (!run || run.ended || !run.opened || !textScreen.hidden) return;
+    if (e.altKey || e.metaKey || !keysForTheScreen()) return;
+    const arrow = arrowKeys[e.key];
+    if (arrow) {
+      if (e.shiftKey && e.ctrlKey) return;
+      e.preventDefault();
+      run.hand(3, arrow[0], arrow[1], e.shiftKey ? 1 : e.ctrlKey ? 2 : 0);
+      return;
+    }
+    if ((e.key === " " || e.key === "Enter") && !e.ctrlKey) {
+      e.preventDefault();
+      if (e.repeat || run.buttons) return;  // a held key is one press, as a held button
+      run.hand(2, 0, 0, e.shiftKey ? 2 : 1);
+      run.hand(2, 0, 0, 0);
+    }
+  });
+
   // What the browser test reads.
   window.vantor = {
     firstFrameMs: null,
@@ -856,10 +1072,14 @@
     polls: () => (run ? run.polls : 0),
     inputTaken: () => !!run && run.input.length === 0,
     turnKey: () => (turn ? turn.key : null),
+    pointer: () => (run && run.pointerAt ? { ...run.pointerAt } : null),
     changesShown: () => !!shownChanges,
   };
 
   layout();
+  // A window too narrow for the picture and the panel side by side opens with the
+  // panel closed; the bar's button opens it.
+  if (stage.clientWidth < width) toggleSide();
   compileProgram().catch((e) => say("VANTOR could not be loaded: " + e.message));
   demoTurn().then((t) => {
     if (t.files.size === 0) {

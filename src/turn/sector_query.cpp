@@ -1,0 +1,42 @@
+#include "turn/sector_query.h"
+
+namespace vantor {
+
+sector_records records_in_sector(const turn_model& turn, short x, short y) {
+    sector_records r;
+    r.x = x;
+    r.y = y;
+    for (const planet_row& p : turn.planets)
+        if (p.x == x && p.y == y) r.planets.push_back(&p);
+    for (const node& f : turn.fleets)
+        if (f.xloc == x && f.yloc == y) r.fleets.push_back(&f);
+    for (const starbase& s : turn.starbases)
+        if (s.x == x && s.y == y) r.starbases.push_back(&s);
+    for (const report& rep : turn.reports)
+        if (rep.ref.has_numbers && rep.ref.x == x && rep.ref.y == y) r.reports.push_back(&rep);
+    return r;
+}
+
+namespace {
+
+int floor_div(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// The index whose centre, at `size` * index from the origin, is nearest to `at`; a tie
+// goes to the lower index, unless that one is off the map (below 1).
+int nearest_index(int at, int size) {
+    const int below = floor_div(at, size);
+    const int to_below = at - below * size, to_above = (below + 1) * size - at;
+    return to_below < to_above || (to_below == to_above && below >= 1) ? below : below + 1;
+}
+
+}  // namespace
+
+bool cell_at_pixel(const map_geometry& g, int px, int py, map_cell& cell) {
+    if (g.cw <= 0 || g.ch <= 0 || g.n <= 0) return false;
+    const int x = nearest_index(px - g.xoff, g.cw), y = nearest_index(479 - g.yoff - py, g.ch);
+    if (x < 1 || x > g.n || y < 1 || y > g.n) return false;
+    cell = {short(x), short(y)};
+    return true;
+}
+
+}  // namespace vantor
