@@ -282,5 +282,44 @@ TEST(PlanetRows, WholeRows) {
     }
 }
 
+
+// The painter's walk takes only where each row stands and who owns it, and must meet
+// the same rows as the full walk the export takes, wherever the file turns odd.
+TEST(PaintedRows, ThePlacementWalkMeetsTheRowsOfTheFullWalk) {
+    const std::string page_break = " 9M More planets on the next page\nCoord\n X,Y\n";
+    const std::string cases[] = {
+        "(C)\n" + row_text(" 3, 4", "Alpha", "#1     40 3120") + "\n" + row_text(" 5, 5", "Beta", "N      20") + "\n",
+        // an over-long row, whose tail is read as the next row start
+        "(C)\n" + row_text(" 3, 4", "Alpha", "#1     40") + std::string(73, ' ') + "Tail Ends\n" +
+            row_text(" 5, 5", "Beta", "N      20") + "\n",
+        // a page break between rows, CR LF line ends, a '#' without a number
+        "(C)\r\n" + row_text(" 2, 2", "Gamma", "?       ?") + "\r\n" + page_break +
+            row_text(" 6, 7", "Delta", "#      -*") + "\r\n" + row_text("12,13", "Eps", "#12") + "\r\n",
+        // the file ends inside a name block, then before an owner code
+        "(C)\n" + row_text(" 1, 1", "Zeta", "N  3") + "\n 4, 4    ",
+        "(C)\n" + row_text(" 1, 1", "Zeta", "N  3") + "\n 4, 4  Eta  ",
+        // a line end where the next row start should be ends the walk
+        "(C)\n" + row_text(" 1, 1", "Theta", "?  3") + "\n\n" + row_text(" 2, 2", "Iota", "N  3") + "\n",
+    };
+    for (const std::string& text : cases) {
+        turn_file full_file = file_of(text), placed_file = file_of(text);
+        painted_rows full{full_file}, placed{placed_file, row_columns::placement};
+        planet_row a, b;
+        for (int n = 0;; ++n) {
+            const bool more = next_painted_row(full, a);
+            ASSERT_EQ(next_painted_row(placed, b), more) << "row " << n << " of\n" << text;
+            if (!more) break;
+            EXPECT_EQ(b.x, a.x) << text;
+            EXPECT_EQ(b.y, a.y) << text;
+            EXPECT_EQ(b.owner, a.owner) << text;
+            EXPECT_EQ(b.empire, a.empire) << text;
+            EXPECT_EQ(b.name, "");
+            EXPECT_EQ(b.rest, "");
+            EXPECT_EQ(b.production.mark, 0);
+            EXPECT_EQ(b.production.value, 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantor

@@ -98,10 +98,8 @@ std::string production_mark(const max_production& p) {
     return p.mark == '*' || p.mark == '?' ? std::string(1, char(p.mark)) : std::string();
 }
 
-// The rest of a line as one whole-line read, without its line end.
-std::string rest_of_line(turn_file& file) {
-    char line[line_size];
-    if (!file.read_line(line, line_size)) return {};
+// A whole-line read's text without its line end.
+std::string line_text(const char* line) {
     std::string rest = line;
     if (!rest.empty() && rest.back() == '\n') rest.pop_back();
     return rest;
@@ -185,15 +183,21 @@ bool next_painted_row(painted_rows& w, planet_row& row) {
         return w.ended = true, false;
     }
     if (is_page_break(w.next)) skip_page_break(w.file, w.next);
+    const bool all = w.columns == row_columns::all;
     row = planet_row{};
     row.x = w.next.x;
     row.y = w.next.y;
-    if (!read_name_block(w.file, row.name)) return w.ended = true, false;
+    const bool named = all ? read_name_block(w.file, row.name) : skip_name_block(w.file);
+    if (!named) return w.ended = true, false;
     row.owner = read_owner_code(w.file);
     if (row.owner == end_of_file) return w.ended = true, false;
     row.empire = read_empire_number(w.file, row.owner);
-    row.rest = rest_of_line(w.file);
-    row.production = production_in(row.rest);
+    char line[line_size];
+    if (!w.file.read_line(line, line_size)) line[0] = '\0';
+    if (all) {
+        row.rest = line_text(line);
+        row.production = production_in(row.rest);
+    }
     read_row_start(w.file, w.next);
     return true;
 }

@@ -82,9 +82,15 @@ map_geometry map_geometry_of(turn_file& file);
 // is read whatever its separator), or where the end of the file comes before a row's
 // owner code. The production is read inside that rest only: a field that begins with
 // a sign and no digits ("-*") is no number and no mark.
+//
+// The painter repaints on every turn of the menu and needs only where each row stands
+// and who owns it; with row_columns::placement the walk reads the same characters but
+// leaves name, production and rest empty, so a repaint copies no text.
+enum class row_columns { placement, all };
 struct painted_rows {
-    explicit painted_rows(turn_file& f) : file(f) {}
+    explicit painted_rows(turn_file& f, row_columns c = row_columns::all) : file(f), columns(c) {}
     turn_file& file;
+    row_columns columns;
     bool started = false;
     bool ended = false;
     row_start next;

@@ -65,7 +65,7 @@ void draw_planet_symbol(const color_pairs& colors, const planet_row& row, int px
 
 void draw_planets(turn_file& file, const color_pairs& colors) {
     const map_geometry g = geometry(colors);
-    painted_rows walk{file};
+    painted_rows walk{file, row_columns::placement};
     planet_row row;
     while (next_painted_row(walk, row)) {
         const int px = g.grid_x(row.x), py = g.grid_y(row.y);
