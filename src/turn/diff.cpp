@@ -495,8 +495,6 @@ std::string text_line(const change& c) {
 
 }  // namespace
 
-std::string change_text(const change& c) { return text_line(c); }
-
 void write_diff_text(std::ostream& out, const turn_diff& d) {
     if (d.changes.empty()) {
         out << "No changes.\n";
