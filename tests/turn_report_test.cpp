@@ -180,6 +180,10 @@ TEST(TurnReportCommand, ChangesSinceAnOlderTurnOrAlongAHistory) {
     const binary_run along = run_binary("report " + history.file("2689") + " --previous " + history.path() + " -o -");
     EXPECT_EQ(along.status, 0) << along.err;
     EXPECT_NE(along.out.find("Since year 2688 (2688)."), std::string::npos);
+    // A turn outside the history: the newest turn of an earlier year.
+    const binary_run outside = run_binary("report " + next + " --previous " + history.path() + " -o -");
+    EXPECT_EQ(outside.status, 0) << outside.err;
+    EXPECT_NE(outside.out.find("Since year 2688 (2688)."), std::string::npos);
     const binary_run newest = run_binary("report " + history.path() + " -o -");
     EXPECT_EQ(newest.status, 0) << newest.err;
     EXPECT_EQ(newest.out, run_binary("report " + history.file("2689") + " -o -").out);
