@@ -1,6 +1,6 @@
 // The turn report of the large sample turn (2,000 planets, 500 fleets, 2,501 reports):
-// the model loaded from the folder, the map rendered to its PNG as `--render` does, and
-// the HTML written from them. The whole `vantor report` process is timed by hand (README).
+// the map rendered to its PNG as `--render` does, and the HTML written from the model
+// (its loading is BM_LoadLargeTurn). The whole `vantor report` process is timed by hand (README).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,12 +13,6 @@
 namespace vantor {
 namespace {
 
-void BM_TurnModelLarge(benchmark::State& state) {
-    const std::string dir = std::string(VANTOR_SOURCE_DIR) + "/examples/large";
-    for (auto _ : state) benchmark::DoNotOptimize(load_turn(dir));
-}
-BENCHMARK(BM_TurnModelLarge)->Unit(benchmark::kMillisecond);
-
 void BM_RenderMapPngLarge(benchmark::State& state) {
     sample_turn_copy files{"planet.txt", "empire.txt", "report.txt", "colors.cfg"};
     std::string png, console;
@@ -30,7 +24,7 @@ void BM_RenderMapPngLarge(benchmark::State& state) {
 BENCHMARK(BM_RenderMapPngLarge)->Unit(benchmark::kMillisecond);
 
 void BM_ReportHtmlLarge(benchmark::State& state) {
-    const turn_model turn = load_turn(std::string(VANTOR_SOURCE_DIR) + "/examples/large");
+    const turn_model turn = load_turn(sample_dir());
     const std::string png(9765, 'p');  // the size of the large map's PNG
     std::size_t bytes = 0;
     for (auto _ : state) {
