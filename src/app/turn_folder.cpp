@@ -1,9 +1,9 @@
 #include "app/turn_folder.h"
 
-#include <cctype>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "data/colors.h"
@@ -82,12 +82,9 @@ struct colors_source {
 std::optional<colors_source> starting_colors(const std::string& last_folder) {
     std::vector<std::string> candidates;
     if (!last_folder.empty() && fs::path(last_folder) != fs::path(current_folder())) {
-        std::error_code ec;
-        for (fs::directory_iterator it(last_folder, ec), end; !ec && it != end; it.increment(ec)) {
-            std::string name = it->path().filename().string();
-            for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
-            if (name == "colors.cfg") candidates.push_back(it->path().string());
-        }
+        // Found as the program finds its own: the exact name first, then any case.
+        if (std::string last = find_turn_file_in(last_folder, "colors.cfg"); !last.empty())
+            candidates.push_back(std::move(last));
     }
     if (const std::string data = data_folder(); !data.empty())
         candidates.push_back((fs::path(data) / "colors.cfg").string());

@@ -10,6 +10,12 @@ namespace vantor {
 struct child_result {
     int status = -1;     // the exit status; -1 when it ended by a signal
     std::string output;  // its standard output
+    // The output as the one line it answers, without the line end after it.
+    std::string line() const {
+        std::string s = output;
+        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+        return s;
+    }
 };
 
 // Runs argv[0] with the arguments, waiting for its end; nullopt when it cannot be

@@ -19,18 +19,13 @@ namespace vantor {
 
 namespace {
 
-std::string without_line_end(std::string s) {
-    while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-    return s;
-}
-
 // A chooser program: 0 and the folder on its output, 1 cancelled; anything
 // else, or not there at all, is no chooser.
 chooser_answer ask_program(const std::vector<std::string>& argv) {
     const std::optional<child_result> r = run_child(argv);
     if (!r) return {};
     if (r->status == 1) return {chooser_answer::cancelled, ""};
-    const std::string folder = without_line_end(r->output);
+    const std::string folder = r->line();
     if (r->status != 0 || folder.empty()) return {};
     return {chooser_answer::chosen, folder};
 }

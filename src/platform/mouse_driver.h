@@ -35,6 +35,10 @@ void keep_pointer_speed();
 // How far an arrow key moves the pointer: one map cell, one pixel (Shift) or ten
 // cells (Ctrl).
 enum class key_stride { cell, pixel, ten_cells };
+// Shift wins over Ctrl.
+constexpr key_stride stride_for_keys(bool shift, bool ctrl) {
+    return shift ? key_stride::pixel : ctrl ? key_stride::ten_cells : key_stride::cell;
+}
 
 // Long work that does not poll (a large file being read) calls this now and then:
 // the backend answers the window, so a close or Ctrl+C still ends the run. Nothing

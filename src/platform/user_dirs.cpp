@@ -35,8 +35,7 @@ fs::path real(const fs::path& p) {
 std::string desktop_pictures_folder(const std::string& home) {
     const auto answer = run_child({"xdg-user-dir", "PICTURES"});
     if (!answer || answer->status != 0) return "";
-    std::string folder = answer->output;
-    while (!folder.empty() && (folder.back() == '\n' || folder.back() == '\r')) folder.pop_back();
+    const std::string folder = answer->line();
     if (!is_folder(folder) || real(folder) == real(home)) return "";
     return folder;
 }

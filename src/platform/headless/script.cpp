@@ -44,8 +44,7 @@ std::string parse_key(const std::string& name, std::vector<script_step>& steps) 
     if (shift || ctrl) key.erase(0, key.find('+') + 1);
     for (const arrow& a : arrows) {
         if (key != a.name) continue;
-        const key_stride stride = shift ? key_stride::pixel : ctrl ? key_stride::ten_cells : key_stride::cell;
-        steps.push_back(script_step::key_moving(a.dx, a.dy, stride));
+        steps.push_back(script_step::key_moving(a.dx, a.dy, stride_for_keys(shift, ctrl)));
         return "";
     }
     if (key == "space" || key == "enter") {

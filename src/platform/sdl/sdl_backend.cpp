@@ -456,7 +456,7 @@ void sdl_backend::key(const SDL_KeyboardEvent& k, pointer_model& pointer) {
     for (const auto& a : arrows)
         if (code == a.code) {
             if (!alt && !(shift && ctrl))
-                pointer.move_by_key(a.dx, a.dy, shift ? key_stride::pixel : ctrl ? key_stride::ten_cells : key_stride::cell);
+                pointer.move_by_key(a.dx, a.dy, stride_for_keys(shift, ctrl));
             return;
         }
     if (k.repeat) return;  // a held key is one press, as a held button
