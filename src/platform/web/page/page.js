@@ -483,6 +483,18 @@
 
   let shownChanges = null;  // { geometry, changes } of the list shown
 
+  // Lays box over the cell box of sector (x, y), by the program's map geometry, in
+  // hundredths of the picture so it follows the canvas at every scale.
+  function placeOutline(box, x, y, g) {
+    const px = g.cw * x + g.xoff, py = 479 - (g.ch * y + g.yoff);
+    const hw = g.cw >> 1, hh = g.ch >> 1;
+    box.style.left = ((px - hw) / width) * 100 + "%";
+    box.style.top = ((py - hh) / height) * 100 + "%";
+    box.style.width = ((2 * hw + 1) / width) * 100 + "%";
+    box.style.height = ((2 * hh + 1) / height) * 100 + "%";
+    box.hidden = false;
+  }
+
   function outlineSector(c) {
     const box = el("outline");
     const g = shownChanges && shownChanges.geometry;
@@ -490,14 +502,8 @@
       box.hidden = true;
       return;
     }
-    const px = g.cw * c.x + g.xoff, py = 479 - (g.ch * c.y + g.yoff);
-    const hw = Math.floor(g.cw / 2), hh = Math.floor(g.ch / 2);
-    box.style.left = ((px - hw) / width) * 100 + "%";
-    box.style.top = ((py - hh) / height) * 100 + "%";
-    box.style.width = ((2 * hw + 1) / width) * 100 + "%";
-    box.style.height = ((2 * hh + 1) / height) * 100 + "%";
     box.dataset.cell = c.x + "," + c.y;
-    box.hidden = false;
+    placeOutline(box, c.x, c.y, g);
   }
 
   function showChanges(older, answer) {
@@ -944,18 +950,6 @@
     return "\u201c" + text.trim() + "\u201d";
   }
 
-  // The cell box of the sector over the picture, from the geometry the program stored.
-  function outlineFound(at, g) {
-    const px = g.cw * at.x + g.xoff, py = 479 - (g.ch * at.y + g.yoff);
-    const hw = g.cw >> 1, hh = g.ch >> 1;
-    const o = el("found-outline");
-    o.style.left = ((px - hw) / width) * 100 + "%";
-    o.style.top = ((py - hh) / height) * 100 + "%";
-    o.style.width = ((2 * hw + 1) / width) * 100 + "%";
-    o.style.height = ((2 * hh + 1) / height) * 100 + "%";
-    o.hidden = false;
-  }
-
   function find(text) {
     const result = el("find-result");
     const at = sectorOf(text);
@@ -970,7 +964,7 @@
     }
     const g = ask("vantor_geometry");
     const onMap = g && g.n > 0 && at.x >= 1 && at.x <= g.n && at.y >= 1 && at.y <= g.n;
-    if (onMap) outlineFound(at, g);
+    if (onMap) placeOutline(el("found-outline"), at.x, at.y, g);
     else el("found-outline").hidden = true;
     result.textContent = "Sector (" + at.x + "," + at.y + ")" +
       (onMap ? ", outlined on the picture." : ": not on this map (1 to " + (g ? g.n : 0) + ").");
