@@ -210,23 +210,16 @@ std::vector<planet_row> read_painted_rows(turn_file& file) {
     return rows;
 }
 
-std::vector<planet_row> read_planet_rows(turn_file& file) { return read_painted_rows(file); }
-
-void visit_planet_rows(turn_file& file, const std::function<void(const planet_row&)>& visit) {
-    painted_rows walk{file};
-    planet_row row;
-    while (next_painted_row(walk, row)) visit(row);
-}
-
 // Row by row, so the export holds one row at a time.
 void write_planet_csv(std::ostream& out, turn_file& file) {
     out << "x,y,name,owner,empire,production,mark,rest\n";
-    visit_planet_rows(file, [&](const planet_row& row) {
+    painted_rows walk{file};
+    for (planet_row row; next_painted_row(walk, row);) {
         out << row.x << ',' << row.y << ',' << csv_text(row.name) << ',' << csv_text(std::string(1, char(row.owner)))
             << ',' << row.empire << ',';
         if (row.production.mark == 0) out << row.production.value;
         out << ',' << csv_text(production_mark(row.production)) << ',' << csv_text(row.rest) << '\n';
-    });
+    }
 }
 
 }  // namespace vantor
