@@ -98,9 +98,4 @@ bool next_painted_row(painted_rows& walk, planet_row& row);
 // All of them, from the top of the file.
 std::vector<planet_row> read_painted_rows(turn_file& file);
 
-// Those rows as CSV: the header "x,y,name,owner,empire,production,mark,rest", then one
-// line a row; production is empty without a number, mark is "*", "?" or empty; the
-// text fields (name, owner, mark, rest) in double quotes, a quote inside doubled.
-void write_planet_csv(std::ostream& out, turn_file& file);
-
 }  // namespace vantor
