@@ -4,7 +4,6 @@
 // counter model_bytes is the heap the larger model holds (its strings and tables).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "sample_turn.h"
@@ -12,8 +11,6 @@
 
 namespace vantor {
 namespace {
-
-std::string sample_dir(const char* name) { return (std::filesystem::path(VANTOR_SOURCE_DIR) / name).string(); }
 
 std::size_t heap_of(const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; }
 

@@ -23,6 +23,11 @@
 
 namespace vantor {
 
+// A sample turn's folder in the source tree.
+inline std::string sample_dir(const char* sample = "examples/large") {
+    return (std::filesystem::path(VANTOR_SOURCE_DIR) / sample).string();
+}
+
 class sample_turn_copy {
 public:
     explicit sample_turn_copy(std::initializer_list<const char*> files, const char* sample = "examples/large")
@@ -31,7 +36,7 @@ public:
         std::string pattern = (fs::temp_directory_path() / "vantor-bench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         dir_ = pattern;
-        for (const char* name : files) fs::copy_file(fs::path(VANTOR_SOURCE_DIR) / sample / name, dir_ / name);
+        for (const char* name : files) fs::copy_file(fs::path(sample_dir(sample)) / name, dir_ / name);
         fs::current_path(dir_);
     }
     ~sample_turn_copy() {
@@ -48,7 +53,7 @@ private:
 
 // One of a sample turn's files, whole, for the readers that work on bytes.
 inline std::string sample_bytes(const char* name, const char* sample = "examples/large") {
-    std::ifstream in(std::filesystem::path(VANTOR_SOURCE_DIR) / sample / name, std::ios::binary);
+    std::ifstream in(std::filesystem::path(sample_dir(sample)) / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 

@@ -3,15 +3,14 @@
 // an empty one, and the pixel-to-cell step the pointer takes first.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "sample_turn.h"
 #include "turn/sector_query.h"
 
 namespace vantor {
 namespace {
 
 const turn_model& large_turn() {
-    static const turn_model t = load_turn((std::filesystem::path(VANTOR_SOURCE_DIR) / "examples/large").string());
+    static const turn_model t = load_turn(sample_dir());
     return t;
 }
 

@@ -84,6 +84,32 @@ TEST(DiffCommand, HistoryEachTurnAgainstTheOneBefore) {
     EXPECT_EQ(read_file(dir.file("history.png")), read_file(dir.file("newest.png")));
 }
 
+// JSON over a history: one array holding the changes of every pair of turns, each
+// with its two turns; no change at all is an empty array.
+TEST(DiffCommand, HistoryInJsonIsOneArray) {
+    temp_dir dir;
+    turn_fixture t1 = base_turn(), t2 = base_turn(), t3 = base_turn();
+    t1.year = 3011, t2.year = 3012, t3.year = 3013;
+    t2.planets[1].owner = "#4";
+    t3.planets[1].owner = "#4";
+    t3.fleets[1].x = 6;
+    write_turn(t1, dir.path() + "/turns/t1");
+    write_turn(t2, dir.path() + "/turns/t2");
+    write_turn(t3, dir.path() + "/turns/t3");
+    const binary_run all = run_binary("diff turns --format json", dir.path());
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(all.out,
+              "[\n {\"kind\": \"planet_won\", \"key\": \"5,6\", \"field\": \"owner\", \"old\": \"#2\", "
+              "\"new\": \"#4\", \"x\": 5, \"y\": 6, \"old_turn\": \"turns/t1\", \"new_turn\": \"turns/t2\"},\n"
+              " {\"kind\": \"fleet_moved\", \"key\": \"2\", \"field\": \"cell\", \"old\": \"5,6\", "
+              "\"new\": \"6,6\", \"x\": 6, \"y\": 6, \"old_turn\": \"turns/t2\", \"new_turn\": \"turns/t3\"}\n]\n");
+    write_turn(t1, dir.path() + "/same/t1");
+    write_turn(t1, dir.path() + "/same/t2");
+    const binary_run none = run_binary("diff same --format json", dir.path());
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "[]\n");
+}
+
 // A turn folder named like the command is still a turn folder with --dir or ./
 TEST(DiffCommand, AFolderNamedDiff) {
     temp_dir dir;

@@ -55,6 +55,14 @@ std::string report_of(const std::string& dir, std::string_view png = "PNG") {
     return turn_report_html({t, png, "fixture"});
 }
 
+// The minimal fixture's report with some of its files written anew.
+std::string report_of_minimal(std::initializer_list<std::pair<std::string, std::string>> files) {
+    temp_dir dir;
+    dir.copy_from("tests/fixtures/minimal");
+    for (const auto& [name, bytes] : files) dir.write(name, bytes);
+    return report_of(dir.path());
+}
+
 // The target of a sector covers its cell box, in percent of the 640 x 480 frame; a box
 // that runs off the frame is cut at its edge, as the 36-cell tier's last column does.
 TEST(TurnReportMap, TargetsCoverTheCellBoxes) {
@@ -69,10 +77,7 @@ TEST(TurnReportMap, TargetsCoverTheCellBoxes) {
 }
 
 TEST(TurnReportMap, SectorsAreNamedByWhatTheyHold) {
-    temp_dir dir;
-    dir.copy_from("tests/fixtures/minimal");
-    dir.write("report.txt", "Combat at (7,9)\n - A report\n - of two lines\n\n");
-    const std::string html = report_of(dir.path());
+    const std::string html = report_of_minimal({{"report.txt", "Combat at (7,9)\n - A report\n - of two lines\n\n"}});
     EXPECT_NE(html.find("aria-label=\"Sector 3,4: Alpha, empire 1, production 40; 1 fleet\""), std::string::npos);
     EXPECT_NE(html.find("aria-label=\"Sector 7,9: Beta, no owner, production *; 1 report\""), std::string::npos);
     // The sector links to its first row; the row links back to the sector.
@@ -93,11 +98,9 @@ TEST(TurnReportMap, ThePlayersOwnPlanetsAreMarked) {
 
 // A name is text wherever it lands: in a cell and in a target's name.
 TEST(TurnReportMap, MarkupInTheFilesStaysText) {
-    temp_dir dir;
-    dir.copy_from("tests/fixtures/minimal");
-    dir.write("planet.txt", "(C)\n 3, 4  <img src=x onerror=f()#1     40 <b>\n 7, 9  x\" onfocus=\"f()       N      *\n");
-    dir.write("report.txt", "At (3,4)\n - <script>f()</script>\n\n");
-    const std::string html = report_of(dir.path());
+    const std::string html = report_of_minimal(
+        {{"planet.txt", "(C)\n 3, 4  <img src=x onerror=f()#1     40 <b>\n 7, 9  x\" onfocus=\"f()       N      *\n"},
+         {"report.txt", "At (3,4)\n - <script>f()</script>\n\n"}});
     EXPECT_EQ(html.find("<img src=x"), std::string::npos);
     EXPECT_EQ(html.find("<script>f"), std::string::npos);
     EXPECT_EQ(html.find("<b>"), std::string::npos);
@@ -108,10 +111,8 @@ TEST(TurnReportMap, MarkupInTheFilesStaysText) {
 
 // A sector whose box lies wholly off the frame has no target; its rows stay in the tables.
 TEST(TurnReportMap, NoTargetOffTheFrame) {
-    temp_dir dir;
-    dir.copy_from("tests/fixtures/minimal");
-    dir.write("planet.txt", "(C)\n 3, 4  Alpha                 #1     40\n99,99  Faraway               N      5\n");
-    const std::string html = report_of(dir.path());
+    const std::string html =
+        report_of_minimal({{"planet.txt", "(C)\n 3, 4  Alpha                 #1     40\n99,99  Faraway               N      5\n"}});
     EXPECT_EQ(html.find("id=\"m99_99\""), std::string::npos);
     EXPECT_NE(html.find("<tr id=\"p1\" data-s=\"99,99\"><td>99,99<td>Faraway"), std::string::npos);
     EXPECT_NE(html.find("id=\"m3_4\""), std::string::npos);
@@ -180,6 +181,10 @@ TEST(TurnReportCommand, ChangesSinceAnOlderTurnOrAlongAHistory) {
     const binary_run along = run_binary("report " + history.file("2689") + " --previous " + history.path() + " -o -");
     EXPECT_EQ(along.status, 0) << along.err;
     EXPECT_NE(along.out.find("Since year 2688 (2688)."), std::string::npos);
+    // A turn outside the history: the newest turn of an earlier year.
+    const binary_run outside = run_binary("report " + next + " --previous " + history.path() + " -o -");
+    EXPECT_EQ(outside.status, 0) << outside.err;
+    EXPECT_NE(outside.out.find("Since year 2688 (2688)."), std::string::npos);
     const binary_run newest = run_binary("report " + history.path() + " -o -");
     EXPECT_EQ(newest.status, 0) << newest.err;
     EXPECT_EQ(newest.out, run_binary("report " + history.file("2689") + " -o -").out);

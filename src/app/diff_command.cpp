@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/change_layer.h"
@@ -96,9 +97,10 @@ int render_changes(const std::string& out_png, const std::string& new_folder, co
     return usage_status;
 }
 
-void write_changes(const diff_options& o, const turn_diff& d, const std::string& a, const std::string& b,
-                   bool history, std::vector<record>& records) {
-    if (o.format == "text") {
+// As text, or one record a change to the writer, which the CSV and JSON formats open.
+void write_changes(const turn_diff& d, const std::string& a, const std::string& b, bool history,
+                   record_writer* records) {
+    if (!records) {
         if (history) std::cout << "== " << a << " -> " << b << "\n";
         write_diff_text(std::cout, d);
         if (history) std::cout << "\n";
@@ -110,7 +112,7 @@ void write_changes(const diff_options& o, const turn_diff& d, const std::string&
             r.push_back(text_field("old_turn", a));
             r.push_back(text_field("new_turn", b));
         }
-        records.push_back(std::move(r));
+        records->add(r);
     }
 }
 
@@ -137,21 +139,22 @@ int run_diff(int argc, char** argv, std::ostream& err) {
         return usage_status;
     }
     const bool history = o.folders.size() == 1;
-    std::vector<record> records;
+    std::optional<record_writer> records;
+    if (o.format != "text") {
+        std::vector<const char*> header = change_header();
+        if (history) header.insert(header.end(), {"old_turn", "new_turn"});
+        records.emplace(std::cout, o.format == "json" ? output_format::json : output_format::csv, header);
+    }
     turn_model older = pairs.empty() ? turn_model{} : load_turn(pairs.front().first);
     turn_diff last;
     for (const auto& [a, b] : pairs) {
         turn_model newer = load_turn(b);
         last = diff_turns(older, newer);
         say_left_out(last, name_of(a), name_of(b), err);
-        write_changes(o, last, name_of(a), name_of(b), history, records);
+        write_changes(last, name_of(a), name_of(b), history, records ? &*records : nullptr);
         older = std::move(newer);
     }
-    if (o.format != "text") {
-        std::vector<const char*> header = change_header();
-        if (history) header.insert(header.end(), {"old_turn", "new_turn"});
-        write_records(std::cout, o.format == "json" ? output_format::json : output_format::csv, header, records);
-    }
+    if (records) records->finish();
     std::cout.flush();
     if (!o.render.empty()) return render_changes(fs::absolute(o.render).string(), pairs.back().second, older, last, err);
     return 0;

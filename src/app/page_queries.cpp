@@ -30,7 +30,7 @@ std::string changes_json(const turn_model& a, const turn_model& b) {
     for (std::size_t i = 0; i < d.changes.size(); ++i) {
         const change& c = d.changes[i];
         json += std::string(i ? ", " : "") + "{\"heading\": " + json_string(change_kind_heading(c.kind)) +
-                ", \"kind\": " + json_string(change_kind_name(c.kind)) + ", \"text\": " + json_string(change_text(c)) +
+                ", \"kind\": " + json_string(change_kind_name(c.kind)) + ", \"text\": " + json_string(change_line(c)) +
                 ", \"x\": " + (c.has_cell ? std::to_string(c.x) : "null") +
                 ", \"y\": " + (c.has_cell ? std::to_string(c.y) : "null") + "}";
     }

@@ -71,7 +71,7 @@ std::string previous_turn(const std::string& previous, const std::string& dir, c
     std::string newest;
     for (const std::string& t : turns) {
         if (turn.identity.year != 0) {
-            const short year = load_turn(t).identity.year;
+            const short year = read_turn_identity(t).year;
             if (year != 0 && year >= turn.identity.year) continue;
         }
         newest = t;

@@ -29,6 +29,14 @@ std::string css_color(int palette_index) {
     return hex;
 }
 
+// The production as the row shows it, escaped: the number, or the mark written in its
+// place; empty for a mark no byte can be.
+std::string production_text(const max_production& p) {
+    if (p.mark == 0) return std::to_string(p.value);
+    if (p.mark > 0 && p.mark < 256) return html_text(std::string(1, char(p.mark)));
+    return "";
+}
+
 std::string sector_text(short x, short y) { return std::to_string(x) + "," + std::to_string(y); }
 std::string target_id(short x, short y) { return "m" + std::to_string(x) + "_" + std::to_string(y); }
 
@@ -184,10 +192,8 @@ std::string page::sector_label(const sector_key& key, const sector_contents& c) 
         s += html_text(p.name);
         s += ", " + owner_text(p.owner, p.empire);
         if (is_own(p)) s += " (yours)";
-        if (p.production.mark == 0)
-            s += ", production " + std::to_string(p.production.value);
-        else if (p.production.mark > 0 && p.production.mark < 256)
-            s += ", production " + html_text(std::string(1, char(p.production.mark)));
+        if (const std::string production = production_text(p.production); !production.empty())
+            s += ", production " + production;
         sep = "; ";
     }
     auto count = [&](std::size_t n, const char* one, const char* many) {
@@ -354,13 +360,7 @@ void page::planet_table() {
         *this << "<td data-v=\"" << long(p.owner == '#' ? p.empire : p.owner == 'N' ? 0 : -1) << "\">";
         ours(owner_text(p.owner, p.empire));
         if (is_own(p)) *this << " <strong>(yours)</strong>";
-        *this << "<td";
-        if (p.production.mark == 0)
-            *this << ">" << long(p.production.value);
-        else if (p.production.mark > 0 && p.production.mark < 256)
-            *this << " data-v=\"-1\">" << html_text(std::string(1, char(p.production.mark)));
-        else
-            *this << " data-v=\"-1\">";
+        *this << (p.production.mark == 0 ? "<td>" : "<td data-v=\"-1\">") << production_text(p.production);
         const auto fields = rest_fields(p.rest);
         for (int c = 0; c < rest_column_count; ++c) {
             *this << "<td>";

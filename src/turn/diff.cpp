@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <ostream>
+#include <set>
 #include <utility>
 
 #include "data/missions.h"
@@ -151,11 +152,11 @@ void diff_planet(const planet_row* o, const planet_row* n, const std::string& ke
 void diff_planets(const turn_model& a, const turn_model& b, std::vector<change>& out) {
     const short player = b.identity.empire ? b.identity.empire : a.identity.empire;
     const cell_rows old_cells = rows_by_cell(a.planets), new_cells = rows_by_cell(b.planets);
-    std::map<std::pair<short, short>, bool> cells;
-    for (const auto& [cell, rows] : old_cells) cells[cell] = true;
-    for (const auto& [cell, rows] : new_cells) cells[cell] = true;
+    std::set<std::pair<short, short>> cells;
+    for (const auto& [cell, rows] : old_cells) cells.insert(cell);
+    for (const auto& [cell, rows] : new_cells) cells.insert(cell);
     static const std::vector<const planet_row*> none;
-    for (const auto& [cell, unused] : cells) {
+    for (const auto& cell : cells) {
         const auto o = old_cells.find(cell);
         const auto n = new_cells.find(cell);
         const auto& old_rows = o == old_cells.end() ? none : o->second;
@@ -342,11 +343,11 @@ void diff_empires(const turn_model& a, const turn_model& b, std::vector<change>&
         if (!e.parenthesized) old_lines.emplace(e.number, &e);
     for (const empire_line& e : b.empires.lines)
         if (!e.parenthesized) new_lines.emplace(e.number, &e);
-    std::map<int, bool> numbers;
-    for (const auto& [k, e] : old_lines) numbers[k] = true;
-    for (const auto& [k, e] : new_lines) numbers[k] = true;
+    std::set<int> numbers;
+    for (const auto& [k, e] : old_lines) numbers.insert(k);
+    for (const auto& [k, e] : new_lines) numbers.insert(k);
     std::vector<change> status, fresh, gone;
-    for (const auto& [k, unused] : numbers) {
+    for (const int k : numbers) {
         const auto o = old_lines.find(k);
         const auto n = new_lines.find(k);
         change c{};
@@ -493,8 +494,6 @@ std::string text_line(const change& c) {
 }
 
 }  // namespace
-
-std::string change_text(const change& c) { return text_line(c); }
 
 void write_diff_text(std::ostream& out, const turn_diff& d) {
     if (d.changes.empty()) {

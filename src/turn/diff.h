@@ -61,9 +61,6 @@ void write_diff_text(std::ostream& out, const turn_diff& diff);
 // One change's line of that text, without its sector: "Kalastead: won from #1".
 std::string change_line(const change& c);
 
-// One change as the text's line says it, without its sector.
-std::string change_text(const change& c);
-
 // The records of CSV and JSON: kind, key, field, old, new, x, y.
 std::vector<const char*> change_header();
 record change_record(const change& c);

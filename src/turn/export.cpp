@@ -14,11 +14,11 @@ std::string without_line_end(const std::string& text) { return text.substr(0, te
 
 std::vector<record> fleet_records(const turn_model& t) {
     std::vector<record> out;
+    const std::vector<const char*> names = export_header(export_table::fleets);
     for (const node& n : t.fleets) {
         const short fields[] = {n.number, n.loc, n.xloc, n.yloc, n.speed, n.max_speed, n.ROE,
                                 n.BB, n.CA, n.DD, n.AR, n.TT, n.SC, n.ET,
                                 n.mission, n.j_fleet, n.starbase, n.xend, n.yend, n.time, n.range};
-        const std::vector<const char*> names = export_header(export_table::fleets);
         record r;
         for (std::size_t k = 0; k < std::size(fields); ++k) r.push_back(number_field(names[k], fields[k]));
         out.push_back(std::move(r));
