@@ -14,6 +14,7 @@
 #include "data/turn_file.h"
 #include "fuzz_check.h"
 #include "platform/console.h"
+#include "turn/export.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ std::string step(vantor::turn_file& f, std::uint8_t op, std::uint8_t arg) {
 
 std::string planets(vantor::turn_file& f) {
     std::ostringstream out;
-    vantor::write_planet_csv(out, f);
+    vantor::write_planet_export(out, f, vantor::output_format::csv);
     return out.str();
 }
 

@@ -1,8 +1,8 @@
 // The fatal-error text of the fleet commands names the line of each check. The
-// numbers are output (the starbase export prints the text too), so each is pinned.
+// numbers are output, so each is pinned; the starbase export's line 82 is pinned
+// with the export's own tests.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "platform/surface.h"
@@ -12,8 +12,6 @@
 
 namespace vantor::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::string minimal = source_path("tests/fixtures/minimal");
 
@@ -40,15 +38,6 @@ TEST_F(FleetFatalLines, NoMemoryForABoxOrABarGivesItsOwnLine) {
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.console.find(c.first_line), std::string::npos) << r.console;
     }
-}
-
-TEST(FleetFatalLinesOfTheExport, WithoutEmpireListingTheStarbaseExportGivesLine82) {
-    temp_dir dir;
-    dir.copy_from("tests/fixtures/minimal");
-    fs::remove(dir.file("empire.txt"));
-    const binary_run r = run_binary("--export starbases", dir.path());
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out.rfind("Error in fleet on line 82\n\n", 0), 0u) << r.out;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/planet_db.h"
+#include "turn/export.h"
 #include "support/file_bytes.h"
 #include "support/test_support.h"
 
@@ -46,7 +47,7 @@ TEST(PlanetExport, EmptyAndCutShortFiles) {
     for (const auto& [text, rows] : cases) {
         turn_file f = file_of(text);
         std::ostringstream out;
-        write_planet_csv(out, f);
+        write_planet_export(out, f, output_format::csv);
         EXPECT_EQ(out.str(), header + rows) << text;
     }
 }

@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <iterator>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -83,19 +82,6 @@ namespace {
 
 bool ends_painted_rows(int separator) {
     return separator == end_of_file || separator == '(' || separator == '\n';
-}
-
-std::string csv_text(const std::string& text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
-std::string production_mark(const max_production& p) {
-    return p.mark == '*' || p.mark == '?' ? std::string(1, char(p.mark)) : std::string();
 }
 
 // A whole-line read's text without its line end.
@@ -208,25 +194,6 @@ std::vector<planet_row> read_painted_rows(turn_file& file) {
     planet_row row;
     while (next_painted_row(walk, row)) rows.push_back(std::move(row));
     return rows;
-}
-
-std::vector<planet_row> read_planet_rows(turn_file& file) { return read_painted_rows(file); }
-
-void visit_planet_rows(turn_file& file, const std::function<void(const planet_row&)>& visit) {
-    painted_rows walk{file};
-    planet_row row;
-    while (next_painted_row(walk, row)) visit(row);
-}
-
-// Row by row, so the export holds one row at a time.
-void write_planet_csv(std::ostream& out, turn_file& file) {
-    out << "x,y,name,owner,empire,production,mark,rest\n";
-    visit_planet_rows(file, [&](const planet_row& row) {
-        out << row.x << ',' << row.y << ',' << csv_text(row.name) << ',' << csv_text(std::string(1, char(row.owner)))
-            << ',' << row.empire << ',';
-        if (row.production.mark == 0) out << row.production.value;
-        out << ',' << csv_text(production_mark(row.production)) << ',' << csv_text(row.rest) << '\n';
-    });
 }
 
 }  // namespace vantor

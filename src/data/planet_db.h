@@ -4,7 +4,6 @@
 // interrupted by page breaks (a row start whose separator is 'M', and the three lines
 // after it). These are the pieces every reader of the rows takes; each keeps its own
 // walk of the file.
-#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -98,13 +97,5 @@ struct painted_rows {
 bool next_painted_row(painted_rows& walk, planet_row& row);
 // All of them, from the top of the file.
 std::vector<planet_row> read_painted_rows(turn_file& file);
-// The same rows as read_painted_rows gives them, and one at a time, none kept.
-std::vector<planet_row> read_planet_rows(turn_file& file);
-void visit_planet_rows(turn_file& file, const std::function<void(const planet_row&)>& visit);
-
-// Those rows as CSV: the header "x,y,name,owner,empire,production,mark,rest", then one
-// line a row; production is empty without a number, mark is "*", "?" or empty; the
-// text fields (name, owner, mark, rest) in double quotes, a quote inside doubled.
-void write_planet_csv(std::ostream& out, turn_file& file);
 
 }  // namespace vantor
