@@ -12,7 +12,7 @@
 #include "data/turn_file.h"
 #include "general/empire_profile.h"
 #include "platform/headless/headless_backend.h"
-#include "shell/redraw.h"
+#include "map/redraw.h"
 #include "sample_turn.h"
 
 namespace vantor {

@@ -14,8 +14,8 @@
 #include "platform/backend.h"
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
-#include "shell/marks.h"
-#include "shell/redraw.h"
+#include "map/marks.h"
+#include "map/redraw.h"
 #include "sample_turn.h"
 
 namespace vantor {

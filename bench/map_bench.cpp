@@ -11,8 +11,8 @@
 #include "data/colors.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/surface.h"
-#include "shell/redraw.h"
-#include "shell/sector.h"
+#include "map/redraw.h"
+#include "map/sector.h"
 #include "sample_turn.h"
 
 namespace vantor {

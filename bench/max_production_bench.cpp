@@ -4,7 +4,7 @@
 
 #include "data/colors.h"
 #include "planet/max_production.h"
-#include "shell/redraw.h"
+#include "map/redraw.h"
 #include "sample_turn.h"
 
 namespace vantor {

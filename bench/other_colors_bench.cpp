@@ -10,7 +10,7 @@
 #include "general/other_colors.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/surface.h"
-#include "shell/redraw.h"
+#include "map/redraw.h"
 #include "sample_turn.h"
 
 namespace vantor {

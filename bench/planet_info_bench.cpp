@@ -14,7 +14,7 @@
 #include "platform/backend.h"
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
-#include "shell/redraw.h"
+#include "map/redraw.h"
 #include "sample_turn.h"
 
 namespace vantor {

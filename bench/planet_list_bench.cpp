@@ -13,7 +13,7 @@
 #include "planet/planet_list.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/surface.h"
-#include "shell/redraw.h"
+#include "map/redraw.h"
 #include "sample_turn.h"
 
 namespace vantor {

@@ -13,7 +13,7 @@
 #include "general/reports.h"
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
-#include "shell/redraw.h"
+#include "map/redraw.h"
 #include "sample_turn.h"
 
 namespace vantor {

@@ -16,7 +16,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
-#include "shell/redraw.h"
+#include "map/redraw.h"
 #include "data/colors.h"
 
 #include <benchmark/benchmark.h>

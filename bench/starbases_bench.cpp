@@ -15,7 +15,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/surface.h"
-#include "shell/redraw.h"
+#include "map/redraw.h"
 #include "sample_turn.h"
 
 namespace vantor {

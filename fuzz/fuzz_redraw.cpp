@@ -13,7 +13,7 @@
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/program_end.h"
-#include "shell/redraw.h"
+#include "map/redraw.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
 #include "program/vantor.h"
-#include "shell/marks.h"
+#include "map/marks.h"
 #include "support/empire_listing.h"
 #include "support/file_bytes.h"
 #include "support/fixture.h"

@@ -14,7 +14,7 @@
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/program_end.h"
-#include "shell/init.h"
+#include "program/init.h"
 #include "support/empire_listing.h"
 #include "support/fixture.h"
 #include "support/test_support.h"

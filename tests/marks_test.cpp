@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/surface.h"
-#include "shell/marks.h"
+#include "map/marks.h"
 #include "support/fixture.h"
 
 namespace vantor::test {

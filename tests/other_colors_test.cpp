@@ -19,7 +19,7 @@
 #include "general/other_colors.h"
 #include "platform/console.h"
 #include "platform/surface.h"
-#include "shell/init.h"
+#include "program/init.h"
 #include "support/fixture.h"
 #include "support/hand_script.h"
 #include "support/minimal_turn.h"

@@ -20,7 +20,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
 #include "program/vantor.h"
-#include "shell/redraw.h"
+#include "map/redraw.h"
 #include "support/file_bytes.h"
 #include "support/fixture.h"
 #include "support/hand_script.h"

@@ -11,7 +11,7 @@
 #include "platform/font8x8.h"
 #include "platform/surface.h"
 #include "program/vantor.h"
-#include "shell/redraw.h"
+#include "map/redraw.h"
 #include "support/fixture.h"
 #include "support/hand_script.h"
 #include "support/map_tiers.h"

@@ -13,7 +13,7 @@
 #include "data/turn_file.h"
 #include "platform/surface.h"
 #include "support/png_read.h"
-#include "shell/redraw.h"
+#include "map/redraw.h"
 #include "support/test_support.h"
 
 namespace vantor::test {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/surface.h"
-#include "shell/sector.h"
+#include "map/sector.h"
 #include "support/fixture.h"
 #include "support/hand_script.h"
 #include "support/map_tiers.h"

@@ -20,7 +20,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/surface.h"
 #include "program/vantor.h"
-#include "shell/sector.h"
+#include "map/sector.h"
 #include "support/empire_listing.h"
 #include "support/file_bytes.h"
 #include "support/fixture.h"

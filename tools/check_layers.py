@@ -25,7 +25,7 @@ RANK = {
     "platform": 0,
     "ui": 1,
     "data": 2,
-    "shell": 3, "turn": 3,
+    "map": 3, "turn": 3,
     "fleet": 4, "general": 4, "planet": 4, "report": 4,
     "program": 5,
     "app": 6,

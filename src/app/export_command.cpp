@@ -7,7 +7,7 @@
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/program_end.h"
-#include "shell/init.h"
+#include "program/init.h"
 #include "data/turn_file.h"
 #include "turn/export.h"
 

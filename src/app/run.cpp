@@ -31,7 +31,7 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "program/vantor.h"
-#include "shell/init.h"
+#include "program/init.h"
 #include "turn/history.h"
 #include "ui/mouse.h"
 

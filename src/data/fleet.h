@@ -7,6 +7,7 @@ namespace vantor {
 
 class turn_file;
 
+// One fleet of the FLEETS section: the original program's record, named `node` there.
 struct node {
     short number, loc, xloc, yloc, speed, max_speed, ROE;
     short BB, CA, DD, AR, TT, SC, ET;

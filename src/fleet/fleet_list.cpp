@@ -7,8 +7,8 @@
 
 #include "data/missions.h"
 #include "platform/surface.h"
-#include "shell/marks.h"
-#include "shell/redraw.h"
+#include "map/marks.h"
+#include "map/redraw.h"
 #include "ui/box.h"
 #include "ui/button.h"
 #include "ui/mouse.h"

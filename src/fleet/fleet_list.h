@@ -5,7 +5,7 @@
 
 #include "data/colors.h"
 #include "data/fleet.h"
-#include "shell/sector.h"
+#include "map/sector.h"
 
 namespace vantor {
 

@@ -6,7 +6,7 @@
 #include "data/missions.h"
 #include "fleet/fatal_lines.h"
 #include "platform/surface.h"
-#include "shell/sector.h"
+#include "map/sector.h"
 #include "ui/box.h"
 #include "ui/button.h"
 #include "ui/fatal.h"

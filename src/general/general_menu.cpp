@@ -7,7 +7,7 @@
 #include "general/empire_profile.h"
 #include "general/other_colors.h"
 #include "general/reports.h"
-#include "shell/redraw.h"
+#include "map/redraw.h"
 #include "ui/command_menu.h"
 #include "ui/fatal.h"
 #include "ui/menu_bar.h"

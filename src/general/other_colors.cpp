@@ -7,7 +7,7 @@
 #include "data/missions.h"
 #include "general/color_editor.h"
 #include "platform/surface.h"
-#include "shell/redraw.h"
+#include "map/redraw.h"
 #include "ui/box.h"
 #include "ui/button.h"
 #include "ui/mouse.h"

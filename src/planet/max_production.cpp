@@ -6,7 +6,7 @@
 #include "data/turn_file.h"
 #include "platform/console.h"
 #include "platform/surface.h"
-#include "shell/marks.h"
+#include "map/marks.h"
 #include "ui/button.h"
 #include "ui/command_bar.h"
 #include "ui/mouse.h"

@@ -8,7 +8,7 @@
 
 #include "data/turn_file.h"
 #include "platform/surface.h"
-#include "shell/sector.h"
+#include "map/sector.h"
 #include "ui/box.h"
 #include "ui/fatal.h"
 #include "ui/mouse.h"

@@ -7,7 +7,7 @@
 #include "data/planet_list.h"
 #include "data/turn_file.h"
 #include "platform/surface.h"
-#include "shell/redraw.h"
+#include "map/redraw.h"
 #include "ui/box.h"
 #include "ui/button.h"
 #include "ui/fatal.h"

@@ -10,7 +10,7 @@ command -v python3 >/dev/null || { echo "skipped: python3 is not installed"; exi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 clean=$work/clean
-mkdir -p "$clean"/{platform/headless,platform/sdl,platform/web,ui,data,shell,fleet,general,program,app}
+mkdir -p "$clean"/{platform/headless,platform/sdl,platform/web,ui,data,map,fleet,general,program,app}
 
 # One file per folder, each including only what the rule allows.
 printf '#include <SDL.h>\n#include <unistd.h>\n#include <cstdio>\n'      > "$clean/platform/surface.cpp"
@@ -26,11 +26,11 @@ printf '#include <optional>\n#include <string_view>\n'                     > "$c
 printf '#include "data/colors.h"\n#include "platform/console.h"\n'        > "$clean/data/colors.cpp"
 printf '#include <string>\n'                                               > "$clean/data/colors.h"
 printf '#include "data/colors.h"\n'                                        > "$clean/data/turn_file.cpp"
-printf '#include "data/colors.h"\n#include "ui/button.h"\n'               > "$clean/shell/redraw.h"
-printf '#include "shell/redraw.h"\n#include <algorithm>\n'                 > "$clean/shell/redraw.cpp"
-printf '#include "shell/redraw.h"\n'                                       > "$clean/fleet/fleet_menu.h"
+printf '#include "data/colors.h"\n#include "ui/button.h"\n'               > "$clean/map/redraw.h"
+printf '#include "map/redraw.h"\n#include <algorithm>\n'                 > "$clean/map/redraw.cpp"
+printf '#include "map/redraw.h"\n'                                       > "$clean/fleet/fleet_menu.h"
 printf '#include "fleet/fleet_menu.h"\n'                                   > "$clean/fleet/fleet_menu.cpp"
-printf '#include "shell/redraw.h"\n'                                       > "$clean/general/general_menu.h"
+printf '#include "map/redraw.h"\n'                                       > "$clean/general/general_menu.h"
 printf '#include "fleet/fleet_menu.h"\n#include "general/general_menu.h"\n' > "$clean/program/vantor.h"  # the main loop calls the menus
 printf '#include <CLI/CLI.hpp>\n#include "build_settings.h"\n#include "program/vantor.h"\n#include "platform/headless/headless_backend.h"\n#include "platform/sdl/sdl_backend.h"\n' > "$clean/app/run.cpp"
 
@@ -49,13 +49,13 @@ cases=(
     'ui/button.cpp|#include <pwd.h>'
     'ui/button.cpp|#include <SDL.h>'
     'ui/button.cpp|#include "zlib.h"'
-    'shell/redraw.cpp|#include "platform/sdl/sdl_backend.h"'
+    'map/redraw.cpp|#include "platform/sdl/sdl_backend.h"'
     'fleet/fleet_menu.cpp|#include "platform/headless/headless_backend.h"'
     'program/vantor.h|#include "platform/sdl/sdl_backend.h"'
-    'data/colors.cpp|#include "shell/redraw.h"'
+    'data/colors.cpp|#include "map/redraw.h"'
     'data/turn_file.cpp|#include "ui/button.h"'
-    'shell/redraw.cpp|#include "fleet/fleet_menu.h"'
-    'shell/redraw.cpp|#include "program/vantor.h"'
+    'map/redraw.cpp|#include "fleet/fleet_menu.h"'
+    'map/redraw.cpp|#include "program/vantor.h"'
     'fleet/fleet_menu.cpp|#include "general/general_menu.h"'
     'general/general_menu.h|#include "program/vantor.h"'
     'program/vantor.h|#include <CLI/CLI.hpp>'

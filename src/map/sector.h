@@ -2,7 +2,7 @@
 // The sector picker: a prompt in the menu bar, a click anywhere, and the grid
 // point nearest to it among those the calling command accepts.
 #include "data/colors.h"
-#include "shell/marks.h"  // the figures its instances look for and draw
+#include "map/marks.h"  // the figures its instances look for and draw
 
 namespace vantor {
 

@@ -1,4 +1,6 @@
 #pragma once
+// The galaxy map painter: the map cells, every planet in its owner's colours, and
+// the geometry stored in the colour table.
 #include "data/colors.h"
 
 namespace vantor {

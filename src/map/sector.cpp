@@ -1,10 +1,10 @@
-#include "shell/sector.h"
+#include "map/sector.h"
 
 #include <cmath>
 #include <cstdlib>
 
 #include "platform/surface.h"
-#include "shell/marks.h"
+#include "map/marks.h"
 #include "ui/menu_bar.h"
 #include "ui/mouse.h"
 

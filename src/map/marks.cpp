@@ -1,4 +1,4 @@
-#include "shell/marks.h"
+#include "map/marks.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 // Start-up: console, mouse check, the graphics screen, the menu bar, the turn
 // data, the welcome box.
-#include "shell/init.h"
+#include "program/init.h"
 
 #include "build_settings.h"
 #include "platform/console.h"
 #include "platform/program_end.h"
 #include "platform/surface.h"
-#include "shell/redraw.h"
+#include "map/redraw.h"
 #include "ui/box.h"
 #include "ui/fatal.h"
 #include "ui/menu_bar.h"

@@ -1,14 +1,14 @@
 // REDRAW: the galaxy map painter. Sizes the map from the head of planet.txt,
 // stores the geometry, puts a dot at every grid point, a symbol in every cell
 // that holds a known planet, and clears every other cell down to its dot.
-#include "shell/redraw.h"
+#include "map/redraw.h"
 
 #include "data/planet_db.h"
 #include "data/turn_file.h"
 #include "platform/console.h"
 #include "platform/program_end.h"
 #include "platform/surface.h"
-#include "shell/marks.h"
+#include "map/marks.h"
 #include "ui/mouse.h"
 
 namespace vantor {
