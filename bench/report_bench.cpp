@@ -1,6 +1,6 @@
 // The turn report of the large sample turn (2,000 planets, 500 fleets, 2,501 reports):
 // the map rendered to its PNG as `--render` does, and the HTML written from the model
-// (its loading is BM_LoadLargeTurn). The whole `vantor report` process is timed by hand (README).
+// (its loading is BM_LoadLargeTurn). The whole `vantor report` process is timed by hand (HACKING.md).
 #include <benchmark/benchmark.h>
 
 #include <string>

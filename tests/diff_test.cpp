@@ -1,4 +1,4 @@
-// vantor diff: the changes between two turns, keyed as the README says, one record each.
+// vantor diff: the changes between two turns, keyed as docs/diff.md says, one record each.
 #include <gtest/gtest.h>
 
 #include <functional>

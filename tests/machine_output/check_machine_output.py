@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The JSON of `vantor diff` and `vantor --export` against data/vantor.schema.json,
-their CSV parsed back to the same records, and the README's list of the changes
+their CSV parsed back to the same records, and docs/diff.md's list of the changes
 between the two large samples.
 
 Usage: check_machine_output.py VANTOR SOURCE_DIR
@@ -90,13 +90,13 @@ for table in ('fleets', 'starbases', 'planets', 'empires', 'reports'):
     for turn in (demo, large_next):
         check('export %s of %s' % (table, os.path.basename(turn)), ['--dir', turn, '--export', table], table[:-1])
 
-# The README lists what the diff of the two large samples prints, as it prints it.
-with open(os.path.join(SOURCE, 'README.md'), encoding='utf-8') as f:
-    readme = f.read()
-listed = readme.split('`vantor diff examples/large examples/large-next` prints every', 1)[-1]
+# docs/diff.md lists what the diff of the two large samples prints, as it prints it.
+with open(os.path.join(SOURCE, 'docs', 'diff.md'), encoding='utf-8') as f:
+    page = f.read()
+listed = page.split('`vantor diff examples/large examples/large-next` prints every', 1)[-1]
 listed = listed.split('```\n', 1)[-1].split('```', 1)[0]
 if run(['diff', large, large_next]).decode('cp437') != listed:
-    failures.append("the README's list of the changes between the two large samples is not what vantor diff prints")
+    failures.append("docs/diff.md's list of the changes between the two large samples is not what vantor diff prints")
 
 for f in failures:
     print('FAILED:', f)
