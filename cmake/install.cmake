@@ -18,15 +18,27 @@ configure_file(${data}/vantor.metainfo.xml.in ${out}/${VANTOR_APP_ID}.metainfo.x
 configure_file(${data}/copyright.in ${out}/copyright @ONLY)
 configure_file(${data}/changelog.in ${out}/changelog @ONLY)
 
-# Compressed as Debian policy asks: gzip -9n, no name or time stamp inside.
+# Compressed as Debian policy asks: gzip -9n, no name or time stamp inside. The
+# pages of docs/ keep their folder, so the README's links hold in share/doc/vantor.
 find_program(GZIP gzip REQUIRED)
-foreach(file ${out}/vantor.6 ${out}/changelog ${CMAKE_SOURCE_DIR}/README.md)
+file(GLOB doc_pages CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/*.md)
+set(compressed)
+set(doc_pages_gz)
+foreach(file ${out}/vantor.6 ${out}/changelog ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/PHILOSOPHY.md
+             ${doc_pages})
   get_filename_component(name ${file} NAME)
-  add_custom_command(OUTPUT ${out}/${name}.gz
-    COMMAND ${GZIP} -9n -c ${file} > ${out}/${name}.gz
+  set(gz ${out}/${name}.gz)
+  if(file IN_LIST doc_pages)
+    set(gz ${out}/docs/${name}.gz)
+    list(APPEND doc_pages_gz ${gz})
+  endif()
+  add_custom_command(OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/docs
+    COMMAND ${GZIP} -9n -c ${file} > ${gz}
     DEPENDS ${file} VERBATIM)
+  list(APPEND compressed ${gz})
 endforeach()
-add_custom_target(vantor_install_data ALL DEPENDS ${out}/vantor.6.gz ${out}/changelog.gz ${out}/README.md.gz)
+add_custom_target(vantor_install_data ALL DEPENDS ${compressed})
 
 install(TARGETS vantor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (the package's) also drops the compilers' version notes, as
@@ -51,9 +63,11 @@ install(FILES ${data}/vantor.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR
         RENAME vantor)
 install(FILES ${out}/${VANTOR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${data}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-# The README compressed as Debian compresses documents over 4 KiB; NEWS is short.
-install(FILES ${out}/copyright ${out}/changelog.gz ${out}/README.md.gz ${CMAKE_SOURCE_DIR}/NEWS
+# The documents compressed as Debian compresses those over 4 KiB; NEWS is short.
+install(FILES ${out}/copyright ${out}/changelog.gz ${out}/README.md.gz ${out}/PHILOSOPHY.md.gz
+              ${CMAKE_SOURCE_DIR}/NEWS
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${doc_pages_gz} ${CMAKE_SOURCE_DIR}/docs/map.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantor)

@@ -3,6 +3,8 @@
 // get a format lint only.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -168,6 +170,17 @@ TEST(Samples, ColorsCfgIsTheFileTheProgramWrites) {
         read_colors(file, colors, 0, stored_pair_count - 1);
         EXPECT_TRUE(colors_file_text(colors) == bytes) << s.dir;
     }
+}
+
+
+// The README's picture is the demo's map as `vantor --render` draws it today.
+TEST(Samples, ReadmePictureIsTheDemoMap) {
+    auto rendered = std::make_unique<frame>();
+    auto pictured = std::make_unique<frame>();
+    render("examples/demo", *rendered);
+    ASSERT_TRUE(read_png(source_path("docs/map.png"), *pictured));
+    EXPECT_EQ(std::memcmp(rendered->pixel, pictured->pixel, sizeof rendered->pixel), 0)
+        << "docs/map.png is not the demo's map: vantor --dir examples/demo --render docs/map.png";
 }
 
 }  // namespace

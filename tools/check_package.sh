@@ -49,7 +49,9 @@ tree)
   usr=$(stage)
   expected=(bin/vantor share/man/man6/vantor.6.gz "share/applications/$(app_id "$usr").desktop"
             share/doc/vantor/copyright share/doc/vantor/changelog.gz share/doc/vantor/README.md.gz
-            share/doc/vantor/NEWS share/vantor/colors.cfg share/bash-completion/completions/vantor)
+            share/doc/vantor/NEWS share/doc/vantor/PHILOSOPHY.md.gz share/doc/vantor/docs/map.png
+            share/vantor/colors.cfg share/bash-completion/completions/vantor)
+  for page in "$source"/docs/*.md; do expected+=("share/doc/vantor/docs/$(basename "$page").gz"); done
   for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/vantor.png"); done
   for turn in demo demo-box large; do
     for f in planet.txt empire.txt report.txt colors.cfg; do expected+=("share/vantor/examples/$turn/$f"); done
@@ -64,6 +66,11 @@ tree)
     fail "the desktop entry is not named by the AppStream id: $(ls "$usr/share/applications")"
   cmp "$usr/share/vantor/colors.cfg" "$source/data/colors.cfg" || fail "the default colour table differs"
   zcmp "$usr/share/doc/vantor/README.md.gz" "$source/README.md" || fail "the installed README differs"
+  zcmp "$usr/share/doc/vantor/PHILOSOPHY.md.gz" "$source/PHILOSOPHY.md" || fail "the installed PHILOSOPHY.md differs"
+  for page in "$source"/docs/*.md; do
+    zcmp "$usr/share/doc/vantor/docs/$(basename "$page").gz" "$page" || fail "the installed docs/$(basename "$page") differs"
+  done
+  cmp "$usr/share/doc/vantor/docs/map.png" "$source/docs/map.png" || fail "the installed map picture differs"
   gzip -t "$usr/share/man/man6/vantor.6.gz" || fail "the manual page is not gzip"
   for f in $(cd "$usr" && find . -type f); do
     case $f in

@@ -17,5 +17,6 @@ cmake --build build-web/.cmake -j "$(nproc)"
 
 echo "The page is in build-web/. To use it here:"
 echo "  python3 -m http.server --bind 127.0.0.1 --directory build-web 8000"
-echo "and open http://127.0.0.1:8000/ (that server sends the files as they are, about 1.6 MB;"
-echo "one that sends the .gz beside each file, such as nginx with gzip_static, about 420 KiB)"
+echo "and open http://127.0.0.1:8000/ (that server sends the files as they are; one that"
+echo "sends the .gz beside each file, such as nginx with gzip_static, about a quarter of that:"
+echo "docs/page.md)"
