@@ -18,6 +18,7 @@
 #include "support/empire_listing.h"
 #include "support/fixture.h"
 #include "support/test_support.h"
+#include "support/turn_fixture.h"
 
 namespace vantor::test {
 namespace {
@@ -554,31 +555,31 @@ TEST_F(FleetMissingFile, StartUpMakesItTheFatalErrorInit175) {
 const char* csv_header =
     "number,loc,xloc,yloc,speed,max_speed,ROE,BB,CA,DD,AR,TT,SC,ET,mission,j_fleet,starbase,xend,yend,time,range\n";
 
+// The fleets export of a model holding the table's used records, as the model takes them.
+std::string fleet_csv(const fleet_table& fleet) {
+    turn_model t;
+    const std::span<const node> used = used_fleets(fleet);
+    t.fleets.assign(used.begin(), used.end());
+    return csv_export(t, export_table::fleets);
+}
+
 TEST(FleetCsv, HeaderAndOneRowPerFleetUpToTheFirstNumberZero) {
     fleet_table fleet{};
     fleet[0] = make_node({1, 1, 3, 4, 2, 4, 5, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4, 0, 0});
     fleet[1] = make_node({22, 0, -1, 32767, -32768, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 7, 0, 3, 9, 1, 42});
     fleet[3] = make_node({9, 9, 9});  // after the end: not written
-    std::ostringstream out;
-    write_fleet_csv(out, fleet);
-    EXPECT_EQ(out.str(), std::string(csv_header) +
+    EXPECT_EQ(fleet_csv(fleet), std::string(csv_header) +
                              "1,1,3,4,2,4,5,1,2,0,0,0,0,0,0,0,0,3,4,0,0\n"
                              "22,0,-1,32767,-32768,1,2,3,4,5,6,7,8,9,13,7,0,3,9,1,42\n");
 }
 
 TEST(FleetCsv, AnEmptyTableIsTheHeaderOnly) {
     fleet_table fleet{};
-    std::ostringstream out;
-    write_fleet_csv(out, fleet);
-    EXPECT_EQ(out.str(), csv_header);
+    EXPECT_EQ(fleet_csv(fleet), csv_header);
 }
 
 TEST(FleetCsv, AFullTableHasFiveHundredRows) {
-    fleet_table fleet;
-    read_text(make_listing(listing_style::dash, many(520)).text, fleet);
-    std::ostringstream out;
-    write_fleet_csv(out, fleet);
-    const std::string s = out.str();
+    const std::string s = csv_export(empire_file, make_listing(listing_style::dash, many(520)).text, export_table::fleets);
     EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 501);
     EXPECT_NE(s.find("\n500,1,0,4,2,4,5,1,2,0,0,0,0,0,3,0,0,1,2,3,0\n"), std::string::npos);
 }

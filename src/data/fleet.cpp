@@ -154,7 +154,7 @@ struct entry_reader {
 
 }  // namespace
 
-fleet_load read_fleets(turn_file& file, fleet_table& fleet) {
+fleet_load read_fleets(turn_file& file, std::span<node> fleet) {
     for (node& n : fleet) n = node{};
     fleet_load result;
     entry_reader in{file};
@@ -171,7 +171,7 @@ fleet_load read_fleets(turn_file& file, fleet_table& fleet) {
         node n{};
         n.number = number;
         if (!in.entry(n)) return result;  // cut short by the end of the file: not kept
-        if (i < max_fleets) {
+        if (std::size_t(i) < fleet.size()) {
             fleet[i] = n;
             result.loaded = i + 1;
         } else {
@@ -200,22 +200,10 @@ bool load_array(fleet_table& fleet) {
     return true;
 }
 
-int fleet_count(const fleet_table& fleet) {
+int fleet_count(std::span<const node> fleet) {
     int n = 0;
-    while (n < max_fleets && fleet[n].number != 0) ++n;
+    while (std::size_t(n) < fleet.size() && fleet[std::size_t(n)].number != 0) ++n;
     return n;
-}
-
-void write_fleet_csv(std::ostream& out, const fleet_table& fleet) {
-    out << "number,loc,xloc,yloc,speed,max_speed,ROE,BB,CA,DD,AR,TT,SC,ET,mission,j_fleet,starbase,"
-           "xend,yend,time,range\n";
-    for (const node& n : used_fleets(fleet)) {
-        const short fields[] = {n.number, n.loc,  n.xloc,    n.yloc,     n.speed,    n.max_speed, n.ROE,
-                                n.BB,     n.CA,   n.DD,      n.AR,       n.TT,       n.SC,        n.ET,
-                                n.mission, n.j_fleet, n.starbase, n.xend, n.yend, n.time, n.range};
-        for (std::size_t k = 0; k < std::size(fields); ++k) out << (k ? "," : "") << fields[k];
-        out << '\n';
-    }
 }
 
 }  // namespace vantor

@@ -1,6 +1,5 @@
 #pragma once
 // The fleet record and the fleet table loaded from the FLEETS section of empire.txt.
-#include <ostream>
 #include <span>
 
 namespace vantor {
@@ -17,10 +16,10 @@ struct node {
 constexpr int max_fleets = 500;
 using fleet_table = node[max_fleets];
 
-// The used records: from record 0 up to the first whose number is 0, at most 500.
-// Every loop over the fleets takes these; an all-zero record is never a fleet, even
-// the first.
-int fleet_count(const fleet_table& fleet);
+// The used records: from record 0 up to the first whose number is 0, at most 500 (or
+// as many as another array holds, as the turn model's). Every loop over the fleets
+// takes these; an all-zero record is never a fleet, even the first.
+int fleet_count(std::span<const node> fleet);
 inline std::span<node> used_fleets(fleet_table& fleet) { return {fleet, std::size_t(fleet_count(fleet))}; }
 inline std::span<const node> used_fleets(const fleet_table& fleet) {
     return {fleet, std::size_t(fleet_count(fleet))};
@@ -38,13 +37,9 @@ struct fleet_load {
     int dropped = 0;
 };
 
-// The steps of load_array on an open file (tests and fuzzing): the table is zeroed,
-// then filled from the FLEETS section. An entry that the end of the file cuts before its
+// The steps of load_array on an open file (the turn model, tests and fuzzing): the
+// table (500 records, or as many as it holds) is zeroed, then filled from the FLEETS section. An entry that the end of the file cuts before its
 // closing rule line is not kept; every fleet before it is.
-fleet_load read_fleets(turn_file& file, fleet_table& fleet);
-
-// The table as CSV: a header, then one row of decimal numbers per fleet (up to the first
-// record whose number is 0, or all 500), each line ended by "\n".
-void write_fleet_csv(std::ostream& out, const fleet_table& fleet);
+fleet_load read_fleets(turn_file& file, std::span<node> fleet);
 
 }  // namespace vantor

@@ -70,9 +70,9 @@ void read_planets(turn_file& file, turn_model& t) {
 void read_listing(turn_file& file, turn_model& t) {
     file.rewind();
     std::vector<node> table(max_fleets);
-    const fleet_load load = read_fleets(file, *reinterpret_cast<fleet_table*>(table.data()));
+    const fleet_load load = read_fleets(file, table);
     // The table ends at its first record numbered 0, as every loop over it does.
-    table.resize(std::size_t(fleet_count(*reinterpret_cast<fleet_table*>(table.data()))));
+    table.resize(std::size_t(fleet_count(table)));
     t.fleets = std::move(table);
     t.fleets_dropped = load.dropped;
 
