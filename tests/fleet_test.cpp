@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -421,6 +422,38 @@ INSTANTIATE_TEST_SUITE_P(
                    "vantor: empire.txt lists more than 500 fleets: 1 fleet after the 500th was not loaded\n"},
         limit_case{"NothingSaidUpToFiveHundred", 500, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The commands that read the listing through the turn model say the same line, once a
+// run for each listing that has more than 500 fleets, naming it as they were given it.
+TEST(FleetLimitCommands, TheDroppedFleetsAreSaidOnceByEveryCommand) {
+    temp_dir dir;
+    const std::string old_turn = dir.file("old"), new_turn = dir.file("new");
+    fs::create_directories(old_turn);
+    fs::create_directories(new_turn);
+    for (const std::string& t : {old_turn, new_turn})
+        for (const char* name : {"empire.txt", "planet.txt", "report.txt", "colors.cfg"})
+            fs::copy_file(source_path("tests/fixtures/minimal/") + name, t + "/" + name);
+    std::ofstream(new_turn + "/empire.txt", std::ios::binary | std::ios::trunc)
+        << make_listing(listing_style::dash, many(503)).text;
+    const std::string said = " lists more than 500 fleets: 3 fleets after the 500th were not loaded\n";
+    const struct {
+        std::string args, err;
+    } cases[] = {
+        {"--dir " + new_turn + " --export fleets", "vantor: empire.txt" + said},
+        {"--dir " + new_turn + " --export fleets --format json", "vantor: empire.txt" + said},
+        {"--dir " + new_turn + " --render " + dir.file("map.png"), "vantor: empire.txt" + said},
+        {"--dir " + old_turn + " --export fleets", ""},
+        {"diff " + old_turn + " " + new_turn, "vantor: " + new_turn + "/empire.txt" + said},
+        {"diff " + new_turn + " " + old_turn + " --format csv", "vantor: " + new_turn + "/empire.txt" + said},
+        {"diff " + old_turn + " " + new_turn + " --render " + dir.file("changes.png"),
+         "vantor: " + new_turn + "/empire.txt" + said},
+    };
+    for (const auto& c : cases) {
+        const binary_run r = run_binary(c.args);
+        EXPECT_EQ(r.status, 0) << c.args << "\n" << r.err;
+        EXPECT_EQ(r.err, c.err) << c.args;
+    }
+}
 
 // ---- the end of the file ----
 

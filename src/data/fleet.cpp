@@ -9,6 +9,8 @@
 //   to their closing rule line are kept, a fleet cut short is not, and nothing is said.
 #include "data/fleet.h"
 
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "data/listing.h"
@@ -17,6 +19,8 @@
 #include "platform/console.h"
 
 namespace vantor {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -191,13 +195,21 @@ bool load_array(fleet_table& fleet) {
     if (!file.open("empire.txt")) return false;
     const fleet_load loaded = read_fleets(file, fleet);
     file.close();
-    if (loaded.dropped > 0) {
-        const std::string count = std::to_string(loaded.dropped);
-        console_warn("vantor: empire.txt lists more than " + std::to_string(max_fleets) + " fleets: " + count +
-                     (loaded.dropped == 1 ? " fleet" : " fleets") + " after the " + std::to_string(max_fleets) +
-                     "th " + (loaded.dropped == 1 ? "was" : "were") + " not loaded\n");
-    }
+    say_fleets_dropped("empire.txt", find_turn_file("empire.txt"), loaded.dropped);
     return true;
+}
+
+void say_fleets_dropped(const std::string& name, const std::string& path, int dropped) {
+    if (dropped <= 0) return;
+    // Known by where it really is: the same file reached by another path is not said again.
+    static std::set<std::string> said;
+    std::error_code ec;
+    const std::string where = fs::weakly_canonical(path, ec).string();
+    if (!said.insert(ec ? path : where).second) return;
+    const std::string count = std::to_string(dropped);
+    console_warn("vantor: " + name + " lists more than " + std::to_string(max_fleets) + " fleets: " + count +
+                 (dropped == 1 ? " fleet" : " fleets") + " after the " + std::to_string(max_fleets) + "th " +
+                 (dropped == 1 ? "was" : "were") + " not loaded\n");
 }
 
 int fleet_count(std::span<const node> fleet) {

@@ -1,6 +1,7 @@
 #pragma once
 // The fleet record and the fleet table loaded from the FLEETS section of empire.txt.
 #include <span>
+#include <string>
 
 namespace vantor {
 
@@ -27,8 +28,13 @@ inline std::span<const node> used_fleets(const fleet_table& fleet) {
 
 // Fills the table from empire.txt; false, with the table all zeros, when the file
 // cannot be opened (start-up makes that its fatal error). Fleets beyond the 500th are
-// not loaded; one line on standard error says how many.
+// not loaded; say_fleets_dropped says how many.
 bool load_array(fleet_table& fleet);
+
+// The one line on standard error that `dropped` fleets after the 500th of an empire.txt
+// were not loaded, said once a run for each file however often it is read: `name` is
+// how the line names the file, `path` where it is. Nothing when none were dropped.
+void say_fleets_dropped(const std::string& name, const std::string& path, int dropped);
 
 // What read_fleets did: fleets stored (records 0 to loaded - 1) and complete entries
 // beyond the 500th that were dropped.

@@ -180,6 +180,11 @@ turn_model load_turn(const std::string& folder, std::initializer_list<turn_file_
     return t;
 }
 
+void say_fleets_dropped(const turn_model& t) {
+    const std::string& path = t.files[empire_file].path;
+    say_fleets_dropped(path, path, t.fleets_dropped);
+}
+
 turn_identity read_turn_identity(const std::string& folder) {
     turn_identity id;
     for (const turn_file_kind k : {empire_file, planet_file, report_file}) {

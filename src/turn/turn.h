@@ -94,6 +94,10 @@ turn_model load_turn(const std::string& folder, std::initializer_list<turn_file_
 // where bytes are given.
 turn_model build_turn(const turn_bytes& bytes);
 
+// The line that the listing's fleets after the 500th were not loaded (as start-up says
+// it, and once a run), when the model has any.
+void say_fleets_dropped(const turn_model& t);
+
 // The identity alone, from the head lines of the folder's files (history order).
 turn_identity read_turn_identity(const std::string& folder);
 
