@@ -7,6 +7,13 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/cli11)
 file(CREATE_LINK ${VANTOR_CLI11_DIR}/CLI ${CMAKE_BINARY_DIR}/cli11/CLI SYMBOLIC)
 target_include_directories(vantor_core SYSTEM PUBLIC ${CMAKE_BINARY_DIR}/cli11)
 
+# xxhash.h the same way; there it holds the hash's code itself (XXH_INLINE_ALL), as
+# there is no libxxhash to link.
+find_file(VANTOR_XXHASH_H xxhash.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH REQUIRED)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xxhash)
+file(CREATE_LINK ${VANTOR_XXHASH_H} ${CMAKE_BINARY_DIR}/xxhash/xxhash.h SYMBOLIC)
+target_include_directories(vantor_core SYSTEM PRIVATE ${CMAKE_BINARY_DIR}/xxhash)
+
 # The program ends by unwinding to main, and every mouse poll sleeps through
 # Asyncify, inside those unwinding frames.
 target_compile_options(vantor_core PUBLIC -fexceptions)

@@ -10,6 +10,7 @@
 #include "data/listing.h"
 #include "data/turn_file.h"
 #include "fuzz_check.h"
+#include "turn/export.h"
 
 namespace {
 
@@ -48,9 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(c == 0 || c == 1 || c == 4 || c == 15);
     }
 
-    f.open_bytes(bytes);
+    vantor::turn_bytes b;
+    b.files[vantor::empire_file] = bytes;
     std::ostringstream csv;
-    vantor::write_other_empires_csv(csv, f);
+    vantor::write_export(csv, vantor::build_turn(b), vantor::export_table::empires, vantor::output_format::csv);
     check(csv.str().rfind("number,status,parenthesized,text\n", 0) == 0);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "data/fleet.h"
 #include "data/turn_file.h"
 #include "fuzz_check.h"
+#include "turn/export.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (n.mission != 4) check(n.starbase == 0);
         if (n.mission != 13) check(n.j_fleet == 0);
     }
+    vantor::turn_bytes b;
+    b.files[vantor::empire_file] = std::string(reinterpret_cast<const char*>(data), size);
     std::ostringstream csv;
-    vantor::write_fleet_csv(csv, fleet);
+    vantor::write_export(csv, vantor::build_turn(b), vantor::export_table::fleets, vantor::output_format::csv);
     return 0;
 }

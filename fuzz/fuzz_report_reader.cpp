@@ -9,6 +9,7 @@
 #include "data/reports.h"
 #include "data/turn_file.h"
 #include "fuzz_check.h"
+#include "turn/export.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -35,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
+    vantor::turn_bytes b;
+    b.files[vantor::report_file] = bytes;
     std::ostringstream csv;
-    leading.open_bytes(bytes);
-    trailing.open_bytes(bytes);
-    vantor::write_report_csv(csv, leading, trailing);
+    vantor::write_export(csv, vantor::build_turn(b), vantor::export_table::reports, vantor::output_format::csv);
     return 0;
 }

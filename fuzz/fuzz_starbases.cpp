@@ -10,6 +10,7 @@
 #include "data/starbases.h"
 #include "data/turn_file.h"
 #include "fuzz_check.h"
+#include "turn/export.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -31,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(section.closed);
     check(!vantor::next_starbase(section, sb));  // closed stays closed
 
+    vantor::turn_bytes b;
+    b.files[vantor::empire_file] = bytes;
     std::ostringstream csv;
-    vantor::turn_file again;
-    again.open_bytes(bytes);
-    vantor::write_starbase_csv(csv, again);
+    vantor::write_export(csv, vantor::build_turn(b), vantor::export_table::starbases, vantor::output_format::csv);
     return 0;
 }

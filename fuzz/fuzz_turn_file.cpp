@@ -70,9 +70,9 @@ std::string planets(vantor::turn_file& f) {
     return out.str();
 }
 
-std::string reports(vantor::turn_file& leading, vantor::turn_file& trailing) {
+std::string reports(const vantor::turn_model& t) {
     std::ostringstream out;
-    vantor::write_report_csv(out, leading, trailing);
+    vantor::write_export(out, t, vantor::export_table::reports, vantor::output_format::csv);
     return out.str();
 }
 
@@ -83,25 +83,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     set_up_once();
     const std::string unit(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::string text = file_text(data[0], unit);
-    const std::string path = work_dir + "/turn.txt";
+    // Named as the reports' file, so the turn model reads it too.
+    const std::string path = work_dir + "/report.txt";
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(text.data(), std::streamsize(text.size()));
     }
     const fs::path caller_dir = fs::current_path();
     fs::current_path(work_dir);
-    vantor::turn_file file, leading, trailing;
-    check(file.open("turn.txt") && leading.open("turn.txt") && trailing.open("turn.txt"));
+    vantor::turn_file file;
+    check(file.open("report.txt"));
     fs::current_path(caller_dir);
 
-    vantor::turn_file whole, whole_leading, whole_trailing;
+    vantor::turn_file whole;
     whole.open_bytes(text);
-    whole_leading.open_bytes(text);
-    whole_trailing.open_bytes(text);
     // The operations come from the bytes themselves, a few thousand of them.
     for (std::size_t i = 0; i + 1 < size && i < 8000; i += 2)
         check(step(file, data[i], data[i + 1]) == step(whole, data[i], data[i + 1]));
     check(planets(file) == planets(whole));
-    check(reports(leading, trailing) == reports(whole_leading, whole_trailing));
+    vantor::turn_bytes held;
+    held.files[vantor::report_file] = text;
+    check(reports(vantor::load_turn(work_dir, {vantor::report_file})) == reports(vantor::build_turn(held)));
     return 0;
 }

@@ -25,6 +25,7 @@
 #include "support/hand_script.h"
 #include "support/pixels.h"
 #include "support/test_support.h"
+#include "support/turn_fixture.h"
 
 namespace vantor::test {
 namespace {
@@ -183,11 +184,9 @@ TEST(OtherEmpiresReader, StatusColours) {
 }
 
 TEST(OtherEmpiresReader, CsvQuotesTheFields) {
-    turn_file f = file_of(note + crlf + lines_of(table_header) + "  1 \"Quoted\"" + std::string(12, ' ') + "(" + crlf +
-                          empire_text({2, 'N'}) + crlf + "-" + crlf);
-    std::ostringstream out;
-    write_other_empires_csv(out, f);
-    EXPECT_EQ(out.str(), "number,status,parenthesized,text\n"
+    const std::string listing = note + crlf + lines_of(table_header) + "  1 \"Quoted\"" + std::string(12, ' ') + "(" +
+                                crlf + empire_text({2, 'N'}) + crlf + "-" + crlf;
+    EXPECT_EQ(csv_export(empire_file, listing, export_table::empires), "number,status,parenthesized,text\n"
                          "1,\" \",1,\"  1 \"\"Quoted\"\"            (\"\n"
                          "2,\"N\",0,\"" + empire_text({2, 'N'}) + "\"\n");
 }

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "support/empire_listing.h"
 #include "support/fixture.h"
 #include "support/test_support.h"
+#include "support/turn_fixture.h"
 
 namespace vantor::test {
 namespace {
@@ -421,6 +423,38 @@ INSTANTIATE_TEST_SUITE_P(
         limit_case{"NothingSaidUpToFiveHundred", 500, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The commands that read the listing through the turn model say the same line, once a
+// run for each listing that has more than 500 fleets, naming it as they were given it.
+TEST(FleetLimitCommands, TheDroppedFleetsAreSaidOnceByEveryCommand) {
+    temp_dir dir;
+    const std::string old_turn = dir.file("old"), new_turn = dir.file("new");
+    fs::create_directories(old_turn);
+    fs::create_directories(new_turn);
+    for (const std::string& t : {old_turn, new_turn})
+        for (const char* name : {"empire.txt", "planet.txt", "report.txt", "colors.cfg"})
+            fs::copy_file(source_path("tests/fixtures/minimal/") + name, t + "/" + name);
+    std::ofstream(new_turn + "/empire.txt", std::ios::binary | std::ios::trunc)
+        << make_listing(listing_style::dash, many(503)).text;
+    const std::string said = " lists more than 500 fleets: 3 fleets after the 500th were not loaded\n";
+    const struct {
+        std::string args, err;
+    } cases[] = {
+        {"--dir " + new_turn + " --export fleets", "vantor: empire.txt" + said},
+        {"--dir " + new_turn + " --export fleets --format json", "vantor: empire.txt" + said},
+        {"--dir " + new_turn + " --render " + dir.file("map.png"), "vantor: empire.txt" + said},
+        {"--dir " + old_turn + " --export fleets", ""},
+        {"diff " + old_turn + " " + new_turn, "vantor: " + new_turn + "/empire.txt" + said},
+        {"diff " + new_turn + " " + old_turn + " --format csv", "vantor: " + new_turn + "/empire.txt" + said},
+        {"diff " + old_turn + " " + new_turn + " --render " + dir.file("changes.png"),
+         "vantor: " + new_turn + "/empire.txt" + said},
+    };
+    for (const auto& c : cases) {
+        const binary_run r = run_binary(c.args);
+        EXPECT_EQ(r.status, 0) << c.args << "\n" << r.err;
+        EXPECT_EQ(r.err, c.err) << c.args;
+    }
+}
+
 // ---- the end of the file ----
 
 TEST(FleetEnd, ANewLoadZeroesTheWholeTable) {
@@ -554,31 +588,31 @@ TEST_F(FleetMissingFile, StartUpMakesItTheFatalErrorInit175) {
 const char* csv_header =
     "number,loc,xloc,yloc,speed,max_speed,ROE,BB,CA,DD,AR,TT,SC,ET,mission,j_fleet,starbase,xend,yend,time,range\n";
 
+// The fleets export of a model holding the table's used records, as the model takes them.
+std::string fleet_csv(const fleet_table& fleet) {
+    turn_model t;
+    const std::span<const node> used = used_fleets(fleet);
+    t.fleets.assign(used.begin(), used.end());
+    return csv_export(t, export_table::fleets);
+}
+
 TEST(FleetCsv, HeaderAndOneRowPerFleetUpToTheFirstNumberZero) {
     fleet_table fleet{};
     fleet[0] = make_node({1, 1, 3, 4, 2, 4, 5, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4, 0, 0});
     fleet[1] = make_node({22, 0, -1, 32767, -32768, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 7, 0, 3, 9, 1, 42});
     fleet[3] = make_node({9, 9, 9});  // after the end: not written
-    std::ostringstream out;
-    write_fleet_csv(out, fleet);
-    EXPECT_EQ(out.str(), std::string(csv_header) +
+    EXPECT_EQ(fleet_csv(fleet), std::string(csv_header) +
                              "1,1,3,4,2,4,5,1,2,0,0,0,0,0,0,0,0,3,4,0,0\n"
                              "22,0,-1,32767,-32768,1,2,3,4,5,6,7,8,9,13,7,0,3,9,1,42\n");
 }
 
 TEST(FleetCsv, AnEmptyTableIsTheHeaderOnly) {
     fleet_table fleet{};
-    std::ostringstream out;
-    write_fleet_csv(out, fleet);
-    EXPECT_EQ(out.str(), csv_header);
+    EXPECT_EQ(fleet_csv(fleet), csv_header);
 }
 
 TEST(FleetCsv, AFullTableHasFiveHundredRows) {
-    fleet_table fleet;
-    read_text(make_listing(listing_style::dash, many(520)).text, fleet);
-    std::ostringstream out;
-    write_fleet_csv(out, fleet);
-    const std::string s = out.str();
+    const std::string s = csv_export(empire_file, make_listing(listing_style::dash, many(520)).text, export_table::fleets);
     EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 501);
     EXPECT_NE(s.find("\n500,1,0,4,2,4,5,1,2,0,0,0,0,0,3,0,0,1,2,3,0\n"), std::string::npos);
 }

@@ -16,7 +16,9 @@
 #include "support/hand_script.h"
 #include "support/map_tiers.h"
 #include "support/planet_file.h"
+#include "support/pixels.h"
 #include "support/test_support.h"
+#include "ui/menu_bar.h"
 
 namespace vantor::test {
 namespace {
@@ -92,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, Tiers,
                                            tier_case{44, &tier18}, tier_case{45, &tier27},
                                            tier_case{79, &tier27}, tier_case{80, &tier36},
                                            tier_case{124, &tier36}, tier_case{125, &tier45},
-                                           tier_case{300, &tier45}),
+                                           tier_case{300, &tier45}, tier_case{32767, &tier45},
+                                           tier_case{32768, &tier45}, tier_case{33000, &tier45},
+                                           tier_case{65536, &tier45}),
                          count_name);
 
 // With no planets every cell is cleared down to its dot: inside the union of the
@@ -261,6 +265,28 @@ TEST_F(Map, StartupPaintsTheMinimalTurn) {
     EXPECT_EQ(at(r.screen, 113, 359), DARKGRAY);
     EXPECT_EQ(at(r.screen, 115, 361), BLACK);
     EXPECT_TRUE(shows_glyph(r.screen, '*', 232, 248, 235, 251));
+}
+
+// A name index of 33,000 rows counts on past the 16-bit limit: the turn is drawn as one
+// of 32,767 rows, in the largest map, and the rows near y = 20 (which the smallest map
+// would put over the menu bar) leave the menu bar as start-up drew it.
+TEST_F(Map, ANameIndexOf33000RowsIsDrawnAsOneOf32767) {
+    const std::string rows = planet_row(10, 20, "N") + planet_row(30, 21, "?") + planet_row(45, 45, "N") +
+                             planet_row(1, 1, "?");
+    const auto start_with_index_of = [&](int k) {
+        temp_dir dir;
+        dir.copy_from("tests/fixtures/minimal");
+        dir.write("planet.txt", planet_file(k, rows));
+        return run_headless(dir.path(), hand_script().close_welcome_box().text());
+    };
+    const run_result big = start_with_index_of(33000), limit = start_with_index_of(32767);
+    const run_result minimal = run_headless(source_path("tests/fixtures/minimal"), hand_script().close_welcome_box().text());
+    ASSERT_EQ(big.status, 0);
+    EXPECT_TRUE(expect_restored(limit.screen, big.screen, 0, 0, 639, 479));
+    const int x = centre_x(tier45, 10), y = centre_y(tier45, 20);
+    EXPECT_TRUE(shows_glyph(big.screen, '*', x - 3, y - 3, x, y));
+    const rect bar = menu_bar_area;
+    EXPECT_TRUE(expect_restored(minimal.screen, big.screen, bar.x1, bar.y1, bar.x2, bar.y2));
 }
 
 TEST_F(Map, EmptyCellPassClearsCellsDownToTheirDot) {
@@ -453,7 +479,8 @@ INSTANTIATE_TEST_SUITE_P(
                       sizing_end_case{"NoStopLineRowsCounted", listed(120) + "(Coordinates)\n" + planet_row(1, 1, "?") +
                                                                    planet_row(2, 2, "?") + planet_row(3, 3, "?") + planet_row(4, 4, "?"),
                                       &tier36},
-                      sizing_end_case{"SixteenBitWrap", listed(32768), &tier18}),
+                      // Past 32,767 the count goes on: never wrapped to a negative one.
+                      sizing_end_case{"NoSixteenBitWrap", listed(32768), &tier45}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SizingCount, RowsAreDrawnWhenTheStopLineIsMissing) {

@@ -22,6 +22,7 @@
 #include "support/pixels.h"
 #include "support/png_read.h"
 #include "support/test_support.h"
+#include "support/turn_fixture.h"
 
 namespace vantor::test {
 namespace {
@@ -175,13 +176,8 @@ TEST(report_reader, a_long_line_before_a_block_ends_the_reading_safely) {
 }
 
 TEST(report_export, one_row_per_report_lines_joined) {
-    turn_file leading, trailing;
     const std::string bytes = "A (3,4)\r\n -say \"hi\"" + std::string(54, ' ') + "\r\n -two\r\n\r\nB (x)\r\n" + rl("b") + "\r\n";
-    leading.open_bytes(bytes);
-    trailing.open_bytes(bytes);
-    std::ostringstream out;
-    write_report_csv(out, leading, trailing);
-    EXPECT_EQ(out.str(), "x,y,text\n3,4,\" -say \"\"hi\"\"" + std::string(54, ' ') + " |  -two\"\n,,\"" +
+    EXPECT_EQ(csv_export(report_file, bytes, export_table::reports), "x,y,text\n3,4,\" -say \"\"hi\"\"" + std::string(54, ' ') + " |  -two\"\n,,\"" +
                              shown("b").substr(0, 64) + "\"\n");
 }
 

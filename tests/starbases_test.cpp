@@ -31,6 +31,7 @@
 #include "support/pixels.h"
 #include "support/png_read.h"
 #include "support/test_support.h"
+#include "support/turn_fixture.h"
 
 namespace vantor::test {
 namespace {
@@ -259,14 +260,9 @@ TEST(StarbaseReader, NulByteEndsWhatIsKeptOfTheLine) {
 }
 
 TEST(StarbaseReader, CsvQuotesTheTextAndLeavesAMissingDestinationEmpty) {
-    turn_file f = file_of(starbase_listing(listing_style::dash, {" 1  \"Old\" (3,4)  (5,6)  x,y", " 2  (7,8)"}));
-    std::ostringstream csv;
-    write_starbase_csv(csv, f);
-    EXPECT_EQ(csv.str(), "x,y,xend,yend,text\n3,4,5,6,\" 1  \"\"Old\"\" (3,4)  (5,6)  x,y\"\n7,8,,,\" 2  (7,8)\"\n");
-    turn_file none = file_of("no listing at all");
-    std::ostringstream header_only;
-    write_starbase_csv(header_only, none);
-    EXPECT_EQ(header_only.str(), "x,y,xend,yend,text\n");
+    const std::string listing = starbase_listing(listing_style::dash, {" 1  \"Old\" (3,4)  (5,6)  x,y", " 2  (7,8)"});
+    EXPECT_EQ(csv_export(empire_file, listing, export_table::starbases), "x,y,xend,yend,text\n3,4,5,6,\" 1  \"\"Old\"\" (3,4)  (5,6)  x,y\"\n7,8,,,\" 2  (7,8)\"\n");
+    EXPECT_EQ(csv_export(empire_file, "no listing at all", export_table::starbases), "x,y,xend,yend,text\n");
 }
 
 // ---------------------------------------------------------------- the program

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/turn_file.h"
 #include "support/test_support.h"
 #include "turn/turn.h"
 
@@ -75,10 +76,41 @@ TEST(TurnModel, IdentityFromTheTitleLines) {
     }
 }
 
-TEST(TurnModel, TheContentHashIsFnv1a64) {
-    EXPECT_EQ(hash_hex(content_hash("")), "cbf29ce484222325");
-    EXPECT_EQ(hash_hex(content_hash("a")), "af63dc4c8601ec8c");
-    EXPECT_EQ(hash_hex(content_hash("foobar")), "85944171f73967e8");
+TEST(TurnModel, TheContentHashIsXxh3Of64Bits) {
+    EXPECT_EQ(hash_hex(content_hash("")), "2d06800538d394c2");
+    EXPECT_EQ(hash_hex(content_hash("a")), "e6c632b61e964e1f");
+    EXPECT_EQ(hash_hex(content_hash("foobar")), "d78fda63144c5c84");
+}
+
+// The hash is taken as the readers read; it is the hash of every raw byte all the same:
+// past a Ctrl-Z, beyond what any reader reaches, over files of several buffers that the
+// readers go back over.
+TEST(TurnModel, TheStreamedHashIsTheHashOfTheWholeFile) {
+    const std::string demo_empire = read_file(source_path("examples/demo/empire.txt"));
+    const std::size_t buffer = turn_file::buffer_size;
+    std::string several_buffers;
+    while (several_buffers.size() < 3 * buffer + 17) several_buffers += demo_empire;
+    const struct {
+        turn_file_kind kind;
+        std::string bytes;
+    } cases[] = {
+        {empire_file, demo_empire},
+        {empire_file, several_buffers},
+        {empire_file, demo_empire + "\x1a" + std::string(buffer + 5, 'z')},
+        {planet_file, read_file(source_path("examples/large/planet.txt"))},
+        {report_file, read_file(source_path("examples/large/report.txt")) + std::string(2 * buffer, '\n')},
+        {colors_file, "1 2\r\n\x1a" "after"},
+        {report_file, ""},
+    };
+    for (const auto& c : cases) {
+        temp_dir dir;
+        const char* name = turn_file_names[c.kind];
+        dir.write(name, c.bytes);
+        const turn_file_state& s = load_turn(dir.path()).files[c.kind];
+        EXPECT_TRUE(s.readable) << name << " " << c.bytes.size();
+        EXPECT_EQ(s.size, c.bytes.size()) << name;
+        EXPECT_EQ(hash_hex(s.hash), hash_hex(content_hash(c.bytes))) << name << " " << c.bytes.size();
+    }
 }
 
 }  // namespace

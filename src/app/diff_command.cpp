@@ -146,9 +146,11 @@ int run_diff(int argc, char** argv, std::ostream& err) {
         records.emplace(std::cout, o.format == "json" ? output_format::json : output_format::csv, header);
     }
     turn_model older = pairs.empty() ? turn_model{} : load_turn(pairs.front().first);
+    say_fleets_dropped(older);
     turn_diff last;
     for (const auto& [a, b] : pairs) {
         turn_model newer = load_turn(b);
+        say_fleets_dropped(newer);
         last = diff_turns(older, newer);
         say_left_out(last, name_of(a), name_of(b), err);
         write_changes(last, name_of(a), name_of(b), history, records ? &*records : nullptr);

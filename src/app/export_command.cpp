@@ -87,6 +87,7 @@ int run_export(const std::string& name, const std::string& format, std::ostream&
     }
     const turn_model turn = load_turn(".", {table == export_table::reports ? report_file : empire_file});
     if (const int status = missing_file_stop(table, turn, err); status != 0) return status;
+    if (table == export_table::fleets) say_fleets_dropped(turn);
     write_export(std::cout, turn, table, f);
     return 0;
 }

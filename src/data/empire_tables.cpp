@@ -1,6 +1,5 @@
 #include "data/empire_tables.h"
 
-#include <ostream>
 
 #include "data/listing.h"
 #include "data/turn_file.h"
@@ -22,12 +21,6 @@ bool read_shown_line(turn_file& file, std::string& into) {
     into = buf;
     if (const std::size_t end = into.find('\n'); end != std::string::npos) into.resize(end);
     return true;
-}
-
-std::string csv_text(const std::string& text) {
-    std::string field = "\"";
-    for (char c : text) field += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return field + "\"";
 }
 
 char column(const std::string& line, int c) { return int(line.size()) > c ? line[c] : ' '; }
@@ -78,13 +71,6 @@ int status_color(char status) {
         case ' ': return WHITE;
         default: return BLUE;  // 'N' and any other letter
     }
-}
-
-void write_other_empires_csv(std::ostream& out, turn_file& file) {
-    out << "number,status,parenthesized,text\n";
-    for (const empire_line& e : read_other_empires(file).lines)
-        out << e.number << ',' << csv_text(std::string(1, e.status)) << ',' << (e.parenthesized ? 1 : 0) << ','
-            << csv_text(e.text) << '\n';
 }
 
 }  // namespace vantor

@@ -3,7 +3,6 @@
 // profile and the table of the other empires. Nothing in the lines is parsed beyond
 // the status letter and the parenthesis mark; each is kept as the listing holds it,
 // 80 characters a read (a longer line is taken as several), without its line end.
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -41,9 +40,5 @@ other_empires_table read_other_empires(turn_file& file);
 // 'N' and anything else blue, a blank white.
 int status_color(char status);
 
-// The table as the list reads it, as CSV: the header "number,status,parenthesized,text",
-// then one row per empire line: its number, its status letter in double quotes, 1 or 0,
-// and its text in double quotes (a quote in either doubled).
-void write_other_empires_csv(std::ostream& out, turn_file& file);
 
 }  // namespace vantor

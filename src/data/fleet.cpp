@@ -9,6 +9,8 @@
 //   to their closing rule line are kept, a fleet cut short is not, and nothing is said.
 #include "data/fleet.h"
 
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "data/listing.h"
@@ -17,6 +19,8 @@
 #include "platform/console.h"
 
 namespace vantor {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -154,7 +158,7 @@ struct entry_reader {
 
 }  // namespace
 
-fleet_load read_fleets(turn_file& file, fleet_table& fleet) {
+fleet_load read_fleets(turn_file& file, std::span<node> fleet) {
     for (node& n : fleet) n = node{};
     fleet_load result;
     entry_reader in{file};
@@ -171,7 +175,7 @@ fleet_load read_fleets(turn_file& file, fleet_table& fleet) {
         node n{};
         n.number = number;
         if (!in.entry(n)) return result;  // cut short by the end of the file: not kept
-        if (i < max_fleets) {
+        if (std::size_t(i) < fleet.size()) {
             fleet[i] = n;
             result.loaded = i + 1;
         } else {
@@ -191,31 +195,27 @@ bool load_array(fleet_table& fleet) {
     if (!file.open("empire.txt")) return false;
     const fleet_load loaded = read_fleets(file, fleet);
     file.close();
-    if (loaded.dropped > 0) {
-        const std::string count = std::to_string(loaded.dropped);
-        console_warn("vantor: empire.txt lists more than " + std::to_string(max_fleets) + " fleets: " + count +
-                     (loaded.dropped == 1 ? " fleet" : " fleets") + " after the " + std::to_string(max_fleets) +
-                     "th " + (loaded.dropped == 1 ? "was" : "were") + " not loaded\n");
-    }
+    say_fleets_dropped("empire.txt", find_turn_file("empire.txt"), loaded.dropped);
     return true;
 }
 
-int fleet_count(const fleet_table& fleet) {
-    int n = 0;
-    while (n < max_fleets && fleet[n].number != 0) ++n;
-    return n;
+void say_fleets_dropped(const std::string& name, const std::string& path, int dropped) {
+    if (dropped <= 0) return;
+    // Known by where it really is: the same file reached by another path is not said again.
+    static std::set<std::string> said;
+    std::error_code ec;
+    const std::string where = fs::weakly_canonical(path, ec).string();
+    if (!said.insert(ec ? path : where).second) return;
+    const std::string count = std::to_string(dropped);
+    console_warn("vantor: " + name + " lists more than " + std::to_string(max_fleets) + " fleets: " + count +
+                 (dropped == 1 ? " fleet" : " fleets") + " after the " + std::to_string(max_fleets) + "th " +
+                 (dropped == 1 ? "was" : "were") + " not loaded\n");
 }
 
-void write_fleet_csv(std::ostream& out, const fleet_table& fleet) {
-    out << "number,loc,xloc,yloc,speed,max_speed,ROE,BB,CA,DD,AR,TT,SC,ET,mission,j_fleet,starbase,"
-           "xend,yend,time,range\n";
-    for (const node& n : used_fleets(fleet)) {
-        const short fields[] = {n.number, n.loc,  n.xloc,    n.yloc,     n.speed,    n.max_speed, n.ROE,
-                                n.BB,     n.CA,   n.DD,      n.AR,       n.TT,       n.SC,        n.ET,
-                                n.mission, n.j_fleet, n.starbase, n.xend, n.yend, n.time, n.range};
-        for (std::size_t k = 0; k < std::size(fields); ++k) out << (k ? "," : "") << fields[k];
-        out << '\n';
-    }
+int fleet_count(std::span<const node> fleet) {
+    int n = 0;
+    while (std::size_t(n) < fleet.size() && fleet[std::size_t(n)].number != 0) ++n;
+    return n;
 }
 
 }  // namespace vantor

@@ -114,10 +114,12 @@ bool read_whole_line(turn_file& file, char (&line)[line_size]) {
 bool comma_line(const char* line) { return line[2] == ','; }
 bool stop_line(const char* line) { return line[1] == 'P'; }
 
-// The sizing count. When the file ends first, the count stands as it is then.
-short sizing_count(turn_file& file) {
+// The sizing count. When the file ends first, the count stands as it is then. It is
+// kept wider than 16 bits, so a name index of 32,768 rows or more counts on instead of
+// wrapping to a negative count (and the smallest map).
+long sizing_count(turn_file& file) {
     char line[line_size];
-    short k = 0;
+    long k = 0;
     do {
         if (!read_whole_line(file, line)) return k;
     } while (!comma_line(line));
@@ -152,7 +154,7 @@ max_production production_in(std::string& rest) {
 }  // namespace
 
 map_geometry map_geometry_of(turn_file& file) {
-    const short k = sizing_count(file);
+    const long k = sizing_count(file);
     for (const tier& t : tiers)
         if (k >= t.least_count) return t.geometry;
     return tiers[std::size(tiers) - 1].geometry;

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <functional>
-#include <ostream>
 #include <utility>
 
 namespace vantor {
@@ -52,23 +51,6 @@ bool advance_to_block_or_end(report_reader& r) {
 }
 
 bool read_leading(report_reader& r) { return r.leading.read_line(r.leading_line, report_line_size); }
-
-// Text for a CSV field: in quotes, a quote doubled.
-std::string csv_text(const std::string& text) {
-    std::string field = "\"";
-    for (char c : text) field += c == '"' ? "\"\"" : std::string(1, c);
-    return field + "\"";
-}
-
-// A report's lines without their line ends, joined by " | ".
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i) text += " | ";  // an empty line is a line too
-        text += lines[i].substr(0, lines[i].find('\n'));
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -174,16 +156,6 @@ std::vector<report> all_reports(turn_file& leading, turn_file& trailing) {
     std::vector<report> reports;
     visit_reports(leading, trailing, [&](report& one) { reports.push_back(std::move(one)); });
     return reports;
-}
-
-// Report by report, so the export holds one report at a time.
-void write_report_csv(std::ostream& out, turn_file& leading, turn_file& trailing) {
-    out << "x,y,text\n";
-    visit_reports(leading, trailing, [&](report& one) {
-        if (one.ref.has_numbers) out << one.ref.x << ',' << one.ref.y;
-        else out << ',';
-        out << ',' << csv_text(joined(one.lines)) << '\n';
-    });
 }
 
 }  // namespace vantor

@@ -9,7 +9,6 @@
 // their references and the trailing one, a line behind, supplying the lines shown.
 // A reference whose '(' is not followed by numbers names no sector.
 #include <functional>
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -76,11 +75,6 @@ struct report {
 std::vector<report> all_reports(turn_file& leading, turn_file& trailing);
 // The same reports one at a time, none kept (the visitor may take the one it is given).
 void visit_reports(turn_file& leading, turn_file& trailing, const std::function<void(report&)>& visit);
-
-// The CSV of --export reports: the header "x,y,text", then a row per report of
-// all_reports: its sector (both empty when the reference holds no numbers) and its
-// lines without their line ends joined by " | ", in double quotes, a quote doubled.
-void write_report_csv(std::ostream& out, turn_file& leading, turn_file& trailing);
 
 // Column `i` of a line, or 0 when the line is shorter.
 char line_column(const char* line, int i);

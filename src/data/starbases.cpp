@@ -64,13 +64,6 @@ bool read_record_pairs(const std::string& line, starbase& sb) {
     return true;
 }
 
-// Text for a CSV field: in quotes, a quote doubled, the line end dropped.
-std::string csv_text(const char* text) {
-    std::string field = "\"";
-    for (const char* p = text; *p != '\0' && *p != '\n'; ++p) field += *p == '"' ? "\"\"" : std::string(1, *p);
-    return field + "\"";
-}
-
 }  // namespace
 
 bool open_starbase_section(starbase_section& s) {
@@ -109,19 +102,6 @@ bool next_starbase(starbase_section& s, starbase& sb) {
     }
     s.closed = true;
     return false;
-}
-
-void write_starbase_csv(std::ostream& out, turn_file& file) {
-    out << "x,y,xend,yend,text\n";
-    starbase_section section{file};
-    open_starbase_section(section);
-    starbase sb;
-    while (next_starbase(section, sb)) {
-        out << sb.x << ',' << sb.y << ',';
-        if (sb.has_destination) out << sb.xend << ',' << sb.yend;
-        else out << ',';
-        out << ',' << csv_text(sb.text) << '\n';
-    }
 }
 
 }  // namespace vantor

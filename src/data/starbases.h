@@ -7,7 +7,6 @@
 // "(x,y)": the starbase's map cell, then its destination cell. A line that begins
 // with 'M' after a record is a note and is passed over. The rule line after the
 // records closes the section; nothing after it is read as a starbase.
-#include <ostream>
 #include <string>
 
 #include "data/turn_file.h"
@@ -46,9 +45,5 @@ bool open_starbase_section(starbase_section& section);
 // line or the end of the file, and from then on.
 bool next_starbase(starbase_section& section, starbase& sb);
 
-// Every starbase the walk gives, as CSV: the header "x,y,xend,yend,text", then one row
-// a starbase; xend and yend are empty without a destination; text is the record line
-// without its line end, in double quotes, a quote inside doubled. Lines end with "\n".
-void write_starbase_csv(std::ostream& out, turn_file& file);
 
 }  // namespace vantor

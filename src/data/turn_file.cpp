@@ -102,6 +102,8 @@ void turn_file::close() {
     base_ = end_ = pos_ = last_pos_ = 0;
     len_ = 0;
     read_since_serve_ = 0;
+    hash_.reset();
+    hashed_to_ = 0;
     open_ = false;
 }
 
@@ -127,6 +129,7 @@ bool turn_file::refill(std::uint64_t p) {
             break;
         }
         read_since_serve_ += std::uint64_t(got);
+        hash_read(base_ + len_, into, std::size_t(got));
         if (const void* z = std::memchr(into, ctrl_z, std::size_t(got))) {
             len_ += std::size_t(static_cast<const char*>(z) - into);
             end_ = base_ + len_;
@@ -140,6 +143,25 @@ bool turn_file::refill(std::uint64_t p) {
         serve_outside_world();
     }
     return p < end_ && p - base_ < len_;
+}
+
+void turn_file::hash_read(std::uint64_t at, const char* bytes, std::size_t n) {
+    if (at > hashed_to_ || at + n <= hashed_to_) return;
+    const std::size_t known = std::size_t(hashed_to_ - at);
+    hash_.add(bytes + known, n - known);
+    hashed_to_ = at + n;
+}
+
+file_content turn_file::content() {
+    if (!file_.is_open()) return {len_, content_hash_of(buf_.data(), len_)};
+    std::vector<char> chunk(std::size_t(std::min<std::uint64_t>(buffer_size, file_.size() - std::min(hashed_to_, file_.size()))));
+    while (hashed_to_ < file_.size()) {
+        const std::size_t want = std::size_t(std::min<std::uint64_t>(chunk.size(), file_.size() - hashed_to_));
+        const long got = file_.read_at(hashed_to_, chunk.data(), want);
+        if (got <= 0) break;
+        hash_read(hashed_to_, chunk.data(), std::size_t(got));
+    }
+    return {hashed_to_, hash_.value()};
 }
 
 // The last byte of the buffer, or the end of the file.

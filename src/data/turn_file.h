@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/content_hash.h"
 #include "platform/read_only_file.h"
 
 namespace vantor {
@@ -28,6 +29,12 @@ constexpr std::uint64_t turn_file_limit = 256u << 20;
 std::string find_turn_file(const std::string& name);
 // The same in another directory; the path returned begins with dir (but for ".").
 std::string find_turn_file_in(const std::string& dir, const std::string& name);
+
+// A file's raw bytes as a count and their content hash.
+struct file_content {
+    std::uint64_t size = 0;
+    std::uint64_t hash = 0;
+};
 
 class turn_file {
 public:
@@ -74,6 +81,11 @@ public:
     bool scan_int(short& value);
     bool at_end() { return !have(pos_); }
 
+    // Every raw byte of the opened file (past a Ctrl-Z too): the bytes hash as the
+    // reads bring them in, and this reads only what no read has reached. A read that
+    // fails ends the bytes there. For bytes given by open_bytes, those up to a Ctrl-Z.
+    file_content content();
+
     // The most bytes held at once when reading a file (a turn as large as the large
     // sample is held whole), and how many are kept behind the read position when the
     // buffer moves on (for move_back).
@@ -92,6 +104,8 @@ private:
     int get_char_at_edge();
     unsigned char byte(std::uint64_t p) const { return static_cast<unsigned char>(buf_[std::size_t(p - base_)]); }
     void warn_about_line_ends(const std::string& path);
+    // Bytes [at, at + n) of the file were read: those past what is hashed go on the hash.
+    void hash_read(std::uint64_t at, const char* bytes, std::size_t n);
 
     read_only_file file_;  // not open for bytes given by open_bytes
     std::string buf_;      // bytes base_ to base_ + len_ of the file
@@ -101,6 +115,8 @@ private:
     std::uint64_t pos_ = 0;
     std::uint64_t last_pos_ = 0;  // before the last get_char, for step_back
     std::uint64_t read_since_serve_ = 0;
+    content_hasher hash_;  // bytes 0 to hashed_to_ of the file
+    std::uint64_t hashed_to_ = 0;
     bool open_ = false;
 };
 

@@ -11,6 +11,7 @@
 
 #include "data/listing.h"
 #include "data/turn_file.h"
+#include "platform/content_hash.h"
 
 namespace vantor {
 
@@ -70,9 +71,9 @@ void read_planets(turn_file& file, turn_model& t) {
 void read_listing(turn_file& file, turn_model& t) {
     file.rewind();
     std::vector<node> table(max_fleets);
-    const fleet_load load = read_fleets(file, *reinterpret_cast<fleet_table*>(table.data()));
+    const fleet_load load = read_fleets(file, table);
     // The table ends at its first record numbered 0, as every loop over it does.
-    table.resize(std::size_t(fleet_count(*reinterpret_cast<fleet_table*>(table.data()))));
+    table.resize(std::size_t(fleet_count(table)));
     t.fleets = std::move(table);
     t.fleets_dropped = load.dropped;
 
@@ -108,36 +109,9 @@ void read_part(turn_file_kind k, turn_file& file, turn_file& second, turn_model&
     if (k != colors_file) read_identity(file, t.identity);
 }
 
-// The hash and size of a file's raw bytes, read a piece at a time.
-bool hash_file(const std::string& path, turn_file_state& s) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::uint64_t h = content_hash("");
-    std::uintmax_t size = 0;
-    std::vector<char> chunk(64 * 1024);
-    while (in.read(chunk.data(), std::streamsize(chunk.size())) || in.gcount() > 0) {
-        h = content_hash_on(h, chunk.data(), std::size_t(in.gcount()));
-        size += std::uintmax_t(in.gcount());
-    }
-    if (in.bad()) return false;
-    s.hash = h;
-    s.size = size;
-    return true;
-}
-
 }  // namespace
 
-std::uint64_t content_hash_on(std::uint64_t h, const char* bytes, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) {
-        h ^= static_cast<unsigned char>(bytes[i]);
-        h *= 0x100000001b3ull;
-    }
-    return h;
-}
-
-std::uint64_t content_hash(const std::string& bytes) {
-    return content_hash_on(0xcbf29ce484222325ull, bytes.data(), bytes.size());
-}
+std::uint64_t content_hash(const std::string& bytes) { return content_hash_of(bytes.data(), bytes.size()); }
 
 std::string hash_hex(std::uint64_t hash) {
     char text[17];
@@ -195,12 +169,20 @@ turn_model load_turn(const std::string& folder, std::initializer_list<turn_file_
         s.path = find_turn_file_in(folder, turn_file_names[k]);
         s.present = !s.path.empty();
         turn_file file, second;
-        if (!s.present || !file.open(s.path) || (k == report_file && !second.open(s.path)) || !hash_file(s.path, s))
-            continue;
+        if (!s.present || !file.open(s.path) || (k == report_file && !second.open(s.path))) continue;
         s.readable = true;
         read_part(k, file, second, t);
+        // The bytes the readers left unread are hashed now; the rest were as they passed.
+        const file_content content = file.content();
+        s.size = content.size;
+        s.hash = content.hash;
     }
     return t;
+}
+
+void say_fleets_dropped(const turn_model& t) {
+    const std::string& path = t.files[empire_file].path;
+    say_fleets_dropped(path, path, t.fleets_dropped);
 }
 
 turn_identity read_turn_identity(const std::string& folder) {

@@ -11,7 +11,7 @@
 //               file states it
 //   files[k]    per file (empire.txt, planet.txt, report.txt, colors.cfg): the path found
 //               (a name differing only in case is found too), whether it was there and
-//               could be read, its size and the FNV-1a 64-bit hash of its raw bytes
+//               could be read, its size and the content hash (XXH3, 64 bits) of its raw bytes
 //   planets     the rows of planet.txt as the map painter walks them, in its order: the
 //               planets the map draws (cell, name, owner code and empire, production and
 //               its mark, the rest of the row)
@@ -49,7 +49,7 @@ struct turn_file_state {
     bool present = false;    // a file of that name is in the folder
     bool readable = false;   // and its bytes could be read
     std::uintmax_t size = 0;
-    std::uint64_t hash = 0;  // FNV-1a 64 of the raw bytes; 0 unless readable
+    std::uint64_t hash = 0;  // XXH3 64 of the raw bytes; 0 unless readable
 };
 
 struct turn_identity {
@@ -94,16 +94,18 @@ turn_model load_turn(const std::string& folder, std::initializer_list<turn_file_
 // where bytes are given.
 turn_model build_turn(const turn_bytes& bytes);
 
+// The line that the listing's fleets after the 500th were not loaded (as start-up says
+// it, and once a run), when the model has any.
+void say_fleets_dropped(const turn_model& t);
+
 // The identity alone, from the head lines of the folder's files (history order).
 turn_identity read_turn_identity(const std::string& folder);
 
 // Whether the folder holds any of empire.txt, planet.txt and report.txt.
 bool is_turn_folder(const std::string& folder);
 
-// FNV-1a, 64 bits, and its 16 lower-case hex digits; content_hash_on goes on from a
-// hash with more bytes.
+// The content hash of these bytes, and a hash's 16 lower-case hex digits.
 std::uint64_t content_hash(const std::string& bytes);
-std::uint64_t content_hash_on(std::uint64_t hash, const char* bytes, std::size_t n);
 std::string hash_hex(std::uint64_t hash);
 
 }  // namespace vantor

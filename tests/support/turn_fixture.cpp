@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "support/test_support.h"
 
@@ -95,6 +96,18 @@ turn_bytes bytes_of(const turn_fixture& t) {
 }
 
 turn_model model_of(const turn_fixture& t) { return build_turn(bytes_of(t)); }
+
+std::string csv_export(const turn_model& t, export_table table) {
+    std::ostringstream out;
+    write_export(out, t, table, output_format::csv);
+    return out.str();
+}
+
+std::string csv_export(turn_file_kind kind, const std::string& bytes, export_table table) {
+    turn_bytes b;
+    b.files[kind] = bytes;
+    return csv_export(build_turn(b), table);
+}
 
 void write_turn(const turn_fixture& t, const std::string& folder) {
     std::filesystem::create_directories(folder);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/empire_listing.h"
+#include "turn/export.h"
 #include "turn/turn.h"
 
 namespace vantor::test {
@@ -37,6 +38,11 @@ turn_bytes bytes_of(const turn_fixture& t);
 turn_model model_of(const turn_fixture& t);
 // The files written into a folder, with the demo turn's colors.cfg.
 void write_turn(const turn_fixture& t, const std::string& folder);
+
+// One table as `--export TABLE` writes it in CSV: of a model, or of a turn whose only
+// file is this kind's, holding these bytes.
+std::string csv_export(const turn_model& t, export_table table);
+std::string csv_export(turn_file_kind kind, const std::string& bytes, export_table table);
 
 // A mid-game turn with a little of everything.
 turn_fixture base_turn();

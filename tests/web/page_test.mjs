@@ -934,6 +934,14 @@ for (const { seed, sample, picked } of soaks) {
 // Kept turns: each turn opened is kept in the browser by its identity; a newer turn of
 // the same empire lists the changes since the kept one beside the canvas, and a change
 // chosen outlines its cell over the canvas, which stays as the program drew it.
+// The demo a year on, Ysolde won by empire 4.
+function newerDemo() {
+  return turnFilesOf(demo).map((f) => {
+    let text = f.buffer.toString("latin1").replace(/Year 3127/g, "Year 3128");
+    if (f.name === "planet.txt") text = text.replace(/Ysolde                #8 /g, "Ysolde                #4 ");
+    return { ...f, buffer: Buffer.from(text, "latin1") };
+  });
+}
 try {
   await page.setViewportSize({ width: 1300, height: 1000 });
   await page.goto(address);
@@ -946,12 +954,7 @@ try {
   await settled();
   await page.waitForTimeout(500);
   check(!(await page.evaluate(() => window.vantor.changesShown())), "kept turns: no changes for the first turn kept");
-  const newer = turnFilesOf(demo).map((f) => {
-    let text = f.buffer.toString("latin1").replace(/Year 3127/g, "Year 3128");
-    if (f.name === "planet.txt") text = text.replace(/Ysolde                #8 /g, "Ysolde                #4 ");
-    return { ...f, buffer: Buffer.from(text, "latin1") };
-  });
-  await page.setInputFiles("#open-files", newer);
+  await page.setInputFiles("#open-files", newerDemo());
   await page.waitForFunction(() => window.vantor.changesShown(), null, { timeout: 30000 });
   await settled();
   const listed = await page.evaluate(() => ({
@@ -990,6 +993,41 @@ try {
   await page.click("#show-kept");
 } catch (e) {
   check(false, "kept turns: " + e.stack);
+}
+
+// A turn kept under an earlier key (its files' hashes once taken another way) is kept
+// once when the same turn is opened again: under today's key.
+try {
+  const keptOf = () => page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open("vantor-turns", 1);
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const all = open.result.transaction("turns", "readonly").objectStore("turns").getAll();
+      all.onerror = () => reject(all.error);
+      all.onsuccess = () => resolve(all.result.map((k) => ({ key: k.key, year: k.year })));
+    };
+  }));
+  const today = (await keptOf()).find((k) => k.year === 3128);
+  await page.evaluate((key) => new Promise((resolve, reject) => {
+    const open = indexedDB.open("vantor-turns", 1);
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const store = open.result.transaction("turns", "readwrite").objectStore("turns");
+      const got = store.get(key);
+      got.onsuccess = () => {
+        store.put({ ...got.result, key: "4-3128-31-earlier-hashes" }).onsuccess = () => resolve();
+      };
+    };
+  }), today.key);
+  check((await keptOf()).filter((k) => k.year === 3128).length === 2, "kept turns: a copy under an earlier key");
+  await page.setInputFiles("#open-files", newerDemo());
+  let again = [];
+  for (let i = 0; i < 100 && (again = (await keptOf()).filter((k) => k.year === 3128)).length !== 1; ++i)
+    await page.waitForTimeout(100);
+  check(again.length === 1 && again[0].key === today.key,
+        `kept turns: opened again, kept once under today's key (${JSON.stringify(again)})`);
+} catch (e) {
+  check(false, "kept turns, earlier keys: " + e.stack);
 }
 
 // The page is small: its files together, compressed as a server would send them;

@@ -571,6 +571,25 @@
     if (!all.length) list.append(Object.assign(document.createElement("li"), { textContent: "None." }));
   }
 
+  // The same files, by name (in any case) and bytes.
+  function sameFiles(a, b) {
+    const byName = (files) => new Map(files.map((f) => [f.name.toLowerCase(), f.bytes]));
+    const x = byName(a), y = byName(b);
+    if (x.size !== y.size) return false;
+    for (const [name, bytes] of x) {
+      const other = y.get(name);
+      if (!other || other.length !== bytes.length || other.some((v, i) => v !== bytes[i])) return false;
+    }
+    return true;
+  }
+  // A turn kept before its files' hashes were taken as they are today is kept under
+  // another key: the same turn again is kept once, under today's key.
+  async function forgetEarlierKeys(kept, key, id, files) {
+    for (const k of kept)
+      if (k.key !== key && k.empire === id.empire && k.year === id.year && k.turn === id.turn && sameFiles(k.files, files))
+        await request((await keptTurns("readwrite")).delete(k.key));
+  }
+
   async function keepAndCompare(t) {
     const files = [...t.files.values()];
     const m = await queryInstance();
@@ -586,6 +605,7 @@
     const older = kept.filter((k) => k.empire === id.empire && k.key !== key &&
                                      (k.year < id.year || (k.year === id.year && k.turn < id.turn)))
                       .sort((a, b) => b.year - a.year || b.turn - a.turn)[0];
+    await forgetEarlierKeys(kept, key, id, files);
     await request((await keptTurns("readwrite")).put({ key, empire: id.empire, year: id.year, turn: id.turn,
                                                        label: t.label, files }));
     if (!el("kept").hidden) showKeptList();
