@@ -263,7 +263,6 @@
       this.arrowAt = null;
       this.pointerAt = null;
       this.inspecting = false;
-      this.place = null;  // the program's memory for the picture's place
       this.kept = { colors: null, speed: null };
       this.lastCheck = 0;
       this.polls = 0;
@@ -678,9 +677,8 @@
     const module = run && run.module;
     if (!module || !module._vantor_letterbox) return;
     const ratio = window.devicePixelRatio || 1;
-    if (!run.place) run.place = module._malloc(3 * 4);
-    module._vantor_letterbox(Math.floor(stage.clientWidth * ratio), Math.floor(stage.clientHeight * ratio), run.place);
-    const [scale, x, y] = module.HEAP32.subarray(run.place >> 2, (run.place >> 2) + 3);
+    const { scale, x, y } = JSON.parse(module.UTF8ToString(
+      module._vantor_letterbox(Math.floor(stage.clientWidth * ratio), Math.floor(stage.clientHeight * ratio))));
     picture.style.width = (width * scale) / ratio + "px";
     picture.style.height = (height * scale) / ratio + "px";
     picture.style.left = x / ratio + "px";
