@@ -980,6 +980,15 @@ try {
   check(open.equals(await canvasRgb()), "kept turns: the canvas is the same with the list closed");
   await page.click("#show-kept");
   await page.waitForFunction(() => document.querySelectorAll("#kept-list button").length > 0, null, { timeout: 5000 });
+  // One column beside the stage: the kept turns under the inspector, at its left edge.
+  const column = await page.evaluate(() => {
+    const box = (id) => document.getElementById(id).getBoundingClientRect();
+    const stage = box("stage"), inspector = box("inspector-panel"), kept = box("kept");
+    return { stageRight: stage.right, inspectorLeft: inspector.left, keptLeft: kept.left,
+             inspectorBottom: inspector.bottom, keptTop: kept.top };
+  });
+  check(column.inspectorLeft >= column.stageRight && column.keptLeft === column.inspectorLeft &&
+        column.keptTop >= column.inspectorBottom, `side column: the kept turns under the inspector, beside the stage (${JSON.stringify(column)})`);
   const keptNames = await page.evaluate(() => [...document.querySelectorAll("#kept-list li")].map((li) => li.textContent));
   check(keptNames.some((n) => n.startsWith("Empire #4, Year 3127, turn 31")) &&
         keptNames.some((n) => n.startsWith("Empire #4, Year 3128, turn 31")), `kept turns: both listed (${JSON.stringify(keptNames)})`);
@@ -988,6 +997,12 @@ try {
                              null, { timeout: 5000 });
   check(true, "kept turns: Forget takes a kept turn away");
   await page.click("#show-kept");
+  // With the inspector closed too the column holds nothing: it goes, and the stage has the width.
+  await page.click("#inspector-toggle");
+  check(await page.evaluate(() => document.getElementById("side").hidden &&
+                                  document.getElementById("stage").getBoundingClientRect().right === window.innerWidth),
+        "side column: gone when it holds nothing, the stage as wide as the page");
+  await page.click("#inspector-toggle");
 } catch (e) {
   check(false, "kept turns: " + e.stack);
 }
