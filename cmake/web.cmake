@@ -34,7 +34,7 @@ function(vantor_web_page target)
     -sALLOW_MEMORY_GROWTH
     -sFORCE_FILESYSTEM
     -sENVIRONMENT=web
-    -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_vantor_turn_summary,_vantor_changes,_vantor_inspect,_vantor_sector,_vantor_find,_vantor_geometry,_vantor_distance]
+    -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_vantor_letterbox,_vantor_inspect,_vantor_sector,_vantor_find,_vantor_geometry,_vantor_distance,_vantor_turn_summary,_vantor_changes]
     -sEXPORTED_RUNTIME_METHODS=[FS,ccall,stringToUTF8,lengthBytesUTF8,UTF8ToString]
     -sDYNAMIC_EXECUTION=0)
   set(page ${PROJECT_SOURCE_DIR}/src/platform/web/page)
@@ -50,17 +50,24 @@ function(vantor_web_page target)
   foreach(set_name ${color_sets})
     list(APPEND color_set_files ${out}/color-sets/${set_name}/colors.cfg)
   endforeach()
+  # The page's script: page.js and the modules it imports, every one beside it.
+  file(GLOB page_modules CONFIGURE_DEPENDS ${page}/*.js)
+  set(page_module_files)
+  foreach(module ${page_modules})
+    get_filename_component(name ${module} NAME)
+    list(APPEND page_module_files ${out}/${name})
+  endforeach()
   # Copied on every build: the page's own files change without the program. The
   # default colour table is for a turn opened without colors.cfg.
   add_custom_target(${target}_page ALL
     COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/demo
-    COMMAND ${CMAKE_COMMAND} -E copy ${page}/index.html ${page}/page.js ${page}/page.css ${out}
+    COMMAND ${CMAKE_COMMAND} -E copy ${page}/index.html ${page}/page.css ${page_modules} ${out}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/icons/hicolor/64x64/apps/vantor.png ${out}/icon.png
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/colors.cfg ${out}/colors.cfg
     COMMAND ${CMAKE_COMMAND} -E copy ${demo}/empire.txt ${demo}/report.txt ${demo}/planet.txt ${demo}/colors.cfg
             ${out}/demo
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/data/color-sets ${out}/color-sets
-    COMMAND ${GZIP} -9nkf ${out}/index.html ${out}/page.js ${out}/page.css ${out}/vantor.js ${out}/vantor.wasm
+    COMMAND ${GZIP} -9nkf ${out}/index.html ${page_module_files} ${out}/page.css ${out}/vantor.js ${out}/vantor.wasm
             ${out}/colors.cfg ${out}/demo/empire.txt ${out}/demo/report.txt ${out}/demo/planet.txt
             ${out}/demo/colors.cfg ${color_set_files}
     DEPENDS ${target}

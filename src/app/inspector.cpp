@@ -5,6 +5,7 @@
 
 #include "data/missions.h"
 #include "fleet/fleet_list.h"
+#include "turn/json_writer.h"
 #include "turn/records.h"
 
 namespace vantor {
@@ -154,15 +155,14 @@ std::vector<inspector_group> describe_sector(const sector_records& r) {
 }
 
 std::string sector_json(const sector_records& r) {
-    std::string out = "{\"x\":" + std::to_string(r.x) + ",\"y\":" + std::to_string(r.y) + ",\"groups\":[";
-    bool first_group = true;
+    json_writer json;
+    json.begin_object().key("x").number(r.x).key("y").number(r.y).key("groups").begin_array();
     for (const inspector_group& g : describe_sector(r)) {
-        out += (first_group ? "" : ",") + std::string("{\"heading\":") + json_string(g.heading) + ",\"lines\":[";
-        first_group = false;
-        for (std::size_t i = 0; i < g.lines.size(); ++i) out += (i ? "," : "") + json_string(g.lines[i]);
-        out += "]}";
+        json.begin_object().key("heading").text(g.heading).key("lines").begin_array();
+        for (const std::string& line : g.lines) json.text(line);
+        json.end_array().end_object();
     }
-    return out + "]}";
+    return json.end_array().end_object().str();
 }
 
 bool find_sector(const turn_model& turn, const std::string& what, map_cell& cell) {

@@ -14,6 +14,7 @@
 #include "app/export_command.h"
 #include "app/report_command.h"
 #include "app/check_colors.h"
+#include "app/current_turn.h"
 #include "app/inspector.h"
 #include "data/colors.h"
 #include "app/turn_folder.h"
@@ -137,17 +138,9 @@ int write_screen(const std::string& path, int status, std::ostream& err) {
 // The window title's line for the sector under the pointer, from the turn of the
 // current folder (read again when a dropped folder made another one current).
 std::string describe_pointer(int px, int py) {
-    static std::string folder;
-    static turn_model turn;
-    std::error_code ec;
-    const std::string here = fs::current_path(ec).string();
-    if (here != folder) {
-        folder = here;
-        turn = load_turn(".");
-    }
     map_cell cell;
     if (!cell_at_pixel(last_stored_geometry(), px, py, cell)) return "";
-    return sector_line(records_in_sector(turn, cell.x, cell.y));
+    return sector_line(records_in_sector(current_turn(), cell.x, cell.y));
 }
 
 // The window's run: in the turn folder picked, and again in every turn folder

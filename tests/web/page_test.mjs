@@ -983,6 +983,15 @@ try {
   check(open.equals(await canvasRgb()), "kept turns: the canvas is the same with the list closed");
   await page.click("#show-kept");
   await page.waitForFunction(() => document.querySelectorAll("#kept-list button").length > 0, null, { timeout: 5000 });
+  // One column beside the stage: the kept turns under the inspector, at its left edge.
+  const column = await page.evaluate(() => {
+    const box = (id) => document.getElementById(id).getBoundingClientRect();
+    const stage = box("stage"), inspector = box("inspector-panel"), kept = box("kept");
+    return { stageRight: stage.right, inspectorLeft: inspector.left, keptLeft: kept.left,
+             inspectorBottom: inspector.bottom, keptTop: kept.top };
+  });
+  check(column.inspectorLeft >= column.stageRight && column.keptLeft === column.inspectorLeft &&
+        column.keptTop >= column.inspectorBottom, `side column: the kept turns under the inspector, beside the stage (${JSON.stringify(column)})`);
   const keptNames = await page.evaluate(() => [...document.querySelectorAll("#kept-list li")].map((li) => li.textContent));
   check(keptNames.some((n) => n.startsWith("Empire #4, Year 3127, turn 31")) &&
         keptNames.some((n) => n.startsWith("Empire #4, Year 3128, turn 31")), `kept turns: both listed (${JSON.stringify(keptNames)})`);
@@ -991,6 +1000,12 @@ try {
                              null, { timeout: 5000 });
   check(true, "kept turns: Forget takes a kept turn away");
   await page.click("#show-kept");
+  // With the inspector closed too the column holds nothing: it goes, and the stage has the width.
+  await page.click("#inspector-toggle");
+  check(await page.evaluate(() => document.getElementById("side").hidden &&
+                                  document.getElementById("stage").getBoundingClientRect().right === window.innerWidth),
+        "side column: gone when it holds nothing, the stage as wide as the page");
+  await page.click("#inspector-toggle");
 } catch (e) {
   check(false, "kept turns: " + e.stack);
 }
@@ -1034,7 +1049,8 @@ try {
 // each precompressed file is its file.
 {
   let total = 0, raw = 0;
-  const names = ["index.html", "page.js", "page.css", "icon.png", "vantor.js", "vantor.wasm", "colors.cfg",
+  const names = ["index.html", "page.css", "icon.png", "vantor.wasm", "colors.cfg",
+                 ...readdirSync(pageDir).filter((n) => n.endsWith(".js")),  // vantor.js, page.js and its modules
                  ...readdirSync(join(pageDir, "demo")).filter((n) => !n.endsWith(".gz")).map((n) => "demo/" + n),
                  ...readdirSync(join(source, "data/color-sets")).map((n) => "color-sets/" + n + "/colors.cfg")];
   for (const name of names) {

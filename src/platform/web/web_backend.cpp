@@ -1,6 +1,6 @@
 // The page's backend: the frame goes to a canvas, the hand comes from pointer
 // events, and every poll gives the browser its turn through Asyncify. The page's
-// side of each call is in page/page.js (the `vantorPage` object of the instance).
+// side of each call is in page/run.js (the `vantorPage` object of the instance).
 #include <emscripten.h>
 
 #include <algorithm>
@@ -166,12 +166,3 @@ private:
 std::unique_ptr<backend> make_window_backend(const window_options&) { return std::make_unique<web_backend>(); }
 
 }  // namespace vantor
-
-// The page lays the picture out by the same rule as the window: its stage, in
-// device pixels, gives the scale and the place of the picture.
-extern "C" EMSCRIPTEN_KEEPALIVE void vantor_letterbox(int width, int height, int* place) {
-    const vantor::picture_place p = vantor::letterbox(width, height);
-    place[0] = p.scale;
-    place[1] = p.x;
-    place[2] = p.y;
-}

@@ -1,0 +1,32 @@
+#pragma once
+// What the page asks of the program: plain C functions, exported from the module by
+// the one list of cmake/web.cmake (EXPORTED_FUNCTIONS; a function added here goes
+// there too). Page side: callProgram in page/program.js.
+//
+// Answers that are text are JSON (compact), in a buffer that lasts until the next
+// call of any of these functions. The running instance is asked between two of its
+// polls, never while it reads or draws; its turn is that of the current folder
+// (current_turn). The page's second instance, which runs no program, is asked for
+// turn_summary and changes of folders it writes itself.
+extern "C" {
+// The picture's place in a stage of width x height device pixels, by the window's
+// rule (letterbox): {"scale":..,"x":..,"y":..}.
+const char* vantor_letterbox(int width, int height);
+// The sector under screen pixel (px, py), by the geometry the program last stored:
+// sector_json, or {"x":null} off the map.
+const char* vantor_inspect(int px, int py);
+// The records of sector (x, y), as sector_json.
+const char* vantor_sector(int x, int y);
+// find_sector: {"x":..,"y":..} or {"x":null}.
+const char* vantor_find(const char* what);
+// The geometry the program last stored: {"cw":..,"ch":..,"n":..,"xoff":..,"yoff":..}.
+const char* vantor_geometry();
+// The fleet list's range between two sectors.
+int vantor_distance(int ax, int ay, int bx, int by);
+// The turn in dir: {"empire":..,"year":..,"turn":..,"hashes":{"empire.txt":"<hex>" or null,..}}.
+const char* vantor_turn_summary(const char* dir);
+// The changes from the turn in old_dir to that in new_dir, with the geometry of the
+// new one to place them: {"geometry":{..},"changes":[{"heading":..,"kind":..,
+// "text":..,"x":.. or null,"y":.. or null},..]}.
+const char* vantor_changes(const char* old_dir, const char* new_dir);
+}

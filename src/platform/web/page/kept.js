@@ -1,0 +1,178 @@
+// ---- kept turns, and what changed since the last one ----
+//
+// Every turn opened is kept in IndexedDB by its identity (empire, year, turn) and the
+// hashes of its files, as the program's turn model states them. When a kept turn of
+// the same empire is older than the one shown, the changes since it are listed
+// beside the picture; choosing one outlines its sector over the canvas, in HTML.
+import { el } from "./dom.js";
+import { placeOutline } from "./picture.js";
+import { callProgram, compileProgram, createInstance } from "./program.js";
+import { sectionShown, showSection, toggleSection } from "./side.js";
+import { current } from "./state.js";
+import { turnFiles } from "./turn.js";
+
+const keptDatabase = "vantor-turns", keptStoreName = "turns";
+let queries = null;  // an instance of the program that runs nothing: it answers the page's questions
+
+function request(req) {
+  return new Promise((resolve, reject) => {
+    req.onsuccess = () => resolve(req.result);
+    req.onerror = () => reject(req.error);
+  });
+}
+function keptTurns(mode) {
+  const open = indexedDB.open(keptDatabase, 1);
+  open.onupgradeneeded = () => open.result.createObjectStore(keptStoreName, { keyPath: "key" });
+  return request(open).then((db) => {
+    const store = db.transaction(keptStoreName, mode).objectStore(keptStoreName);
+    db.close();  // once the transaction is done: the page holds no connection open
+    return store;
+  });
+}
+function queryInstance() {
+  if (!queries) queries = compileProgram().then((program) => createInstance(program, { print: () => {} }));
+  return queries;
+}
+function writeTurn(m, dir, files) {
+  try {
+    for (const name of m.FS.readdir(dir)) if (name !== "." && name !== "..") m.FS.unlink(dir + "/" + name);
+  } catch (e) {
+    m.FS.mkdir(dir);
+  }
+  for (const f of files) m.FS.writeFile(dir + "/" + f.name, f.bytes);
+}
+// The instance's answer of JSON; it always has one for folders it holds.
+function ask(m, name, args) {
+  const answer = callProgram(m, name, args, { returns: "json" });
+  if (!answer) throw new Error(name + " gave no answer");
+  return answer;
+}
+function yearOf(k) {
+  return "Year " + (k.year || "?") + (k.turn ? ", turn " + k.turn : "");
+}
+
+let shownChanges = null;  // { geometry, changes } of the list shown
+
+export function changesShown() {
+  return !!shownChanges;
+}
+
+function outlineSector(c) {
+  const box = el("outline");
+  const g = shownChanges && shownChanges.geometry;
+  if (!g || c.x === null) {
+    box.hidden = true;
+    return;
+  }
+  box.dataset.cell = c.x + "," + c.y;
+  placeOutline(box, c.x, c.y, g);
+}
+
+function showChanges(older, answer) {
+  shownChanges = answer;
+  el("changes-title").textContent = "Changes since " + yearOf(older);
+  const list = el("change-list");
+  list.replaceChildren();
+  let heading = null;
+  for (const c of answer.changes) {
+    if (c.heading !== heading) {
+      heading = c.heading;
+      const h = document.createElement("li");
+      h.className = "heading";
+      h.textContent = heading;
+      list.append(h);
+    }
+    const item = document.createElement("li");
+    const choose = document.createElement("button");
+    choose.type = "button";
+    choose.textContent = (c.x !== null ? "(" + c.x + "," + c.y + ") " : "") + c.text;
+    choose.addEventListener("click", () => {
+      for (const b of list.querySelectorAll("button.chosen")) b.classList.remove("chosen");
+      choose.classList.add("chosen");
+      outlineSector(c);
+    });
+    item.append(choose);
+    list.append(item);
+  }
+  if (!answer.changes.length) list.append(Object.assign(document.createElement("li"), { textContent: "No changes." }));
+  showSection("changes", true);
+}
+function hideChanges() {
+  shownChanges = null;
+  el("outline").hidden = true;
+  showSection("changes", false);
+}
+
+async function showKeptList() {
+  const all = await request((await keptTurns("readonly")).getAll());
+  const list = el("kept-list");
+  list.replaceChildren();
+  for (const k of all.sort((a, b) => a.empire - b.empire || a.year - b.year || a.turn - b.turn)) {
+    const item = document.createElement("li");
+    item.textContent = "Empire #" + k.empire + ", " + yearOf(k) + " (" + k.label + ") ";
+    const forget = document.createElement("button");
+    forget.type = "button";
+    forget.textContent = "Forget";
+    forget.addEventListener("click", async () => {
+      await request((await keptTurns("readwrite")).delete(k.key));
+      showKeptList();
+    });
+    item.append(forget);
+    list.append(item);
+  }
+  if (!all.length) list.append(Object.assign(document.createElement("li"), { textContent: "None." }));
+}
+
+// The same files, by name (in any case) and bytes.
+function sameFiles(a, b) {
+  const byName = (files) => new Map(files.map((f) => [f.name.toLowerCase(), f.bytes]));
+  const x = byName(a), y = byName(b);
+  if (x.size !== y.size) return false;
+  for (const [name, bytes] of x) {
+    const other = y.get(name);
+    if (!other || other.length !== bytes.length || other.some((v, i) => v !== bytes[i])) return false;
+  }
+  return true;
+}
+
+// A turn kept before its files' hashes were taken as they are today is kept under
+// another key: the same turn again is kept once, under today's key.
+async function forgetEarlierKeys(kept, key, id, files) {
+  for (const k of kept)
+    if (k.key !== key && k.empire === id.empire && k.year === id.year && k.turn === id.turn && sameFiles(k.files, files))
+      await request((await keptTurns("readwrite")).delete(k.key));
+}
+
+export async function keepAndCompare(t) {
+  const files = [...t.files.values()];
+  const m = await queryInstance();
+  writeTurn(m, "/shown", files);
+  const id = ask(m, "vantor_turn_summary", ["/shown"]);
+  if (t !== current.turn) return;
+  if (!id.empire) {
+    hideChanges();
+    return;
+  }
+  const key = [id.empire, id.year, id.turn, ...turnFiles.map((n) => id.hashes[n] || "-")].join("-");
+  const kept = await request((await keptTurns("readonly")).getAll());
+  const older = kept.filter((k) => k.empire === id.empire && k.key !== key &&
+                                   (k.year < id.year || (k.year === id.year && k.turn < id.turn)))
+                    .sort((a, b) => b.year - a.year || b.turn - a.turn)[0];
+  await forgetEarlierKeys(kept, key, id, files);
+  await request((await keptTurns("readwrite")).put({ key, empire: id.empire, year: id.year, turn: id.turn,
+                                                     label: t.label, files }));
+  if (sectionShown("kept")) showKeptList();
+  if (t !== current.turn) return;
+  if (!older) {
+    hideChanges();
+    return;
+  }
+  writeTurn(m, "/kept", older.files);
+  showChanges(older, ask(m, "vantor_changes", ["/kept", "/shown"]));
+}
+
+el("close-changes").addEventListener("click", hideChanges);
+el("show-kept").addEventListener("click", () => {
+  toggleSection("kept");
+  if (sectionShown("kept")) showKeptList();
+});
