@@ -208,10 +208,20 @@ lab_color seen_as(unsigned rgb, vision v) {
 double contrast_on_black(unsigned rgb, vision v) { return (luminance(simulated(rgb, v)) + 0.05) / 0.05; }
 
 bool told_apart(int first, int second) {
-    for (vision v : dichromat_visions)
-        if (ciede2000(seen_as(palette_rgb[first & 15], v), seen_as(palette_rgb[second & 15], v)) < look_alike_below)
-            return false;
-    return true;
+    struct apart_table {
+        bool apart[16][16];
+        apart_table() {
+            for (int a = 0; a < 16; ++a)
+                for (int b = 0; b < 16; ++b) {
+                    apart[a][b] = true;
+                    for (vision v : dichromat_visions)
+                        if (ciede2000(seen_as(palette_rgb[a], v), seen_as(palette_rgb[b], v)) < look_alike_below)
+                            apart[a][b] = false;
+                }
+        }
+    };
+    static const apart_table table;
+    return table.apart[first & 15][second & 15];
 }
 
 // Sharma, Wu and Dalal (2005) give the formula and its test data.
