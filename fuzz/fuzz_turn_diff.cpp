@@ -27,7 +27,7 @@ void write_everything(const vantor::turn_diff& d, const vantor::turn_model& t) {
     for (int table = 0; table < 5; ++table)
         vantor::write_export(out, t, vantor::export_table(table), vantor::output_format::json);
     static vantor::frame map;
-    vantor::draw_change_layer(map, vantor::geometry(t.colors), d);
+    vantor::draw_change_layer(map, t.colors, d);
 }
 
 }  // namespace

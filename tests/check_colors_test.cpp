@@ -20,8 +20,8 @@ const char* const shipped_sets[] = {"protanopia", "deuteranopia", "tritanopia", 
 
 std::string shipped_set(const std::string& name) { return source_path("data/color-sets/" + name); }
 
-const std::string none_alike =
-    "no entries look alike (CIEDE2000 below 10.0 under protanopia, deuteranopia or tritanopia)\n";
+const std::string rule = "(CIEDE2000 below 10.0 under protanopia, deuteranopia or tritanopia, or the very same marker)";
+const std::string none_alike = "no entries look alike " + rule + "\n";
 
 // Sharma, Wu and Dalal (2005), the published test pairs of CIEDE2000.
 TEST(ColorDifference, Ciede2000GivesThePublishedTestValues) {
@@ -57,12 +57,32 @@ TEST(ColorDifference, SeenAsKeepsGreysAndGivesCielabOfSrgb) {
     }
 }
 
-// A colors.cfg of 45 lines, every entry light magenta (13) but those given by flat index.
+// A colors.cfg of 45 lines: the 25 empires every ordered pair of red, dark grey, light
+// red, light magenta and white (no two markers alike), every other entry light magenta
+// (13), but those given by flat index.
 std::string table_with(std::initializer_list<std::pair<int, int>> changes) {
+    constexpr short apart[5] = {4, 8, 12, 13, 15};
     color_pairs colors{};
     for (int f = 0; f < 2 * stored_pair_count; ++f) flat_color(colors, f) = 13;
+    for (int n = 0; n < empire_pair_count; ++n) {
+        const int i = n % 5, shift = (n / 5 + 1) % 5;
+        colors[n][0] = apart[i];
+        colors[n][1] = apart[(i + shift) % 5];
+    }
     for (auto [f, value] : changes) flat_color(colors, f) = static_cast<short>(value);
     return colors_file_text(colors);
+}
+
+// The output without the lines of shared colours, which CheckColorsShared looks at.
+std::string without_shared(const std::string& out) {
+    std::string kept;
+    for (std::size_t at = 0; at < out.size();) {
+        const std::size_t end = std::min(out.find('\n', at), out.size() - 1) + 1;
+        const std::string line = out.substr(at, end - at);
+        if (line.rfind("shared by ", 0) != 0 && line.find(" shared among ") == std::string::npos) kept += line;
+        at = end;
+    }
+    return kept;
 }
 
 struct check_case {
@@ -81,7 +101,7 @@ TEST_P(CheckColors, ReportsThePairsThatMustDifferButLookAlike) {
     turn.write("colors.cfg", GetParam().cfg);
     const binary_run r = run_binary("--check-colors '" + turn.path() + "'");
     EXPECT_EQ(r.status, GetParam().status);
-    EXPECT_EQ(r.out, GetParam().out);
+    EXPECT_EQ(without_shared(r.out), GetParam().out);
     EXPECT_EQ(r.err, "");
 }
 
@@ -91,37 +111,62 @@ TEST_P(CheckColors, ReportsThePairsThatMustDifferButLookAlike) {
 INSTANTIATE_TEST_SUITE_P(
     Plants, CheckColors,
     ::testing::Values(
-        check_case{"one colour everywhere", table_with({}), 0, none_alike},
+        check_case{"markers apart, missions and bands in one colour", table_with({}), 0, none_alike},
+        check_case{"two empires with the very same marker", table_with({{38, 12}, {39, 13}}), 1,
+                   "every vision: empire 3 (first colour 12 light red, second colour 13 light magenta) looks like "
+                   "empire 20 (first colour 12 light red, second colour 13 light magenta): CIEDE2000 0.0\n"
+                   "1 pair looks alike " + rule + "\n"},
         check_case{"two missions", table_with({{51, 10}, {64, 14}}), 1,
                    "protanopia: mission \"Move Fleet\" (10 light green) looks like mission \"Rendezvous at a "
                    "sector\" (14 yellow): CIEDE2000 3.7\n"
                    "deuteranopia: mission \"Move Fleet\" (10 light green) looks like mission \"Rendezvous at a "
                    "sector\" (14 yellow): CIEDE2000 8.1\n"
-                   "2 pairs look alike (CIEDE2000 below 10.0 under protanopia, deuteranopia or tritanopia)\n"},
-        check_case{"two missions given one colour by choice", table_with({{51, 10}, {64, 10}}), 0, none_alike},
+                   "2 pairs look alike " + rule + "\n"},
+        check_case{"two missions given one colour: shared, not counted", table_with({{51, 10}, {64, 10}}), 0,
+                   none_alike},
         check_case{"values drawn by their low four bits", table_with({{51, 26}, {64, 30}}), 1,
                    "protanopia: mission \"Move Fleet\" (10 light green) looks like mission \"Rendezvous at a "
                    "sector\" (14 yellow): CIEDE2000 3.7\n"
                    "deuteranopia: mission \"Move Fleet\" (10 light green) looks like mission \"Rendezvous at a "
                    "sector\" (14 yellow): CIEDE2000 8.1\n"
-                   "2 pairs look alike (CIEDE2000 below 10.0 under protanopia, deuteranopia or tritanopia)\n"},
+                   "2 pairs look alike " + rule + "\n"},
         check_case{"two bands", table_with({{76 + 5, 10}, {76 + 7, 14}}), 1,
                    "protanopia: production band 80 (10 light green) looks like production band 100 (14 "
                    "yellow): CIEDE2000 3.7\n"
                    "deuteranopia: production band 80 (10 light green) looks like production band 100 (14 "
                    "yellow): CIEDE2000 8.1\n"
-                   "2 pairs look alike (CIEDE2000 below 10.0 under protanopia, deuteranopia or tritanopia)\n"},
+                   "2 pairs look alike " + rule + "\n"},
         check_case{"a mission and a band are never compared", table_with({{51, 10}, {76, 14}}), 0, none_alike},
         check_case{"two markers alike in the edge that differs", table_with({{4, 2}, {5, 5}, {38, 3}, {39, 5}}), 1,
                    "tritanopia: empire 3 (first colour 2 green, second colour 5 magenta) looks like empire 20 "
                    "(first colour 3 cyan, second colour 5 magenta): CIEDE2000 6.4\n"
-                   "1 pair looks alike (CIEDE2000 below 10.0 under protanopia, deuteranopia or tritanopia)\n"},
+                   "1 pair looks alike " + rule + "\n"},
         check_case{"two markers apart in one edge", table_with({{4, 2}, {5, 5}, {38, 3}, {39, 14}}), 0,
                    none_alike},
         check_case{"two markers alike in both edges", table_with({{4, 10}, {5, 2}, {38, 11}, {39, 3}}), 1,
                    "tritanopia: empire 3 (first colour 10 light green, second colour 2 green) looks like empire "
                    "20 (first colour 11 light cyan, second colour 3 cyan): CIEDE2000 8.3\n"
-                   "1 pair looks alike (CIEDE2000 below 10.0 under protanopia, deuteranopia or tritanopia)\n"}));
+                   "1 pair looks alike " + rule + "\n"}));
+
+// Entries of one kind in one colour are listed, one line a colour, and leave the status
+// alone: no table of the 16 colours passes without them. The guard missions, and the
+// scout missions, are one entry each.
+TEST(CheckColorsShared, ListsTheEntriesOfOneColourWithoutCountingThem) {
+    temp_dir turn;
+    turn.write("colors.cfg", table_with({{51, 10}, {64, 10}, {76 + 12, 14}}));
+    const binary_run r = run_binary("--check-colors '" + turn.path() + "'");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out,
+              "shared by 13 light magenta: mission \"None\", mission \"Seek Home\", mission \"Patrol a Sector\", "
+              "mission \"Guard Starbase/World\", mission \"Bombard a World\", mission \"Invade a World\", mission "
+              "\"Blitz a World\", mission \"View a World\", mission \"Scout Sector/System\", mission \"Colonize a "
+              "World\", mission \"Join another fleet\", mission \"Salvage a fleet\"\n"
+              "shared by 10 light green: mission \"Move Fleet\", mission \"Rendezvous at a sector\"\n"
+              "shared by 13 light magenta: production band 30, production band 40, production band 50, production "
+              "band 60, production band 70, production band 80, production band 90, production band 100, "
+              "production band 110, production band 120, production band 130, production band 140\n" +
+                  none_alike + "3 colours are shared among missions or bands (told apart by their labels only; not counted)\n");
+}
 
 TEST(CheckColorsFolder, ABadFolderOrNoColorsCfgEndsWithStatusTwo) {
     temp_dir turn;
@@ -152,7 +197,7 @@ TEST(ColorSets, EveryShippedSetPassesTheCheck) {
     for (const char* name : shipped_sets) {
         const binary_run r = run_binary("--check-colors '" + shipped_set(name) + "'");
         EXPECT_EQ(r.status, 0) << name;
-        EXPECT_EQ(r.out, none_alike) << name;
+        EXPECT_EQ(without_shared(r.out), none_alike) << name;
     }
 }
 

@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/change_layer.h"
+#include "data/colors.h"
+#include "data/turn_file.h"
+#include "support/pixels.h"
 #include "support/png_read.h"
 #include "support/test_support.h"
 #include "support/turn_fixture.h"
@@ -119,12 +123,20 @@ TEST(DiffCommand, AFolderNamedDiff) {
     EXPECT_EQ(read_file(dir.file("a.png")), read_file(dir.file("b.png")));
 }
 
-// The new map exactly as --render draws it, and the marks of the change layer over it.
+// The table a turn folder's colors.cfg loads.
+void colors_in(const std::string& folder, color_pairs& colors) {
+    turn_file file;
+    file.open_bytes(read_file(folder + "/colors.cfg"));
+    read_colors(file, colors, 0, stored_pair_count - 1);
+}
+
+// The new map exactly as --render draws it, and the marks of the change layer over it,
+// each on a black keyline, with the legend over the menu bar's rows.
 TEST(DiffCommand, RenderDrawsTheChangeLayerOverACopyOfTheMap) {
     temp_dir dir;
     turn_fixture b = base_turn();
-    b.planets[1].owner = "#4";  // won at (5,6): a light green ring
-    b.fleets[1].x = 6;          // the 2nd Fleet moved (5,6) -> (6,6): a light magenta arrow
+    b.planets[1].owner = "#4";  // won at (5,6): a triangle pointing up
+    b.fleets[1].x = 6;          // the 2nd Fleet moved (5,6) -> (6,6): an arrow
     write_turn(base_turn(), dir.path() + "/a");
     write_turn(b, dir.path() + "/b");
     ASSERT_EQ(run_binary("diff a b --render changes.png", dir.path()).status, 0);
@@ -132,21 +144,34 @@ TEST(DiffCommand, RenderDrawsTheChangeLayerOverACopyOfTheMap) {
     frame changes{}, plain{};
     ASSERT_TRUE(read_png(dir.file("changes.png"), changes));
     ASSERT_TRUE(read_png(dir.file("plain.png"), plain));
+    color_pairs colors{};
+    colors_in(dir.path() + "/b", colors);
+    const change_mark_colors mark = mark_colors_for(colors);
     // The 18-cell tier: the centre of cell (x, y) is (30x + 25, 479 - (22y + 30)).
     const int px = 30 * 5 + 25, py = 479 - (22 * 6 + 30);
-    EXPECT_EQ(at(changes, px + 6, py), LIGHTGREEN);  // the ring's rightmost point
-    EXPECT_EQ(at(changes, px, py - 6), LIGHTGREEN);  // its top
-    EXPECT_EQ(at(plain, px + 6, py), at(plain, px + 5, py + 1)) << "nothing of the ring on the plain map";
+    EXPECT_EQ(at(changes, px, py - 5), mark.gain);      // the triangle's apex
+    EXPECT_EQ(at(changes, px + 5, py + 4), mark.gain);  // a corner of its base
+    EXPECT_EQ(at(changes, px, py - 6), BLACK);          // the keyline above the apex
+    EXPECT_EQ(at(changes, px + 6, py + 4), BLACK);
     const int qx = 30 * 6 + 25;
-    EXPECT_EQ(at(changes, (px + qx) / 2, py), LIGHTMAGENTA);  // the arrow's shaft between the two cells
-    EXPECT_EQ(at(changes, qx - 4, py - 4), LIGHTMAGENTA);     // a stroke of its head
-    // Every pixel the layer does not mark is the plain map's.
-    const frame& c = changes;
-    for (int y = 0; y < screen_height; ++y)
+    EXPECT_EQ(at(changes, (px + qx) / 2, py), mark.other);  // the arrow's shaft between the two cells
+    EXPECT_EQ(at(changes, qx - 4, py - 4), mark.other);     // a stroke of its head
+    // Every pixel below the legend that the layer does not mark is the plain map's.
+    for (int y = legend_rows; y < screen_height; ++y)
         for (int x = 0; x < screen_width; ++x)
-            if (at(c, x, y) != at(plain, x, y)) {
-                ASSERT_TRUE(at(c, x, y) == LIGHTGREEN || at(c, x, y) == LIGHTMAGENTA) << x << "," << y;
+            if (at(changes, x, y) != at(plain, x, y)) {
+                const int c = at(changes, x, y);
+                ASSERT_TRUE(c == mark.gain || c == mark.other || c == BLACK) << x << "," << y;
             }
+    // The legend: group names in white, the marks' names in light grey, each after its
+    // mark, on black.
+    EXPECT_TRUE(expect_text(changes, 2, legend_text_y[0], "Planet", WHITE, BLACK));
+    EXPECT_EQ(at(changes, 62, 1), mark.gain);  // the apex of the first mark: "won"
+    EXPECT_TRUE(expect_text(changes, 70, legend_text_y[0], "won", LIGHTGRAY, BLACK));
+    EXPECT_TRUE(expect_text(changes, 2, legend_text_y[1], "Fleet", WHITE, BLACK));
+    EXPECT_EQ(at(changes, 54, 19), mark.gain);  // the middle of the plus: "new"
+    EXPECT_TRUE(expect_text(changes, 62, legend_text_y[1], "new", LIGHTGRAY, BLACK));
+    for (int x = 0; x < screen_width; ++x) EXPECT_EQ(at(changes, x, 0), BLACK) << x;
 }
 
 }  // namespace

@@ -1,53 +1,99 @@
 #include "app/change_layer.h"
 
 #include <cstdlib>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/color_check.h"
+#include "platform/font8x8.h"
 
 namespace vantor {
 
 namespace {
 
-enum class shape { none, ring, diamond, cross, plus, square, underline, arrow, corner };
+enum class shape {
+    none, triangle_up, triangle_down, ring, diamond, cross, underline, plus, hourglass, arrow, flag_top_right,
+    flag_top_left, brackets, square, broken_square, dotted_arrow, flag_bottom_right,
+};
+enum class role { gain, loss, other };
 
 struct mark_style {
     shape figure;
-    int color;
+    role meaning;
 };
 
-// By change_kind, in its order.
+// By change_kind, in its order: every kind its own shape.
 constexpr mark_style styles[change_kind_count] = {
-    {shape::ring, LIGHTGREEN},      // planet won
-    {shape::ring, LIGHTRED},        // planet lost
-    {shape::ring, YELLOW},          // planet changing hands between others
-    {shape::diamond, WHITE},        // planet newly seen
-    {shape::cross, DARKGRAY},       // planet no longer listed
-    {shape::underline, LIGHTCYAN},  // production changed
-    {shape::plus, LIGHTMAGENTA},    // new fleet
-    {shape::cross, MAGENTA},        // fleet gone
-    {shape::none, 0},               // renumbered: its other changes are marked
-    {shape::arrow, LIGHTMAGENTA},   // fleet moved
-    {shape::corner, LIGHTBLUE},     // mission changed
-    {shape::corner, LIGHTBLUE},     // destination changed
-    {shape::corner, BLUE},          // ship counts changed
-    {shape::square, LIGHTCYAN},     // new starbase
-    {shape::square, DARKGRAY},      // starbase gone
-    {shape::arrow, CYAN},           // starbase moved
-    {shape::corner, CYAN},          // starbase retargeted
-    {shape::none, 0},               // empires, profile and reports have no sector
-    {shape::none, 0},
-    {shape::none, 0},
-    {shape::none, 0},
-    {shape::none, 0},
+    {shape::triangle_up, role::gain},         // planet won
+    {shape::triangle_down, role::loss},       // planet lost
+    {shape::ring, role::other},               // planet changing hands between others
+    {shape::diamond, role::other},            // planet newly seen
+    {shape::cross, role::loss},               // planet no longer listed
+    {shape::underline, role::other},          // production changed
+    {shape::plus, role::gain},                // new fleet
+    {shape::hourglass, role::loss},           // fleet gone
+    {shape::none, role::other},               // renumbered: its other changes are marked
+    {shape::arrow, role::other},              // fleet moved
+    {shape::flag_top_right, role::other},     // mission changed
+    {shape::flag_top_left, role::other},      // destination changed
+    {shape::brackets, role::other},           // ship counts changed
+    {shape::square, role::gain},              // new starbase
+    {shape::broken_square, role::loss},       // starbase gone
+    {shape::dotted_arrow, role::other},       // starbase moved
+    {shape::flag_bottom_right, role::other},  // starbase retargeted
+    {shape::none, role::other},               // empires, profile and reports have no sector
+    {shape::none, role::other},
+    {shape::none, role::other},
+    {shape::none, role::other},
+    {shape::none, role::other},
 };
 
-void dot(frame& f, int x, int y, int c) {
-    if (x >= 0 && x < screen_width && y >= 0 && y < screen_height) f.pixel[y][x] = std::uint8_t(c);
+// ---- the colours ----
+
+constexpr double least_contrast_on_black = 3.0;
+
+bool stands_out_on_black(int c) {
+    if (!told_apart(c, BLACK)) return false;
+    for (vision v : {vision::normal, vision::protanopia, vision::deuteranopia, vision::tritanopia})
+        if (contrast_on_black(palette_rgb[c], v) < least_contrast_on_black) return false;
+    return true;
 }
 
-void segment(frame& f, int x1, int y1, int x2, int y2, int c) {
+// What the map itself is drawn in: the empires' markers, the planet symbols, the dots.
+std::vector<int> map_colors(const color_pairs& colors) {
+    std::vector<int> all = {WHITE, GREEN, LIGHTGREEN};
+    for (int p = 0; p < empire_pair_count; ++p)
+        for (int e = 0; e < 2; ++e) all.push_back(drawn_color(colors[p][e]));
+    return all;
+}
+
+// How many of the map's colours the three would look like.
+int blends(const change_mark_colors& m, const std::vector<int>& map) {
+    int n = 0;
+    for (int mark : {m.gain, m.loss, m.other})
+        for (int c : map) n += !told_apart(mark, c);
+    return n;
+}
+
+// Each role's colours, the likeliest first.
+constexpr int gain_colors[] = {LIGHTGREEN, LIGHTCYAN, GREEN, CYAN, WHITE, LIGHTBLUE, LIGHTGRAY, YELLOW};
+constexpr int loss_colors[] = {LIGHTRED, LIGHTMAGENTA, BROWN, MAGENTA, YELLOW, LIGHTBLUE, WHITE};
+constexpr int other_colors[] = {YELLOW, WHITE, LIGHTCYAN, LIGHTGRAY, LIGHTBLUE, LIGHTMAGENTA, CYAN, GREEN};
+
+int color_of(role r, const change_mark_colors& m) {
+    return r == role::gain ? m.gain : r == role::loss ? m.loss : m.other;
+}
+
+// ---- the shapes ----
+
+using points = std::vector<std::pair<int, int>>;
+
+void segment(points& out, int x1, int y1, int x2, int y2, int step = 1) {
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    for (int err = dx + dy;;) {
-        dot(f, x1, y1, c);
+    for (int err = dx + dy, i = 0;; ++i) {
+        if (i % step == 0) out.emplace_back(x1, y1);
         if (x1 == x2 && y1 == y2) return;
         const int e2 = 2 * err;
         if (e2 >= dy) err += dy, x1 += sx;
@@ -55,74 +101,227 @@ void segment(frame& f, int x1, int y1, int x2, int y2, int c) {
     }
 }
 
+void polygon(points& out, std::initializer_list<std::pair<int, int>> corners) {
+    const auto* prev = corners.end() - 1;
+    for (const auto* c = corners.begin(); c != corners.end(); prev = c++) segment(out, prev->first, prev->second, c->first, c->second);
+}
+
 // The midpoint circle of radius r.
-void ring(frame& f, int cx, int cy, int r, int c) {
+void ring(points& out, int cx, int cy, int r) {
     for (int x = r, y = 0, err = 1 - r; x >= y; ++y) {
         for (const auto& [px, py] : {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}})
-            dot(f, cx + px, cy + py, c);
+            out.emplace_back(cx + px, cy + py);
         if (err < 0) err += 2 * y + 3;
         else err += 2 * (y - --x) + 3;
     }
 }
 
-// An arrow from (x1, y1) to (x2, y2), its head two short strokes at the end.
-void arrow(frame& f, int x1, int y1, int x2, int y2, int c) {
-    segment(f, x1, y1, x2, y2, c);
+// An arrow from (x1, y1) to (x2, y2), its head two short strokes at the end; a
+// starbase's shaft is dotted.
+void arrow(points& out, int x1, int y1, int x2, int y2, int step) {
+    segment(out, x1, y1, x2, y2, step);
     const int dx = x2 - x1, dy = y2 - y1;
     const int len = std::max(std::abs(dx), std::abs(dy));
     if (len == 0) return;
     const int ux = dx * 4 / len, uy = dy * 4 / len;  // four pixels back along the shaft
-    segment(f, x2, y2, x2 - ux - uy, y2 - uy + ux, c);
-    segment(f, x2, y2, x2 - ux + uy, y2 - uy - ux, c);
+    segment(out, x2, y2, x2 - ux - uy, y2 - uy + ux);
+    segment(out, x2, y2, x2 - ux + uy, y2 - uy - ux);
 }
 
-void draw_mark(frame& f, const map_geometry& g, const change& ch) {
-    const mark_style st = styles[int(ch.kind)];
-    if (st.figure == shape::none || !ch.has_cell) return;
-    const int px = g.grid_x(ch.x), py = g.grid_y(ch.y);
-    const int c = st.color;
-    switch (st.figure) {
-        case shape::ring: ring(f, px, py, 6, c); break;
-        case shape::diamond:
-            segment(f, px, py - 6, px + 6, py, c);
-            segment(f, px + 6, py, px, py + 6, c);
-            segment(f, px, py + 6, px - 6, py, c);
-            segment(f, px - 6, py, px, py - 6, c);
-            break;
+// A shape around (x, y), within five pixels of it; an arrow from (fx, fy) to (x, y).
+void trace(points& out, shape s, int x, int y, int fx, int fy) {
+    switch (s) {
+        case shape::triangle_up: polygon(out, {{x, y - 5}, {x + 5, y + 4}, {x - 5, y + 4}}); break;
+        case shape::triangle_down: polygon(out, {{x, y + 5}, {x - 5, y - 4}, {x + 5, y - 4}}); break;
+        case shape::ring: ring(out, x, y, 5); break;
+        case shape::diamond: polygon(out, {{x, y - 5}, {x + 5, y}, {x, y + 5}, {x - 5, y}}); break;
         case shape::cross:
-            segment(f, px - 4, py - 4, px + 4, py + 4, c);
-            segment(f, px - 4, py + 4, px + 4, py - 4, c);
+            segment(out, x - 4, y - 4, x + 4, y + 4);
+            segment(out, x - 4, y + 4, x + 4, y - 4);
             break;
+        case shape::underline: segment(out, x - 4, y + 5, x + 4, y + 5); break;
         case shape::plus:
-            segment(f, px - 5, py, px + 5, py, c);
-            segment(f, px, py - 5, px, py + 5, c);
+            segment(out, x - 5, y, x + 5, y);
+            segment(out, x, y - 5, x, y + 5);
             break;
-        case shape::square:
-            segment(f, px - 6, py - 6, px + 6, py - 6, c);
-            segment(f, px + 6, py - 6, px + 6, py + 6, c);
-            segment(f, px + 6, py + 6, px - 6, py + 6, c);
-            segment(f, px - 6, py + 6, px - 6, py - 6, c);
+        case shape::hourglass: polygon(out, {{x - 4, y - 4}, {x + 4, y - 4}, {x - 4, y + 4}, {x + 4, y + 4}}); break;
+        case shape::arrow: arrow(out, fx, fy, x, y, 1); break;
+        case shape::dotted_arrow: arrow(out, fx, fy, x, y, 2); break;
+        case shape::flag_top_right:
+            segment(out, x + 1, y - 5, x + 5, y - 5);
+            segment(out, x + 5, y - 5, x + 5, y - 1);
             break;
-        case shape::underline: segment(f, px - 4, py + 6, px + 4, py + 6, c); break;
-        case shape::corner:  // a small flag at the top right of the cell
-            segment(f, px + 3, py - 6, px + 7, py - 6, c);
-            segment(f, px + 7, py - 6, px + 7, py - 2, c);
+        case shape::flag_top_left:
+            segment(out, x - 1, y - 5, x - 5, y - 5);
+            segment(out, x - 5, y - 5, x - 5, y - 1);
             break;
-        case shape::arrow:
-            if (ch.has_from) arrow(f, g.grid_x(ch.from_x), g.grid_y(ch.from_y), px, py, c);
+        case shape::flag_bottom_right:
+            segment(out, x + 1, y + 5, x + 5, y + 5);
+            segment(out, x + 5, y + 5, x + 5, y + 1);
+            break;
+        case shape::brackets:
+            for (int side : {-1, 1}) {
+                segment(out, x + 5 * side, y - 3, x + 5 * side, y + 3);
+                out.emplace_back(x + 4 * side, y - 3);
+                out.emplace_back(x + 4 * side, y + 3);
+            }
+            break;
+        case shape::square: polygon(out, {{x - 5, y - 5}, {x + 5, y - 5}, {x + 5, y + 5}, {x - 5, y + 5}}); break;
+        case shape::broken_square:
+            for (int sx : {-1, 1})
+                for (int sy : {-1, 1}) {
+                    segment(out, x + 5 * sx, y + 5 * sy, x + 3 * sx, y + 5 * sy);
+                    segment(out, x + 5 * sx, y + 5 * sy, x + 5 * sx, y + 3 * sy);
+                }
             break;
         case shape::none: break;
     }
 }
 
+// ---- painting: every mark's pixels over a black keyline, so a mark stands on
+// black whatever colours the map has under it ----
+
+class layer {
+public:
+    void add(const points& p, int color) {
+        for (const auto& [x, y] : p)
+            if (on_frame(x, y)) at(x, y) = std::uint8_t(color + 1);
+    }
+
+    void paint(frame& f) const {
+        for (int y = 0; y < screen_height; ++y)
+            for (int x = 0; x < screen_width; ++x)
+                if (!at(x, y) && next_to_paint(x, y)) f.pixel[y][x] = BLACK;
+        for (int y = 0; y < screen_height; ++y)
+            for (int x = 0; x < screen_width; ++x)
+                if (at(x, y)) f.pixel[y][x] = std::uint8_t(at(x, y) - 1);
+    }
+
+private:
+    static bool on_frame(int x, int y) { return x >= 0 && x < screen_width && y >= 0 && y < screen_height; }
+
+    bool next_to_paint(int x, int y) const {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (on_frame(x + dx, y + dy) && at(x + dx, y + dy)) return true;
+        return false;
+    }
+
+    std::uint8_t& at(int x, int y) { return paint_[std::size_t(y) * screen_width + x]; }
+    std::uint8_t at(int x, int y) const { return paint_[std::size_t(y) * screen_width + x]; }
+
+    std::vector<std::uint8_t> paint_ = std::vector<std::uint8_t>(std::size_t(screen_width) * screen_height);  // colour + 1; 0 for none
+};
+
+void add_mark(layer& l, const map_geometry& g, const change& ch, const change_mark_colors& m) {
+    const mark_style st = styles[int(ch.kind)];
+    if (st.figure == shape::none || !ch.has_cell) return;
+    const bool moves = st.figure == shape::arrow || st.figure == shape::dotted_arrow;
+    if (moves && !ch.has_from) return;
+    points p;
+    trace(p, st.figure, g.grid_x(ch.x), g.grid_y(ch.y), moves ? g.grid_x(ch.from_x) : 0,
+          moves ? g.grid_y(ch.from_y) : 0);
+    l.add(p, color_of(st.meaning, m));
+}
+
+// ---- the legend ----
+
+constexpr int legend_text_color = LIGHTGRAY;
+constexpr int legend_heading_color = WHITE;
+
+struct legend_item {
+    const char* heading;  // a group's name, or null for a mark
+    change_kind kind;
+    const char* word;
+};
+
+constexpr legend_item legend_lines[2][12] = {
+    {{"Planet", {}, nullptr},
+     {nullptr, change_kind::planet_won, "won"},
+     {nullptr, change_kind::planet_lost, "lost"},
+     {nullptr, change_kind::planet_changed_hands, "traded"},
+     {nullptr, change_kind::planet_seen, "seen"},
+     {nullptr, change_kind::planet_gone, "gone"},
+     {nullptr, change_kind::planet_production, "prod"},
+     {"Base", {}, nullptr},
+     {nullptr, change_kind::starbase_new, "new"},
+     {nullptr, change_kind::starbase_gone, "gone"},
+     {nullptr, change_kind::starbase_moved, "moved"},
+     {nullptr, change_kind::starbase_retargeted, "dest"}},
+    {{"Fleet", {}, nullptr},
+     {nullptr, change_kind::fleet_new, "new"},
+     {nullptr, change_kind::fleet_gone, "gone"},
+     {nullptr, change_kind::fleet_moved, "moved"},
+     {nullptr, change_kind::fleet_mission, "mission"},
+     {nullptr, change_kind::fleet_destination, "dest"},
+     {nullptr, change_kind::fleet_ships, "ships"}},
+};
+
+void text(frame& f, int x, int y, std::string_view s, int color) {
+    for (unsigned char ch : s) {
+        for (int row = 0; row < 8; ++row)
+            for (int col = 0; col < 8; ++col)
+                if (font8x8[ch][row] & (0x80 >> col) && x + col < screen_width) f.pixel[y + row][x + col] = std::uint8_t(color);
+        x += 8;
+    }
+}
+
+void draw_legend(frame& f, const change_mark_colors& m) {
+    for (int y = 0; y < legend_rows; ++y)
+        for (int x = 0; x < screen_width; ++x) f.pixel[y][x] = BLACK;
+    layer icons;
+    for (int line = 0; line < 2; ++line) {
+        const int ty = legend_text_y[line], cy = ty + 3;
+        int x = 2;
+        for (const legend_item& item : legend_lines[line]) {
+            if (item.heading) {
+                if (x > 2) x += 8;  // a gap between two groups
+                text(f, x, ty, item.heading, legend_heading_color);
+                x += 8 * int(std::string_view(item.heading).size()) + 6;
+            } else if (item.word) {
+                const mark_style st = styles[int(item.kind)];
+                points p;
+                trace(p, st.figure, x + 6, cy, x + 1, cy);
+                icons.add(p, color_of(st.meaning, m));
+                text(f, x + 14, ty, item.word, legend_text_color);
+                x += 14 + 8 * int(std::string_view(item.word).size()) + 6;
+            }
+        }
+    }
+    icons.paint(f);
+}
+
 }  // namespace
 
-void draw_change_layer(frame& map, const map_geometry& g, const turn_diff& diff) {
+change_mark_colors mark_colors_for(const color_pairs& colors) {
+    const std::vector<int> map = map_colors(colors);
+    change_mark_colors best{WHITE, WHITE, WHITE};
+    int best_blends = -1;
+    for (int g : gain_colors)
+        for (int l : loss_colors)
+            for (int o : other_colors) {
+                if (!stands_out_on_black(g) || !stands_out_on_black(l) || !stands_out_on_black(o)) continue;
+                if (!told_apart(g, l) || !told_apart(g, o) || !told_apart(l, o)) continue;
+                const change_mark_colors m{g, l, o};
+                const int n = blends(m, map);
+                if (best_blends < 0 || n < best_blends) best = m, best_blends = n;
+            }
+    return best;
+}
+
+void draw_change_layer(frame& map, const color_pairs& colors, const turn_diff& diff) {
+    const map_geometry g = geometry(colors);
+    const change_mark_colors m = mark_colors_for(colors);
     // Arrows first, so the marks of the cells they reach stay on top.
+    layer marks;
     for (const change& c : diff.changes)
-        if (styles[int(c.kind)].figure == shape::arrow) draw_mark(map, g, c);
+        if (styles[int(c.kind)].figure == shape::arrow || styles[int(c.kind)].figure == shape::dotted_arrow)
+            add_mark(marks, g, c, m);
     for (const change& c : diff.changes)
-        if (styles[int(c.kind)].figure != shape::arrow) draw_mark(map, g, c);
+        if (styles[int(c.kind)].figure != shape::arrow && styles[int(c.kind)].figure != shape::dotted_arrow)
+            add_mark(marks, g, c, m);
+    marks.paint(map);
+    draw_legend(map, m);
 }
 
 }  // namespace vantor

@@ -22,6 +22,17 @@ std::string one_decimal(double d) {
     return text;
 }
 
+// The very same colours look alike whoever looks.
+const char* seen_by(const look_alike& pair) { return pair.same ? "every vision" : vision_name(pair.seen_by); }
+
+// "shared by 5 magenta: mission "None", mission "Seek Home"".
+std::string shared_line(const shared_color& group) {
+    std::string line = "shared by " + std::to_string(group.color) + " " + color_name(group.color) + ":";
+    const char* sep = " ";
+    for (const std::string& what : group.entries) line += sep + what, sep = ", ";
+    return line;
+}
+
 }  // namespace
 
 int check_colors(const std::string& dir, std::ostream& out, std::ostream& err) {
@@ -50,12 +61,17 @@ int check_colors(const std::string& dir, std::ostream& out, std::ostream& err) {
 
     const auto found = look_alike_entries(colors);
     for (const look_alike& pair : found)
-        out << vision_name(pair.seen_by) << ": " << pair.first << " looks like " << pair.second
-            << ": CIEDE2000 " << one_decimal(pair.difference) << "\n";
+        out << seen_by(pair) << ": " << pair.first << " looks like " << pair.second << ": CIEDE2000 "
+            << one_decimal(pair.difference) << "\n";
+    const auto shared = shared_colors(colors);
+    for (const shared_color& group : shared) out << shared_line(group) << "\n";
     const std::string rule = "CIEDE2000 below " + one_decimal(look_alike_below) +
-                             " under protanopia, deuteranopia or tritanopia";
+                             " under protanopia, deuteranopia or tritanopia, or the very same marker";
     if (found.empty()) out << "no entries look alike (" << rule << ")\n";
     else out << found.size() << (found.size() == 1 ? " pair looks" : " pairs look") << " alike (" << rule << ")\n";
+    if (!shared.empty())
+        out << shared.size() << (shared.size() == 1 ? " colour is" : " colours are")
+            << " shared among missions or bands (told apart by their labels only; not counted)\n";
     return found.empty() ? 0 : 1;
 }
 

@@ -90,7 +90,7 @@ int render_changes(const std::string& out_png, const std::string& new_folder, co
         return status;
     }
     frame copy = screen();
-    draw_change_layer(copy, geometry(new_turn.colors), d);
+    draw_change_layer(copy, new_turn.colors, d);
     std::string problem;
     if (write_png(out_png, copy, problem)) return 0;
     err << "vantor: cannot write " << problem << "\n";

@@ -2,6 +2,7 @@
 #include "data/color_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -86,10 +87,19 @@ struct marker {
     int empire, first, second;
 };
 
+bool same_marker(const marker& a, const marker& b) { return a.first == b.first && a.second == b.second; }
+
 std::string described(const marker& m) {
     return "empire " + std::to_string(m.empire) + " (first colour " + std::to_string(m.first) + " " +
            color_names[m.first] + ", second colour " + std::to_string(m.second) + " " +
            color_names[m.second] + ")";
+}
+
+std::vector<marker> markers_of(const color_pairs& colors) {
+    std::vector<marker> all;
+    for (int p = 0; p < empire_pair_count; ++p)
+        all.push_back({p + 1, drawn_color(colors[p][0]), drawn_color(colors[p][1])});
+    return all;
 }
 
 class checker {
@@ -102,14 +112,12 @@ public:
     double difference(int a, int b) const { return a == b ? 0 : ciede2000(lab_[a], lab_[b]); }
 
     void markers(const color_pairs& colors) {
-        std::vector<marker> all;
-        for (int p = 0; p < empire_pair_count; ++p)
-            all.push_back({p + 1, drawn_color(colors[p][0]), drawn_color(colors[p][1])});
+        const std::vector<marker> all = markers_of(colors);
         for (std::size_t i = 0; i < all.size(); ++i) {
             for (std::size_t j = i + 1; j < all.size(); ++j) {
                 const marker& a = all[i];
                 const marker& b = all[j];
-                if (a.first == b.first && a.second == b.second) continue;
+                if (same_marker(a, b)) continue;  // reported once, for every vision
                 const double d = std::max(difference(a.first, b.first), difference(a.second, b.second));
                 if (d < look_alike_below) found_.push_back({v_, described(a), described(b), d});
             }
@@ -146,6 +154,37 @@ std::vector<entry> bands(const color_pairs& colors) {
     return all;
 }
 
+// Every two empires with the very same marker.
+void same_markers(const std::vector<marker>& all, std::vector<look_alike>& found) {
+    for (std::size_t i = 0; i < all.size(); ++i)
+        for (std::size_t j = i + 1; j < all.size(); ++j)
+            if (same_marker(all[i], all[j])) found.push_back({vision::normal, described(all[i]), described(all[j]), 0, true});
+}
+
+// The entries of one kind grouped by the colour they draw with, groups of two or more.
+void shared_within(const std::vector<entry>& all, std::vector<shared_color>& found) {
+    std::vector<bool> taken(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (taken[i]) continue;
+        shared_color group{all[i].color, {all[i].what}};
+        for (std::size_t j = i + 1; j < all.size(); ++j)
+            if (all[j].color == all[i].color) group.entries.push_back(all[j].what), taken[j] = true;
+        if (group.entries.size() > 1) found.push_back(std::move(group));
+    }
+}
+
+// The linear RGB of an sRGB colour as seen under v, clipped to [0, 1].
+std::array<double, 3> simulated(unsigned rgb, vision v) {
+    const double in[3] = {linear((rgb >> 16) & 0xFF), linear((rgb >> 8) & 0xFF), linear(rgb & 0xFF)};
+    const matrix& m = matrix_of(v);
+    std::array<double, 3> out;
+    for (int i = 0; i < 3; ++i)
+        out[i] = std::clamp(m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2], 0.0, 1.0);
+    return out;
+}
+
+double luminance(const std::array<double, 3>& c) { return 0.2126729 * c[0] + 0.7151522 * c[1] + 0.0721750 * c[2]; }
+
 }  // namespace
 
 const char* vision_name(vision v) {
@@ -158,16 +197,31 @@ const char* vision_name(vision v) {
 }
 
 lab_color seen_as(unsigned rgb, vision v) {
-    const double in[3] = {linear((rgb >> 16) & 0xFF), linear((rgb >> 8) & 0xFF), linear(rgb & 0xFF)};
-    const matrix& m = matrix_of(v);
-    double out[3];
-    for (int i = 0; i < 3; ++i)
-        out[i] = std::clamp(m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2], 0.0, 1.0);
+    const std::array<double, 3> out = simulated(rgb, v);
     const double x = 0.4124564 * out[0] + 0.3575761 * out[1] + 0.1804375 * out[2];
-    const double y = 0.2126729 * out[0] + 0.7151522 * out[1] + 0.0721750 * out[2];
+    const double y = luminance(out);
     const double z = 0.0193339 * out[0] + 0.1191920 * out[1] + 0.9503041 * out[2];
     const double fx = lab_f(x / 0.95047), fy = lab_f(y), fz = lab_f(z / 1.08883);
     return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+}
+
+double contrast_on_black(unsigned rgb, vision v) { return (luminance(simulated(rgb, v)) + 0.05) / 0.05; }
+
+bool told_apart(int first, int second) {
+    struct apart_table {
+        bool apart[16][16];
+        apart_table() {
+            for (int a = 0; a < 16; ++a)
+                for (int b = 0; b < 16; ++b) {
+                    apart[a][b] = true;
+                    for (vision v : dichromat_visions)
+                        if (ciede2000(seen_as(palette_rgb[a], v), seen_as(palette_rgb[b], v)) < look_alike_below)
+                            apart[a][b] = false;
+                }
+        }
+    };
+    static const apart_table table;
+    return table.apart[first & 15][second & 15];
 }
 
 // Sharma, Wu and Dalal (2005) give the formula and its test data.
@@ -210,12 +264,20 @@ const char* color_name(int index) { return color_names[index & 15]; }
 
 std::vector<look_alike> look_alike_entries(const color_pairs& colors) {
     std::vector<look_alike> found;
+    same_markers(markers_of(colors), found);
     for (vision v : dichromat_visions) {
         checker check(v, found);
         check.markers(colors);
         check.entries(missions(colors));
         check.entries(bands(colors));
     }
+    return found;
+}
+
+std::vector<shared_color> shared_colors(const color_pairs& colors) {
+    std::vector<shared_color> found;
+    shared_within(missions(colors), found);
+    shared_within(bands(colors), found);
     return found;
 }
 

@@ -26,6 +26,11 @@ struct lab_color {
 // An sRGB colour (0xRRGGBB) as seen under v.
 lab_color seen_as(unsigned rgb, vision v);
 double ciede2000(const lab_color& first, const lab_color& second);
+// The WCAG 2 contrast of an sRGB colour, as seen under v, against black (1 to 21).
+double contrast_on_black(unsigned rgb, vision v);
+// Two palette colours a dichromat tells apart: look_alike_below or more under each
+// of the three visions.
+bool told_apart(int first, int second);
 // The palette colour a table value draws with (the value's low four bits).
 int drawn_color(short value);
 // "light red" and so on, for a palette index 0-15.
@@ -36,13 +41,25 @@ struct look_alike {
     vision seen_by;
     std::string first, second;  // what each entry is for, with its colours
     double difference;          // CIEDE2000; for two markers, that of the edges that differ most
+    bool same = false;          // the very same palette colours: alike under every vision
 };
 
 // The entries that must be told apart are the 25 empires' markers (as a whole: the
 // two markers look alike when both edges do), the missions' entries and the
-// production bands', each among its own kind. Entries that draw with the same
-// palette colour are the same by the player's choice and never reported. In the
-// order: vision, then empires, missions, bands, then entry.
+// production bands', each among its own kind. Two empires with the very same marker
+// come first (once, `same`), then, vision by vision, the entries that differ but look
+// alike: empires, missions, bands, then entry.
 std::vector<look_alike> look_alike_entries(const color_pairs& colors);
+
+// Missions' entries, or bands, that draw with one palette colour, one record a colour
+// and kind, in the order of their first entry. The 16 colours hold no more than six
+// that a dichromat tells apart on the black map, so a table that passes shares colours
+// among its 14 mission entries and its 13 bands. (The two guard missions, and the two
+// scout missions, share one entry: they are one entry here.)
+struct shared_color {
+    int color;
+    std::vector<std::string> entries;  // what each entry is for
+};
+std::vector<shared_color> shared_colors(const color_pairs& colors);
 
 }  // namespace vantor

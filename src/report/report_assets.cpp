@@ -21,9 +21,9 @@ nav ul{display:flex;flex-wrap:wrap;gap:.2rem 1rem;list-style:none;padding:0;marg
 .map{position:relative;width:100%;max-width:min(1280px,calc((100vh - 3rem) * 4 / 3));line-height:0;background:#000}
 .map img{width:100%;height:auto;image-rendering:pixelated;image-rendering:crisp-edges;display:block}
 .sector{position:absolute;width:var(--cw);height:var(--ch);outline-offset:-1px}
-.sector.changed{outline:2px dashed #0ff}
-.sector:hover,.sector:focus{outline:2px solid #ff0;z-index:2}
-.sector:target,.outline{outline:3px solid #f0f;z-index:3}
+.sector.changed{outline:2px dashed #fff;box-shadow:0 0 0 1px #000,inset 0 0 0 1px #000;print-color-adjust:exact;-webkit-print-color-adjust:exact}
+.sector:hover,.sector:focus{outline:2px solid #ff0;box-shadow:0 0 0 2px #000,inset 0 0 0 2px #000;z-index:2}
+.sector:target,.outline{outline:3px solid #f0f;box-shadow:0 0 0 3px #000,inset 0 0 0 2px #000;z-index:3}
 .outline{position:absolute;pointer-events:none}
 .tip{position:absolute;z-index:4;pointer-events:none;max-width:min(36rem,90vw);line-height:1.3;
  background:#fffff4;color:#111;border:1px solid #333;box-shadow:0 2px 8px #0006;padding:.4rem;font-size:13px}

@@ -286,6 +286,14 @@ for (const sample of ["demo", "demo-box", "large"]) {
   const cells = new Set(changes.filter((c) => c.x !== "").map((c) => c.x + "," + c.y));
   const marked = await page.$$eval(".sector.changed", (ts) => ts.map((t) => t.dataset.s));
   check(marked.length === cells.size && marked.every((c) => cells.has(c)), `changes: the ${cells.size} sectors with a change are outlined`);
+  // White dashes over black: one of the two stands out from whatever colour is under them.
+  const look = await page.$eval(".sector.changed", (t) => {
+    const s = getComputedStyle(t);
+    return { style: s.outlineStyle, color: s.outlineColor, shadow: s.boxShadow };
+  });
+  check(look.style === "dashed" && look.color === "rgb(255, 255, 255)" && /^rgb\(0, 0, 0\) .*, rgb\(0, 0, 0\) .*inset$/.test(look.shadow),
+        `changes: the outlines are white dashes on black (${look.style} ${look.color}; ${look.shadow})`);
+  await page.locator("#chart").screenshot({ path: join(work, "changes-map.png") });
   const won = changes.find((c) => c.kind === "planet_won");
   await page.hover(`#m${won.x}_${won.y}`);
   check((await page.textContent("#tip")).includes("Planets won"), `changes: the tip of ${won.x},${won.y} tells its change`);
