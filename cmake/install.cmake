@@ -10,6 +10,7 @@ set(VANTOR_MAINTAINER "The VANTOR team <vantor@example.org>" CACHE STRING "Packa
 set(VANTOR_DATA_DIR "${CMAKE_INSTALL_FULL_DATADIR}/vantor")
 set(VANTOR_EXAMPLES_DIR "${VANTOR_DATA_DIR}/examples")
 set(VANTOR_COLOR_SETS_DIR "${VANTOR_DATA_DIR}/color-sets")
+set(VANTOR_WINDOW_MODULE_PATH "${CMAKE_INSTALL_PREFIX}/${VANTOR_WINDOW_MODULE}")
 
 set(data ${CMAKE_SOURCE_DIR}/data)
 set(out ${CMAKE_BINARY_DIR}/install-data)
@@ -41,14 +42,25 @@ endforeach()
 add_custom_target(vantor_install_data ALL DEPENDS ${compressed})
 
 install(TARGETS vantor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(installed_elf_files ${CMAKE_INSTALL_BINDIR}/vantor)
+# The window's module in a folder of the program's own, not executable, as Debian
+# has shared objects.
+if(VANTOR_WINDOW)
+  get_filename_component(module_dir ${VANTOR_WINDOW_MODULE} DIRECTORY)
+  install(TARGETS vantor_window_module LIBRARY DESTINATION ${module_dir}
+          PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  list(APPEND installed_elf_files ${VANTOR_WINDOW_MODULE})
+endif()
 # A stripped install (the package's) also drops the compilers' version notes, as
 # Debian's own strip step does.
-install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vantor\"
-                    COMMAND_ERROR_IS_FATAL ANY)
-  endif()")
+foreach(file ${installed_elf_files})
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${file}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endforeach()
 install(FILES ${out}/vantor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/demo ${CMAKE_SOURCE_DIR}/examples/demo-box
                   ${CMAKE_SOURCE_DIR}/examples/large ${CMAKE_SOURCE_DIR}/examples/large-next

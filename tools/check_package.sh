@@ -34,6 +34,13 @@ app_id() {
   sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$1"/share/metainfo/*.metainfo.xml
 }
 
+# The window's module under the prefix, when the build in $1 has one.
+window_module() {
+  local module
+  module=$(sed -n 's/^VANTOR_WINDOW_MODULE:INTERNAL=//p' "$1/CMakeCache.txt")
+  [ -f "$1/$module" ] && echo "$module"
+}
+
 only_deb() {
   local debs=("$1"/vantor_*.deb)
   if [ ! -f "${debs[0]}" ]; then
@@ -53,6 +60,7 @@ tree)
             share/vantor/colors.cfg share/bash-completion/completions/vantor)
   for page in "$source"/docs/*.md; do expected+=("share/doc/vantor/docs/$(basename "$page").gz"); done
   for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x${size}/apps/vantor.png"); done
+  module=$(window_module "$build") && expected+=("$module")
   for turn in demo demo-box large; do
     for f in planet.txt empire.txt report.txt colors.cfg; do expected+=("share/vantor/examples/$turn/$f"); done
   done
@@ -74,8 +82,8 @@ tree)
   gzip -t "$usr/share/man/man6/vantor.6.gz" || fail "the manual page is not gzip"
   for f in $(cd "$usr" && find . -type f); do
     case $f in
-      ./bin/vantor|./share/*) ;;
-      *) fail "installed outside bin/ and share/: $f" ;;
+      ./bin/vantor|./share/*|"./${module:-none}") ;;
+      *) fail "installed outside bin/, share/ and the window's module: $f" ;;
     esac
     case $f in *test*|*bench*|*fuzz*) fail "a test, benchmark or fuzz file installed: $f" ;; esac
   done
@@ -138,7 +146,8 @@ deb)
   echo "$(basename "$deb"): Depends: $depends"
   for lib in libc6 libpng libsdl2; do echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib"; done
   contents=$(dpkg-deb -c "$deb")
-  for f in ./usr/games/vantor ./usr/share/man/man6/vantor.6.gz ./usr/share/doc/vantor/copyright; do
+  for f in ./usr/games/vantor ./usr/share/man/man6/vantor.6.gz ./usr/share/doc/vantor/copyright \
+           "./usr/$(window_module "$out")"; do
     grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
   done
   grep -q "^License: GPL-2" <(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/vantor/copyright) ||
@@ -233,15 +242,17 @@ hardening)
   dpkg-deb -x "$deb" "$root"
   bin="$root/usr/games/vantor"
   readelf -hW "$bin" | grep -qE 'Type:[[:space:]]+DYN' || fail "not a position-independent executable"
-  readelf -lW "$bin" | grep -q GNU_RELRO || fail "no read-only relocations (relro)"
-  readelf -dW "$bin" | grep -qE 'BIND_NOW|FLAGS.*[[:space:]]NOW' || fail "relocations not bound at start-up (now)"
-  symbols=$(readelf --dyn-syms -W "$bin")
-  grep -q ' __stack_chk_fail' <<<"$symbols" || fail "no stack protector"
-  grep -qE ' __[a-z]+_chk(@|$)' <<<"$symbols" || fail "no fortified libc functions"
-  ! readelf -SW "$bin" | grep -qE '\.comment([[:space:]]|$)' || fail "the .comment section is still there"
-  if command -v hardening-check >/dev/null 2>&1; then
-    hardening-check --quiet "$bin" || fail "hardening-check: $(hardening-check "$bin")"
-  fi
+  # The program only: the module may have no call whose size is unknown at compile time.
+  grep -qE ' __[a-z]+_chk(@|$)' <(readelf --dyn-syms -W "$bin") || fail "no fortified libc functions"
+  for elf in "$bin" "$root/usr/$(window_module "$3")"; do
+    readelf -lW "$elf" | grep -q GNU_RELRO || fail "$elf: no read-only relocations (relro)"
+    readelf -dW "$elf" | grep -qE 'BIND_NOW|FLAGS.*[[:space:]]NOW' || fail "$elf: relocations not bound at start-up (now)"
+    grep -q ' __stack_chk_fail' <(readelf --dyn-syms -W "$elf") || fail "$elf: no stack protector"
+    ! readelf -SW "$elf" | grep -qE '\.comment([[:space:]]|$)' || fail "$elf: the .comment section is still there"
+    if command -v hardening-check >/dev/null 2>&1; then
+      hardening-check --quiet "$elf" || fail "hardening-check: $(hardening-check "$elf")"
+    fi
+  done
   echo "hardening: PIE, relro, bind-now, stack protector, fortified functions; no .comment"
   ;;
 *)

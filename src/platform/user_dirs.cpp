@@ -60,13 +60,17 @@ std::string pictures_folder() {
     return home;
 }
 
-std::string data_folder() {
+std::vector<std::string> program_roots() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return "";
-    for (const fs::path& candidate : {exe.parent_path().parent_path() / "share" / "vantor",
-                                      exe.parent_path() / "share" / "vantor"})
-        if (is_folder(candidate)) return candidate.string();
+    if (ec) return {};
+    return {exe.parent_path().parent_path().string(), exe.parent_path().string()};
+}
+
+std::string data_folder() {
+    for (const std::string& root : program_roots())
+        if (const fs::path candidate = fs::path(root) / "share" / "vantor"; is_folder(candidate))
+            return candidate.string();
     return "";
 }
 

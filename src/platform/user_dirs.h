@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vantor {
 
@@ -16,6 +17,10 @@ std::string config_folder();
 // when there is no home either.
 std::string pictures_folder();
 
+// Where the program's own files lie: the folder above the executable's bin/ once
+// installed, then the executable's own folder (the build tree); none when the
+// executable cannot be found.
+std::vector<std::string> program_roots();
 // The shipped data, share/vantor beside the executable's bin/ (or beside the
 // executable itself, in the build tree); empty when it is not there.
 std::string data_folder();

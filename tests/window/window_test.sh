@@ -171,6 +171,9 @@ welcome_screenshot() {
 headless welcome 'hold 500\n'
 headless menu 'click 0 0\n'
 start exit --scale 1
+# The window's module, and SDL with it, are loaded for the window alone.
+grep -q '/vantor-window\.so$' "/proc/$pid/maps" && grep -q '/libSDL2' "/proc/$pid/maps" ||
+    fail "the open window maps not the window's module and SDL"
 [ "$(geometry)" = 640x480 ] || fail "--scale 1 gives a window of $(geometry), not 640x480"
 xdotool windowfocus "$win"
 welcome_screenshot || fail "F12 at the welcome box: $(same_pixels "$shot" "$work/welcome.png" 2>&1)"

@@ -23,6 +23,7 @@
 #include "platform/program_end.h"
 #include "platform/screenshot.h"
 #include "platform/sdl/hand_tracker.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/speed_file.h"
 #include "platform/surface.h"
 #include "platform/window.h"
@@ -607,7 +608,7 @@ void sdl_backend::upload_frame() {
 
 }  // namespace
 
-std::unique_ptr<backend> make_window_backend(const window_options& options) {
+std::unique_ptr<backend> make_sdl_backend(const window_options& options) {
     return std::make_unique<sdl_backend>(options);
 }
 
