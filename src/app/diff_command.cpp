@@ -26,6 +26,7 @@ struct diff_options {
     std::vector<std::string> folders;
     std::string format = "text";
     bool last = false;
+    bool any = false;
     std::string render;
 };
 
@@ -127,6 +128,7 @@ int run_diff(int argc, char** argv, std::ostream& err) {
     app.add_option("--format", o.format, "'text' (the default), 'csv' or 'json': one record per change")
         ->check(CLI::IsMember({"text", "csv", "json"}));
     app.add_flag("--last", o.last, "With HISTORY: only the newest two turns");
+    app.add_flag("--any", o.any, "Compare turns of another game or empire too");
     app.add_option("--render", o.render, "Write the new turn's map with the changes marked to this PNG");
     if (const std::optional<int> status = parse_subcommand(app, argc, argv, err)) return *status;
     std::vector<std::pair<std::string, std::string>> pairs;
@@ -134,11 +136,14 @@ int run_diff(int argc, char** argv, std::ostream& err) {
         err << "vantor diff: " << problem << "\n";
         return usage_status;
     }
+    if (!turns_belong_together(pairs, o.folders.size() == 1 ? o.folders[0] : "", o.any, "vantor diff", err))
+        return usage_status;
     if (!o.render.empty() && pairs.size() != 1) {
         err << "vantor diff: --render needs two turns: OLD NEW, or HISTORY --last\n";
         return usage_status;
     }
     const bool history = o.folders.size() == 1;
+    if (history && pairs.empty()) err << "vantor diff: only one turn in " << o.folders[0] << ": nothing to compare\n";
     std::optional<record_writer> records;
     if (o.format != "text") {
         std::vector<const char*> header = change_header();

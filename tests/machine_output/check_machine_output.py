@@ -79,7 +79,7 @@ if not {'starbase_gone', 'empire_new', 'planet_lost', 'planet_won'} <= kinds_of(
     failures.append('large-next -> large: kinds %s' % sorted(kinds_of(backward)))
 if check('diff demo demo-box', ['diff', demo, demo_box], 'change') != []:
     failures.append('demo and demo-box are the same turn in two listing styles')
-check('diff demo large', ['diff', demo, large], 'change')
+check('diff demo large', ['diff', '--any', demo, large], 'change')
 with tempfile.TemporaryDirectory() as history:
     os.symlink(large_next, os.path.join(history, '2689'))
     os.symlink(large, os.path.join(history, '2688'))
