@@ -44,7 +44,8 @@ TEST(DiffCommand, StatusZeroWithOrWithoutChanges) {
     EXPECT_EQ(same.out, "No changes.\n");
     const binary_run changed = run_binary("diff a b --format csv", dir.path());
     EXPECT_EQ(changed.status, 0);
-    EXPECT_EQ(changed.out, "kind,key,field,old,new,x,y\n\"planet_won\",\"5,6\",\"owner\",\"#2\",\"#4\",5,6\n");
+    EXPECT_EQ(changed.out,
+              "kind,key,name,field,old,new,x,y\n\"planet_won\",\"5,6\",\"Rival\",\"owner\",\"#2\",\"#4\",5,6\n");
 }
 
 TEST(DiffCommand, AFileInOneFolderOnlyIsSaidAndLeftOut) {
@@ -79,8 +80,8 @@ TEST(DiffCommand, HistoryEachTurnAgainstTheOneBefore) {
               "== turns/b -> turns/a\nFleets moved:\n  (6,6)     2nd Fleet: moved from (5,6) to (6,6)\n\n");
     const binary_run last = run_binary("diff turns --last --format csv", dir.path());
     EXPECT_EQ(last.out,
-              "kind,key,field,old,new,x,y,old_turn,new_turn\n"
-              "\"fleet_moved\",\"2\",\"cell\",\"5,6\",\"6,6\",6,6,\"turns/b\",\"turns/a\"\n");
+              "kind,key,name,field,old,new,x,y,old_folder,old_year,old_turn,new_folder,new_year,new_turn\n"
+              "\"fleet_moved\",\"2\",\"2nd Fleet\",\"cell\",\"5,6\",\"6,6\",6,6,\"turns/b\",3012,7,\"turns/a\",3013,7\n");
     // `vantor HISTORY` opens the newest turn: its map is the one --render draws
     ASSERT_EQ(run_binary("turns --render history.png", dir.path()).status, 0);
     ASSERT_EQ(run_binary("turns/a --render newest.png", dir.path()).status, 0);
@@ -102,10 +103,12 @@ TEST(DiffCommand, HistoryInJsonIsOneArray) {
     const binary_run all = run_binary("diff turns --format json", dir.path());
     EXPECT_EQ(all.status, 0);
     EXPECT_EQ(all.out,
-              "[\n {\"kind\": \"planet_won\", \"key\": \"5,6\", \"field\": \"owner\", \"old\": \"#2\", "
-              "\"new\": \"#4\", \"x\": 5, \"y\": 6, \"old_turn\": \"turns/t1\", \"new_turn\": \"turns/t2\"},\n"
-              " {\"kind\": \"fleet_moved\", \"key\": \"2\", \"field\": \"cell\", \"old\": \"5,6\", "
-              "\"new\": \"6,6\", \"x\": 6, \"y\": 6, \"old_turn\": \"turns/t2\", \"new_turn\": \"turns/t3\"}\n]\n");
+              "[\n {\"kind\": \"planet_won\", \"key\": \"5,6\", \"name\": \"Rival\", \"field\": \"owner\", "
+              "\"old\": \"#2\", \"new\": \"#4\", \"x\": 5, \"y\": 6, \"old_folder\": \"turns/t1\", \"old_year\": 3011, "
+              "\"old_turn\": 7, \"new_folder\": \"turns/t2\", \"new_year\": 3012, \"new_turn\": 7},\n"
+              " {\"kind\": \"fleet_moved\", \"key\": \"2\", \"name\": \"2nd Fleet\", \"field\": \"cell\", "
+              "\"old\": \"5,6\", \"new\": \"6,6\", \"x\": 6, \"y\": 6, \"old_folder\": \"turns/t2\", \"old_year\": 3012, "
+              "\"old_turn\": 7, \"new_folder\": \"turns/t3\", \"new_year\": 3013, \"new_turn\": 7}\n]\n");
     write_turn(t1, dir.path() + "/same/t1");
     write_turn(t1, dir.path() + "/same/t2");
     const binary_run none = run_binary("diff same --format json", dir.path());
@@ -168,7 +171,8 @@ TEST(DiffCommand, OnlyTurnsOfOneGameAndEmpire) {
         if (r.status == 2) EXPECT_EQ(run.out, "") << r.args;
     }
     EXPECT_EQ(run_binary("diff demo older", dir.path()).out, "No changes.\n");
-    EXPECT_EQ(run_binary("diff one --format csv", dir.path()).out, "kind,key,field,old,new,x,y,old_turn,new_turn\n");
+    EXPECT_EQ(run_binary("diff one --format csv", dir.path()).out,
+              "kind,key,name,field,old,new,x,y,old_folder,old_year,old_turn,new_folder,new_year,new_turn\n");
 }
 
 TEST(DiffCommand, AFolderNamedDiff) {

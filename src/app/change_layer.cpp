@@ -32,9 +32,11 @@ constexpr mark_style styles[change_kind_count] = {
     {shape::square, DARKGRAY},      // starbase gone
     {shape::arrow, CYAN},           // starbase moved
     {shape::corner, CYAN},          // starbase retargeted
-    {shape::none, 0},               // empires, profile and reports have no sector
+    {shape::none, 0},               // empires and profile have no sector
     {shape::none, 0},
     {shape::none, 0},
+    {shape::none, 0},
+    {shape::none, 0},               // reports: their sectors are marked already
     {shape::none, 0},
     {shape::none, 0},
 };

@@ -216,6 +216,17 @@ for (const sample of ["demo", "demo-box", "large"]) {
   await page.fill("#filter", owned.name.toLowerCase());
   const names = await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => !r.hidden).map((r) => r.cells[1].textContent));
   check(names.length >= 1 && names.every((t) => t.toLowerCase().includes(owned.name.toLowerCase())), `${sample}: the filter "${owned.name}" finds its planet`);
+  // A word of a report's heading finds that report.
+  const wordsOf = (r) => r.heading.split(" ").filter((w) => /^[a-z]{4,}$/i.test(w));
+  const headed = reports.find((r) => wordsOf(r).length > 0);
+  if (headed) {
+    const word = wordsOf(headed).sort((a, b) => b.length - a.length)[0].toLowerCase();
+    await page.fill("#filter", word);
+    const headings = await page.$$eval("#reports-t tbody tr", (rs) => rs.filter((r) => !r.hidden).map((r) => r.cells[2].textContent));
+    const expectedHeadings = reports.filter((r) => r.heading.toLowerCase().includes(word) || r.text.toLowerCase().includes(word)).length;
+    check(headings.length >= 1 && headings.length === Math.min(expectedHeadings, 50),
+          `${sample}: the filter "${word}" finds the reports whose heading holds it (${headings.length} of ${expectedHeadings})`);
+  }
   await page.fill("#filter", "");
   const rowsShown = await page.$$eval("main table", (ts) => ts.map((t) => [t.tBodies[0].rows.length, Array.from(t.tBodies[0].rows).filter((r) => !r.hidden).length]));
   check(rowsShown.every(([all, seen]) => seen === Math.min(all, 50)), `${sample}: an empty filter shows every row, up to 50 a table (${JSON.stringify(rowsShown)})`);
