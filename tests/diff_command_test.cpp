@@ -160,6 +160,8 @@ TEST(DiffCommand, OnlyTurnsOfOneGameAndEmpire) {
         {"diff mixed", 2,
          "vantor diff: mixed mixes the turns of more than one game or empire: mixed/2 is Hollowmere Expanse, empire 7; "
          "mixed/1 is Corvane Reach, empire 4 (--any compares them all the same)\n"},
+        {"report older --previous demo -o older.html", 0,
+         "vantor report: older (year 3126, turn 30) is older than demo (year 3127, turn 31): compared all the same\n"},
         {"report demo --previous other-empire -o -", 2,
          "vantor report: other-empire is Corvane Reach, empire 5; demo is Corvane Reach, empire 4 "
          "(--any compares them all the same)\n"},
