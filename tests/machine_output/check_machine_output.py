@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The JSON of `vantor diff` and `vantor --export` against data/vantor.schema.json,
-their CSV parsed back to the same records, and the README's list of the changes
+their CSV parsed back to the same records, and docs/diff.md's list of the changes
 between the two large samples.
 
 Usage: check_machine_output.py VANTOR SOURCE_DIR
@@ -133,13 +133,13 @@ with tempfile.TemporaryDirectory() as work:
         if 'Ysold\u00c9' not in utf8.decode('utf-8') or b'Ysold\x90' not in raw:
             failures.append('%s: not UTF-8 by default, or not the raw byte with --encoding cp437' % ' '.join(args))
 
-# The README lists what the diff of the two large samples prints, as it prints it.
-with open(os.path.join(SOURCE, 'README.md'), encoding='utf-8') as f:
-    readme = f.read()
-listed = readme.split('`vantor diff examples/large examples/large-next` prints every', 1)[-1]
+# docs/diff.md lists what the diff of the two large samples prints, as it prints it.
+with open(os.path.join(SOURCE, 'docs', 'diff.md'), encoding='utf-8') as f:
+    page = f.read()
+listed = page.split('`vantor diff examples/large examples/large-next` prints every', 1)[-1]
 listed = listed.split('```\n', 1)[-1].split('```', 1)[0]
 if run(['diff', large, large_next]).decode('utf-8') != listed:
-    failures.append("the README's list of the changes between the two large samples is not what vantor diff prints")
+    failures.append("docs/diff.md's list of the changes between the two large samples is not what vantor diff prints")
 
 for f in failures:
     print('FAILED:', f)
