@@ -3,6 +3,7 @@
 // looser walk of the file would give.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/png_read.h"
@@ -67,6 +68,39 @@ TEST(JsonExport, EveryTableInJson) {
     };
     for (const auto& [file, bytes, table, json] : cases)
         EXPECT_EQ(export_of(file, bytes, "--export " + table + " --format json"), json) << table;
+}
+
+// CSV and the diff's text are UTF-8 unless --encoding cp437 asks for the files' own bytes;
+// JSON is UTF-8 either way.
+TEST(ExportEncoding, Utf8UnlessTheRawBytesAreAskedFor) {
+    temp_dir dir;
+    const std::string name = "Caf\x82 \x90toile" + std::string(11, ' ');  // the 22-character name block
+    const std::string row = "(C)\n 3, 4  " + name + "#1     40\n";
+    std::filesystem::create_directories(dir.file("old"));
+    std::filesystem::create_directories(dir.file("new"));
+    dir.write("planet.txt", row);
+    dir.write("old/planet.txt", "(C)\n 3, 4  " + name + "#1     41\n");
+    dir.write("new/planet.txt", row);
+    struct row_case {
+        std::string args, expected;  // found in standard output
+    };
+    const row_case cases[] = {
+        {"--export planets", "\"Caf\xC3\xA9 \xC3\x89toile\""},
+        {"--export planets --encoding utf-8", "\"Caf\xC3\xA9 \xC3\x89toile\""},
+        {"--export planets --encoding cp437", "\"Caf\x82 \x90toile\""},
+        {"--export planets --format json --encoding cp437", "\"Caf\xC3\xA9 \xC3\x89toile\""},
+        {"diff old new", "Caf\xC3\xA9 \xC3\x89toile: production 41 -> 40"},
+        {"diff old new --encoding cp437", "Caf\x82 \x90toile: production 41 -> 40"},
+        {"diff old new --format csv", "\"Caf\xC3\xA9 \xC3\x89toile\",\"production\",41,40"},
+        {"diff old new --format csv --encoding cp437", "\"Caf\x82 \x90toile\",\"production\",41,40"},
+    };
+    for (const row_case& c : cases) {
+        const binary_run r = run_binary(c.args, dir.path());
+        EXPECT_EQ(r.status, 0) << c.args << r.err;
+        EXPECT_NE(r.out.find(c.expected), std::string::npos) << c.args << "\n" << r.out;
+    }
+    EXPECT_EQ(run_binary("--export planets --encoding latin1", dir.path()).status, 2);
+    EXPECT_EQ(run_binary("--encoding cp437", dir.path()).status, 2);
 }
 
 TEST(JsonExport, TheDemoStarbases) {
