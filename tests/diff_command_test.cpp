@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "app/change_layer.h"
@@ -45,7 +48,8 @@ TEST(DiffCommand, StatusZeroWithOrWithoutChanges) {
     EXPECT_EQ(same.out, "No changes.\n");
     const binary_run changed = run_binary("diff a b --format csv", dir.path());
     EXPECT_EQ(changed.status, 0);
-    EXPECT_EQ(changed.out, "kind,key,field,old,new,x,y\n\"planet_won\",\"5,6\",\"owner\",\"#2\",\"#4\",5,6\n");
+    EXPECT_EQ(changed.out,
+              "kind,key,name,field,old,new,x,y\n\"planet_won\",\"5,6\",\"Rival\",\"owner\",\"#2\",\"#4\",5,6\n");
 }
 
 TEST(DiffCommand, AFileInOneFolderOnlyIsSaidAndLeftOut) {
@@ -80,8 +84,8 @@ TEST(DiffCommand, HistoryEachTurnAgainstTheOneBefore) {
               "== turns/b -> turns/a\nFleets moved:\n  (6,6)     2nd Fleet: moved from (5,6) to (6,6)\n\n");
     const binary_run last = run_binary("diff turns --last --format csv", dir.path());
     EXPECT_EQ(last.out,
-              "kind,key,field,old,new,x,y,old_turn,new_turn\n"
-              "\"fleet_moved\",\"2\",\"cell\",\"5,6\",\"6,6\",6,6,\"turns/b\",\"turns/a\"\n");
+              "kind,key,name,field,old,new,x,y,old_folder,old_year,old_turn,new_folder,new_year,new_turn\n"
+              "\"fleet_moved\",\"2\",\"2nd Fleet\",\"cell\",\"5,6\",\"6,6\",6,6,\"turns/b\",3012,7,\"turns/a\",3013,7\n");
     // `vantor HISTORY` opens the newest turn: its map is the one --render draws
     ASSERT_EQ(run_binary("turns --render history.png", dir.path()).status, 0);
     ASSERT_EQ(run_binary("turns/a --render newest.png", dir.path()).status, 0);
@@ -103,10 +107,12 @@ TEST(DiffCommand, HistoryInJsonIsOneArray) {
     const binary_run all = run_binary("diff turns --format json", dir.path());
     EXPECT_EQ(all.status, 0);
     EXPECT_EQ(all.out,
-              "[\n {\"kind\": \"planet_won\", \"key\": \"5,6\", \"field\": \"owner\", \"old\": \"#2\", "
-              "\"new\": \"#4\", \"x\": 5, \"y\": 6, \"old_turn\": \"turns/t1\", \"new_turn\": \"turns/t2\"},\n"
-              " {\"kind\": \"fleet_moved\", \"key\": \"2\", \"field\": \"cell\", \"old\": \"5,6\", "
-              "\"new\": \"6,6\", \"x\": 6, \"y\": 6, \"old_turn\": \"turns/t2\", \"new_turn\": \"turns/t3\"}\n]\n");
+              "[\n {\"kind\": \"planet_won\", \"key\": \"5,6\", \"name\": \"Rival\", \"field\": \"owner\", "
+              "\"old\": \"#2\", \"new\": \"#4\", \"x\": 5, \"y\": 6, \"old_folder\": \"turns/t1\", \"old_year\": 3011, "
+              "\"old_turn\": 7, \"new_folder\": \"turns/t2\", \"new_year\": 3012, \"new_turn\": 7},\n"
+              " {\"kind\": \"fleet_moved\", \"key\": \"2\", \"name\": \"2nd Fleet\", \"field\": \"cell\", "
+              "\"old\": \"5,6\", \"new\": \"6,6\", \"x\": 6, \"y\": 6, \"old_folder\": \"turns/t2\", \"old_year\": 3012, "
+              "\"old_turn\": 7, \"new_folder\": \"turns/t3\", \"new_year\": 3013, \"new_turn\": 7}\n]\n");
     write_turn(t1, dir.path() + "/same/t1");
     write_turn(t1, dir.path() + "/same/t2");
     const binary_run none = run_binary("diff same --format json", dir.path());
@@ -115,6 +121,66 @@ TEST(DiffCommand, HistoryInJsonIsOneArray) {
 }
 
 // A turn folder named like the command is still a turn folder with --dir or ./
+// A sample turn copied into a folder, each of its files with these words replaced.
+void copy_sample(const std::string& sample, const std::string& folder,
+                 const std::vector<std::pair<std::string, std::string>>& edits = {}) {
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"empire.txt", "planet.txt", "report.txt", "colors.cfg"}) {
+        std::string bytes = read_file(source_path("examples/" + sample + "/" + name));
+        for (const auto& [from, to] : edits)
+            for (std::size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + to.size()))
+                bytes.replace(at, from.size(), to);
+        std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+    }
+}
+
+// Turns of one game and empire are compared; others are refused unless --any, and a
+// history that mixes them is refused as a whole.
+TEST(DiffCommand, OnlyTurnsOfOneGameAndEmpire) {
+    temp_dir dir;
+    copy_sample("demo", dir.file("demo"));
+    copy_sample("demo", dir.file("other-game"), {{"CORVANE REACH", "BRIGHT SHOAL"}, {"Corvane Reach", "Bright Shoal"}});
+    copy_sample("demo", dir.file("other-empire"), {{"(#4)", "(#5)"}, {"empire #4", "empire #5"}});
+    copy_sample("demo", dir.file("older"), {{"Year 3127", "Year 3126"}, {"Turn 31", "Turn 30"}});
+    copy_sample("demo", dir.file("one/3127"));
+    copy_sample("demo", dir.file("mixed/1"));
+    copy_sample("large", dir.file("mixed/2"));
+    struct row {
+        std::string args;
+        int status;
+        std::string err;  // the whole of stderr
+    };
+    const row rows[] = {
+        {"diff demo other-game", 2,
+         "vantor diff: demo is Corvane Reach, empire 4; other-game is Bright Shoal, empire 4 "
+         "(--any compares them all the same)\n"},
+        {"diff demo other-empire", 2,
+         "vantor diff: demo is Corvane Reach, empire 4; other-empire is Corvane Reach, empire 5 "
+         "(--any compares them all the same)\n"},
+        {"diff demo other-game --any", 0, ""},
+        {"diff demo older", 0,
+         "vantor diff: older (year 3126, turn 30) is older than demo (year 3127, turn 31): compared all the same\n"},
+        {"diff one", 0, "vantor diff: only one turn in one: nothing to compare\n"},
+        {"diff mixed", 2,
+         "vantor diff: mixed mixes the turns of more than one game or empire: mixed/2 is Hollowmere Expanse, empire 7; "
+         "mixed/1 is Corvane Reach, empire 4 (--any compares them all the same)\n"},
+        {"report older --previous demo -o older.html", 0,
+         "vantor report: older (year 3126, turn 30) is older than demo (year 3127, turn 31): compared all the same\n"},
+        {"report demo --previous other-empire -o -", 2,
+         "vantor report: other-empire is Corvane Reach, empire 5; demo is Corvane Reach, empire 4 "
+         "(--any compares them all the same)\n"},
+    };
+    for (const row& r : rows) {
+        const binary_run run = run_binary(r.args, dir.path());
+        EXPECT_EQ(run.status, r.status) << r.args;
+        EXPECT_EQ(run.err, r.err) << r.args;
+        if (r.status == 2) EXPECT_EQ(run.out, "") << r.args;
+    }
+    EXPECT_EQ(run_binary("diff demo older", dir.path()).out, "No changes.\n");
+    EXPECT_EQ(run_binary("diff one --format csv", dir.path()).out,
+              "kind,key,name,field,old,new,x,y,old_folder,old_year,old_turn,new_folder,new_year,new_turn\n");
+}
+
 TEST(DiffCommand, AFolderNamedDiff) {
     temp_dir dir;
     write_turn(base_turn(), dir.path() + "/diff");

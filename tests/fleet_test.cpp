@@ -620,7 +620,8 @@ TEST(FleetCsv, AFullTableHasFiveHundredRows) {
 TEST(FleetCsv, ExportFleetsOnTheCommandLine) {
     const binary_run r = run_binary("--dir " + source_path("tests/fixtures/minimal") + " --export fleets");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, std::string(csv_header) + "1,1,3,4,2,4,5,1,2,0,0,0,0,0,0,0,0,3,4,0,0\n");
+    EXPECT_EQ(r.out, "number,loc,xloc,yloc,speed,max_speed,ROE,BB,CA,DD,AR,TT,SC,ET,mission,mission_text,j_fleet,starbase,"
+                     "xend,yend,time,range\n1,1,3,4,2,4,5,1,2,0,0,0,0,0,0,\"None\",0,0,3,4,0,0\n");
 }
 
 TEST(FleetCsv, ExportWithoutEmpireTxtIsTheFatalError) {

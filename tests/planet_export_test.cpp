@@ -13,7 +13,7 @@
 namespace vantor::test {
 namespace {
 
-const std::string header = "x,y,name,owner,empire,production,mark,rest\n";
+const std::string header = "x,y,name,owner,empire,production,mark,year_seen,ars,gbs,curr_prod,stored_points,year_scout\n";
 
 TEST(PlanetExport, EveryColumnOfEveryKindOfRow) {
     temp_dir dir;
@@ -29,10 +29,10 @@ TEST(PlanetExport, EveryColumnOfEveryKindOfRow) {
     const binary_run r = run_binary("--export planets", dir.path());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, header +
-                         "3,4,\"Alpha\",\"#\",12,40,\"\",\"  1994   12\"\n"
-                         "12,13,\"The \"\"Quote\"\"\",\"N\",0,,\"*\",\"  ----\"\n"
-                         "7,9,\"Unknown\",\"?\",-1,,\"?\",\"\"\n"
-                         "8,1,\"Far One\",\"#\",3,160,\"\",\"\"\n");
+                         "3,4,\"Alpha\",\"#\",12,40,\"\",1994,12,,,,\n"
+                         "12,13,\"The \"\"Quote\"\"\",\"N\",0,,\"*\",\"----\",,,,,\n"
+                         "7,9,\"Unknown\",\"?\",-1,,\"?\",,,,,,\n"
+                         "8,1,\"Far One\",\"#\",3,160,\"\",,,,,,\n");
 }
 
 TEST(PlanetExport, EmptyAndCutShortFiles) {
@@ -42,7 +42,7 @@ TEST(PlanetExport, EmptyAndCutShortFiles) {
         {"(C)\n", ""},
         // The map draws a row whose file ends right after its owner code.
         {"(C)\n 3, 4  Alpha                 #1     40\n 5, 5  Cut short             N",
-         "3,4,\"Alpha\",\"#\",1,40,\"\",\"\"\n5,5,\"Cut short\",\"N\",0,,\"\",\"\"\n"},
+         "3,4,\"Alpha\",\"#\",1,40,\"\",,,,,,\n5,5,\"Cut short\",\"N\",0,,\"\",,,,,,\n"},
     };
     for (const auto& [text, rows] : cases) {
         turn_file f = file_of(text);

@@ -484,7 +484,7 @@ TEST_F(reports_run, a_sector_with_light_blue_at_a_corner_gets_no_white_mark) {
 TEST_F(reports_run, export_reports_lists_the_demo_turn) {
     const binary_run r = run_binary("--export reports --dir " + source_path("examples/demo"));
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out.rfind("x,y,text\n20,12,\" - The 5th Fleet", 0), 0u) << r.out.substr(0, 200);
+    EXPECT_EQ(r.out.rfind("x,y,heading,text\n20,12,\"Fleet report, 5th Fleet in Sector (20,12)\",\" - The 5th Fleet", 0), 0u) << r.out.substr(0, 200);
     temp_dir empty;
     const binary_run missing = run_binary("--export reports --dir " + empty.path());
     EXPECT_EQ(missing.status, 1);

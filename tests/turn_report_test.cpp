@@ -77,13 +77,15 @@ TEST(TurnReportMap, TargetsCoverTheCellBoxes) {
 }
 
 TEST(TurnReportMap, SectorsAreNamedByWhatTheyHold) {
-    const std::string html = report_of_minimal({{"report.txt", "Combat at (7,9)\n - A report\n - of two lines\n\n"}});
+    const std::string html = report_of_minimal({{"report.txt", "Combat at (7,9)\n - A report\n - of two lines\n -   wrapped\n\n"}});
     EXPECT_NE(html.find("aria-label=\"Sector 3,4: Alpha, empire 1, production 40; 1 fleet\""), std::string::npos);
     EXPECT_NE(html.find("aria-label=\"Sector 7,9: Beta, no owner, production *; 1 report\""), std::string::npos);
     // The sector links to its first row; the row links back to the sector.
     EXPECT_NE(html.find("id=\"m3_4\" href=\"#p0\""), std::string::npos);
     EXPECT_NE(html.find("<tr id=\"p0\" data-s=\"3,4\"><td><a href=\"#m3_4\">3,4</a>"), std::string::npos);
-    EXPECT_NE(html.find("<td class=\"line\"> - A report\n - of two lines"), std::string::npos);
+    // The heading in a column of its own; the text as the player reads it, a paragraph a
+    // line, a wrapped line joined to the one before.
+    EXPECT_NE(html.find("<td>Combat at (7,9)<td class=\"line\">A report\nof two lines wrapped\n"), std::string::npos);
 }
 
 TEST(TurnReportMap, ThePlayersOwnPlanetsAreMarked) {
@@ -106,7 +108,7 @@ TEST(TurnReportMap, MarkupInTheFilesStaysText) {
     EXPECT_EQ(html.find("<b>"), std::string::npos);
     EXPECT_NE(html.find("<td>&lt;img src=x onerror=f()<td"), std::string::npos);
     EXPECT_NE(html.find("aria-label=\"Sector 7,9: x&quot; onfocus=&quot;f(), no owner"), std::string::npos);
-    EXPECT_NE(html.find(" - &lt;script&gt;f()&lt;/script&gt;"), std::string::npos);
+    EXPECT_NE(html.find("<td>At (3,4)<td class=\"line\">&lt;script&gt;f()&lt;/script&gt;"), std::string::npos);
 }
 
 // A sector whose box lies wholly off the frame has no target; its rows stay in the tables.

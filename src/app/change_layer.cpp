@@ -42,9 +42,11 @@ constexpr mark_style styles[change_kind_count] = {
     {shape::broken_square, role::loss},       // starbase gone
     {shape::dotted_arrow, role::other},       // starbase moved
     {shape::flag_bottom_right, role::other},  // starbase retargeted
-    {shape::none, role::other},               // empires, profile and reports have no sector
+    {shape::none, role::other},               // empires and profile have no sector
     {shape::none, role::other},
     {shape::none, role::other},
+    {shape::none, role::other},
+    {shape::none, role::other},               // reports: their sectors are marked already
     {shape::none, role::other},
     {shape::none, role::other},
 };

@@ -26,6 +26,8 @@ struct diff_options {
     std::vector<std::string> folders;
     std::string format = "text";
     bool last = false;
+    bool any = false;
+    std::string encoding = "utf-8";
     std::string render;
 };
 
@@ -98,20 +100,17 @@ int render_changes(const std::string& out_png, const std::string& new_folder, co
 }
 
 // As text, or one record a change to the writer, which the CSV and JSON formats open.
-void write_changes(const turn_diff& d, const std::string& a, const std::string& b, bool history,
-                   record_writer* records) {
+void write_changes(const turn_diff& d, const turn_model& a, const turn_model& b, bool history,
+                   record_writer* records, text_encoding encoding) {
     if (!records) {
-        if (history) std::cout << "== " << a << " -> " << b << "\n";
-        write_diff_text(std::cout, d);
+        if (history) std::cout << "== " << a.folder << " -> " << b.folder << "\n";
+        write_diff_text(std::cout, d, encoding);
         if (history) std::cout << "\n";
         return;
     }
     for (const change& c : d.changes) {
         record r = change_record(c);
-        if (history) {
-            r.push_back(text_field("old_turn", a));
-            r.push_back(text_field("new_turn", b));
-        }
+        if (history) add_turns(r, a, b);
         records->add(r);
     }
 }
@@ -127,6 +126,9 @@ int run_diff(int argc, char** argv, std::ostream& err) {
     app.add_option("--format", o.format, "'text' (the default), 'csv' or 'json': one record per change")
         ->check(CLI::IsMember({"text", "csv", "json"}));
     app.add_flag("--last", o.last, "With HISTORY: only the newest two turns");
+    app.add_flag("--any", o.any, "Compare turns of another game or empire too");
+    app.add_option("--encoding", o.encoding, "Text and CSV: 'utf-8' (the default) or 'cp437', the files' own bytes")
+        ->check(CLI::IsMember({"utf-8", "cp437"}));
     app.add_option("--render", o.render, "Write the new turn's map with the changes marked to this PNG");
     if (const std::optional<int> status = parse_subcommand(app, argc, argv, err)) return *status;
     std::vector<std::pair<std::string, std::string>> pairs;
@@ -134,26 +136,31 @@ int run_diff(int argc, char** argv, std::ostream& err) {
         err << "vantor diff: " << problem << "\n";
         return usage_status;
     }
+    if (!turns_belong_together(pairs, o.folders.size() == 1 ? o.folders[0] : "", o.any, "vantor diff", err))
+        return usage_status;
     if (!o.render.empty() && pairs.size() != 1) {
         err << "vantor diff: --render needs two turns: OLD NEW, or HISTORY --last\n";
         return usage_status;
     }
     const bool history = o.folders.size() == 1;
+    const text_encoding encoding = o.encoding == "cp437" ? text_encoding::cp437 : text_encoding::utf8;
+    if (history && pairs.empty()) err << "vantor diff: only one turn in " << o.folders[0] << ": nothing to compare\n";
     std::optional<record_writer> records;
     if (o.format != "text") {
-        std::vector<const char*> header = change_header();
-        if (history) header.insert(header.end(), {"old_turn", "new_turn"});
-        records.emplace(std::cout, o.format == "json" ? output_format::json : output_format::csv, header);
+        records.emplace(std::cout, o.format == "json" ? output_format::json : output_format::csv,
+                        history ? history_change_header() : change_header(), encoding);
     }
     turn_model older = pairs.empty() ? turn_model{} : load_turn(pairs.front().first);
     say_fleets_dropped(older);
+    older.folder = name_of(older.folder);
     turn_diff last;
     for (const auto& [a, b] : pairs) {
         turn_model newer = load_turn(b);
         say_fleets_dropped(newer);
+        newer.folder = name_of(b);
         last = diff_turns(older, newer);
         say_left_out(last, name_of(a), name_of(b), err);
-        write_changes(last, name_of(a), name_of(b), history, records ? &*records : nullptr);
+        write_changes(last, older, newer, history, records ? &*records : nullptr, encoding);
         older = std::move(newer);
     }
     if (records) records->finish();

@@ -74,21 +74,22 @@ bool is_export_table(const std::string& name) {
 
 bool is_output_format(const std::string& name) { return name == "csv" || name == "json"; }
 
-int run_export(const std::string& name, const std::string& format, std::ostream& err) {
+int run_export(const std::string& name, const std::string& format, std::ostream& err, const std::string& encoding) {
     export_table table;
     if (!table_named(name, table)) return 2;
     const output_format f = format == "json" ? output_format::json : output_format::csv;
+    const text_encoding e = encoding == "cp437" ? text_encoding::cp437 : text_encoding::utf8;
     if (table == export_table::planets) {  // a row at a time: planet.txt may be long
         turn_file planets;
         turn_model none;
         if (!planets.open("planet.txt")) return missing_file_stop(table, none, err);
-        write_planet_export(std::cout, planets, f);
+        write_planet_export(std::cout, planets, f, e);
         return 0;
     }
     const turn_model turn = load_turn(".", {table == export_table::reports ? report_file : empire_file});
     if (const int status = missing_file_stop(table, turn, err); status != 0) return status;
     if (table == export_table::fleets) say_fleets_dropped(turn);
-    write_export(std::cout, turn, table, f);
+    write_export(std::cout, turn, table, f, e);
     return 0;
 }
 

@@ -12,6 +12,7 @@ bool is_output_format(const std::string& name);
 
 // The table on stdout; a missing file stops as the command that reads it does.
 // Returns the exit status.
-int run_export(const std::string& table, const std::string& format, std::ostream& err);
+int run_export(const std::string& table, const std::string& format, std::ostream& err,
+               const std::string& encoding = "utf-8");
 
 }  // namespace vantor

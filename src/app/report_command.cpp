@@ -25,6 +25,7 @@ struct report_options {
     std::string dir;
     std::string output;
     std::string previous;
+    bool any = false;
 };
 
 // The folder's name as the report calls the turn when the files state no identity.
@@ -94,6 +95,7 @@ int run_report(int argc, char** argv, std::ostream& err) {
     app.add_option("-o,--output", o.output, "The HTML file to write; - for standard output")->required();
     app.add_option("--previous", o.previous,
                    "An older turn folder, or a history folder: the changes since that turn are added");
+    app.add_flag("--any", o.any, "With --previous: compare a turn of another game or empire too");
     if (const std::optional<int> status = parse_subcommand(app, argc, argv, err)) return *status;
     std::error_code ec;
     if (!fs::is_directory(o.dir, ec)) {
@@ -116,6 +118,7 @@ int run_report(int argc, char** argv, std::ostream& err) {
             return usage_status;
         }
         const turn_model old_turn = load_turn(old_dir);
+        if (!turns_belong_together(old_turn, turn, o.any, "vantor report", err)) return usage_status;
         changes = diff_turns(old_turn, turn);
         for (const turn_file_kind k : changes->left_out)
             err << "vantor report: " << turn_file_names[k] << " is missing or unreadable in one of the two turns: "

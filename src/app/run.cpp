@@ -54,6 +54,7 @@ struct options {
     std::string render;
     std::string export_what;
     std::string format;
+    std::string encoding;
     std::string check_colors_dir;
     bool choose = false;
 };
@@ -75,6 +76,7 @@ std::string check_options(const options& o) {
     if (!o.export_what.empty() && (o.headless || !o.render.empty()))
         return "--export cannot be combined with --render or --headless";
     if (!o.format.empty() && o.export_what.empty()) return "--format goes with --export (or vantor diff)";
+    if (!o.encoding.empty() && o.export_what.empty()) return "--encoding goes with --export (or vantor diff)";
     if (!o.check_colors_dir.empty() && (o.headless || !o.render.empty() || !o.export_what.empty() ||
                                         !o.dir.empty() || !o.positional_dir.empty() || o.choose))
         return "--check-colors DIR goes alone";
@@ -180,7 +182,7 @@ int run_without_window(const options& o, std::optional<script> s, std::ostream& 
         err << "vantor: " << problem << "\n";
         return usage_status;
     }
-    if (!o.export_what.empty()) return run_export(o.export_what, o.format, err);
+    if (!o.export_what.empty()) return run_export(o.export_what, o.format, err, o.encoding);
     if (!o.render.empty()) {
         install_backend(std::make_unique<headless_backend>(render_script()));
         return write_screen(o.render, run_program(), err);
@@ -219,6 +221,8 @@ int run_options(int argc, char** argv, std::ostream& err) {
         ->check(CLI::IsMember({"fleets", "starbases", "planets", "empires", "reports"}));
     app.add_option("--format", o.format, "With --export: 'csv' (the default) or 'json'")
         ->check(CLI::IsMember({"csv", "json"}));
+    app.add_option("--encoding", o.encoding, "With --export: CSV in 'utf-8' (the default) or 'cp437', the files' own bytes")
+        ->check(CLI::IsMember({"utf-8", "cp437"}));
     const CLI::Option* check_colors_option = app.add_option("--check-colors", o.check_colors_dir,
                    "List the entries of DIR's colors.cfg that look alike to colour-blind players and exit")
         ->option_text("DIR");

@@ -145,6 +145,8 @@ void visit_reports(turn_file& leading, turn_file& trailing, const std::function<
     if (!start_reading(r)) return;
     report one;
     while (find_report(r, one.ref)) {
+        one.heading = r.trailing_line;
+        one.heading.erase(one.heading.find_last_not_of(" \r\n") + 1);
         const bool more = read_report_lines(r, one.lines);
         if (!one.lines.empty()) visit(one);
         one = {};

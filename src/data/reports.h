@@ -64,10 +64,13 @@ bool skip_report(report_reader& reader);
 // reading finishes there: an end line, or the end of the file.
 bool catch_up(report_reader& reader);
 
-// One report as "Read all reports" meets it.
+// One report as "Read all reports" meets it, with its heading: the line before its
+// block as the trailing stream read it ("Combat: 303rd Fleet (Kestrel) in Sector
+// (44,39)"), without its line end and trailing blanks.
 struct report {
     report_reference ref;
     std::vector<std::string> lines;
+    std::string heading;
 };
 
 // Every report of the file in order, as the reader meets them with every block

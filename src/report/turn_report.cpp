@@ -9,6 +9,7 @@
 #include "platform/surface.h"
 #include "report/html.h"
 #include "report/report_assets.h"
+#include "turn/export.h"
 
 namespace vantor {
 
@@ -312,32 +313,6 @@ void page::fleet_table() {
     table_end(t_.fleets.size(), 15);
 }
 
-// The columns of a planet row after its production, as the heading lines name them.
-constexpr const char* rest_columns[] = {"Year seen", "ARs", "GBs", "Curr prod", "Stored points", "Year scout"};
-constexpr int rest_column_count = 6;
-
-// The rest of a row cut at its blanks into the six columns; what lies beyond the sixth
-// stays in it, so nothing of the row is lost.
-std::vector<std::string_view> rest_fields(std::string_view rest) {
-    std::vector<std::string_view> f;
-    std::size_t i = 0;
-    while (i < rest.size()) {
-        while (i < rest.size() && rest[i] == ' ') ++i;
-        if (i >= rest.size()) break;
-        if (int(f.size()) == rest_column_count - 1) {
-            std::string_view last = rest.substr(i);
-            while (!last.empty() && last.back() == ' ') last.remove_suffix(1);
-            f.push_back(last);
-            break;
-        }
-        std::size_t j = i;
-        while (j < rest.size() && rest[j] != ' ') ++j;
-        f.push_back(rest.substr(i, j - i));
-        i = j;
-    }
-    return f;
-}
-
 void page::planet_table() {
     section_start("planets", "Planets", t_.planets.size());
     std::string caption = "Every planet of planet.txt that the map draws, in its order";
@@ -347,7 +322,7 @@ void page::planet_table() {
     ours(caption);
     *this << "</caption>\n<thead><tr><th scope=\"col\">Sector</th><th scope=\"col\">Name</th>"
              "<th scope=\"col\" data-num>Owner</th><th scope=\"col\" data-num>Max prod</th>";
-    for (const char* c : rest_columns) *this << "<th scope=\"col\">" << c << "</th>";
+    for (const char* c : planet_rest_columns) *this << "<th scope=\"col\">" << c << "</th>";
     *this << "</tr></thead>\n<tbody>\n";
     for (int i = 0; i < int(t_.planets.size()); ++i) {
         const planet_row& p = t_.planets[i];
@@ -361,14 +336,14 @@ void page::planet_table() {
         ours(owner_text(p.owner, p.empire));
         if (is_own(p)) *this << " <strong>(yours)</strong>";
         *this << (p.production.mark == 0 ? "<td>" : "<td data-v=\"-1\">") << production_text(p.production);
-        const auto fields = rest_fields(p.rest);
-        for (int c = 0; c < rest_column_count; ++c) {
+        const auto fields = planet_rest_fields(p.rest);
+        for (int c = 0; c < planet_rest_column_count; ++c) {
             *this << "<td>";
             if (c < int(fields.size())) text(fields[c]);
         }
         *this << "\n";
     }
-    table_end(t_.planets.size(), 4 + rest_column_count);
+    table_end(t_.planets.size(), 4 + planet_rest_column_count);
 }
 
 void page::starbase_table() {
@@ -451,8 +426,10 @@ void page::empire_table() {
 
 void page::report_table() {
     section_start("reports", "Reports", t_.reports.size());
-    table_start("reports", "The reports of the turn in the order of report.txt, each with its sector.",
-                {"#", "~Sector", "~Report"});
+    table_start("reports",
+                "The reports of the turn in the order of report.txt, each with its sector and heading, its text as "
+                "the game wrote it to be read.",
+                {"#", "~Sector", "~Heading", "~Report"});
     for (int i = 0; i < int(t_.reports.size()); ++i) {
         const report& r = t_.reports[i];
         *this << "<tr id=\"r" << long(i) << "\"";
@@ -462,16 +439,18 @@ void page::report_table() {
             sector_cell(r.ref.x, r.ref.y);
         else
             *this << "<td data-v=\"-32768 -32768\">none";
+        *this << "<td>";
+        text(r.heading);
         *this << "<td class=\"line\">";
         const char* sep = "";
-        for (const std::string& line : r.lines) {
+        for (const std::string& paragraph : report_paragraphs(r.lines)) {
             *this << sep;
-            text(without_line_end(line));
+            text(paragraph);
             sep = "\n";
         }
         *this << "\n";
     }
-    table_end(t_.reports.size(), 3);
+    table_end(t_.reports.size(), 4);
 }
 
 // The changes since the older turn, as `vantor diff` words them, each with its sector.

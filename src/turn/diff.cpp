@@ -4,9 +4,11 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "data/missions.h"
+#include "turn/export.h"
 
 namespace vantor {
 
@@ -39,7 +41,9 @@ constexpr kind_words kind_table[change_kind_count] = {
     {"empire_new", "New empires"},
     {"empire_gone", "Empires gone"},
     {"profile_line", "Profile lines changed"},
-    {"reports", "Reports"},
+    {"report_new", "New reports"},
+    {"report_gone", "Reports gone"},
+    {"report_changed", "Reports changed"},
 };
 
 std::string cell_text(short x, short y) { return std::to_string(x) + "," + std::to_string(y); }
@@ -143,6 +147,7 @@ void diff_planet(const planet_row* o, const planet_row* n, const std::string& ke
         change production = c;
         production.kind = change_kind::planet_production;
         production.field = "production";
+        production.numbers = true;
         production.old_value = production_text(*o);
         production.new_value = production_text(*n);
         out.push_back(production);
@@ -194,11 +199,6 @@ std::string ships_text(const node& f) {
 
 std::string fleet_label(short number) { return std::to_string(number) + ordinal_suffix(number) + " Fleet"; }
 
-short mission_number(const node& f) {
-    return f.mission == mission_join ? f.j_fleet : f.mission == mission_guard_starbase ? f.starbase : 0;
-}
-
-std::string mission_text(const node& f) { return mission_short_name(f.mission, mission_number(f)); }
 
 change fleet_change(change_kind kind, const node& f, const char* field) {
     change c{};
@@ -216,10 +216,10 @@ void diff_fleet(const node& o, const node& n, std::vector<change>& out) {
         c.new_value = cell_text(n.xloc, n.yloc);
         out.push_back(c);
     }
-    if (mission_text(o) != mission_text(n)) {
+    if (fleet_mission_text(o) != fleet_mission_text(n)) {
         change c = fleet_change(change_kind::fleet_mission, n, "mission");
-        c.old_value = mission_text(o);
-        c.new_value = mission_text(n);
+        c.old_value = fleet_mission_text(o);
+        c.new_value = fleet_mission_text(n);
         out.push_back(c);
     }
     if (o.mission != mission_none && n.mission != mission_none && (o.xend != n.xend || o.yend != n.yend)) {
@@ -231,6 +231,7 @@ void diff_fleet(const node& o, const node& n, std::vector<change>& out) {
     for (int t = 0; t < ship_type_count; ++t)
         if (ships_of(o, t) != ships_of(n, t)) {
             change c = fleet_change(change_kind::fleet_ships, n, ship_names[t]);
+            c.numbers = true;
             c.old_value = std::to_string(ships_of(o, t));
             c.new_value = std::to_string(ships_of(n, t));
             out.push_back(c);
@@ -260,6 +261,7 @@ void diff_fleets(const turn_model& a, const turn_model& b, std::vector<change>& 
         for (const node*& f : fresh)
             if (g && f && renumbered(*g, *f)) {
                 change c = fleet_change(change_kind::fleet_renumbered, *f, "number");
+                c.numbers = true;
                 c.old_value = std::to_string(g->number);
                 c.new_value = std::to_string(f->number);
                 found.push_back(c);
@@ -312,6 +314,8 @@ void diff_starbases(const turn_model& a, const turn_model& b, std::vector<change
             change c = starbase_change(change_kind::starbase_retargeted, i, n, "destination");
             c.old_value = destination_text(o);
             c.new_value = destination_text(n);
+            c.has_old = o.has_destination;  // none: null
+            c.has_new = n.has_destination;
             out.push_back(c);
         }
     }
@@ -394,25 +398,85 @@ void diff_profile(const turn_model& a, const turn_model& b, std::vector<change>&
     }
 }
 
-bool same_reports(const std::vector<report>& a, const std::vector<report>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].lines != b[i].lines || a[i].ref.has_numbers != b[i].ref.has_numbers || a[i].ref.x != b[i].ref.x ||
-            a[i].ref.y != b[i].ref.y)
-            return false;
-    return true;
+// A report's heading and sector: what it is about.
+using report_key = std::tuple<bool, short, short, std::string>;
+
+report_key key_of(const report& r) {
+    return {r.ref.has_numbers, r.ref.has_numbers ? r.ref.x : short(0), r.ref.has_numbers ? r.ref.y : short(0),
+            r.heading};
+}
+
+change report_change(change_kind kind, const report& r) {
+    change c{};
+    c.kind = kind;
+    c.key = r.heading;
+    c.label = r.heading.empty() ? "Report" : r.heading;
+    c.field = "text";
+    return r.ref.has_numbers ? at_cell(c, r.ref.x, r.ref.y) : c;
+}
+
+// Which reports of one turn are the same, by text, as one of the other's.
+std::vector<bool> unchanged_reports(const std::vector<report>& mine, const std::vector<report>& theirs) {
+    std::map<std::pair<report_key, std::vector<std::string>>, int> left;
+    for (const report& r : theirs) ++left[{key_of(r), r.lines}];
+    std::vector<bool> same(mine.size());
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        const auto it = left.find({key_of(mine[i]), mine[i].lines});
+        if (it != left.end() && it->second > 0) {
+            --it->second;
+            same[i] = true;
+        }
+    }
+    return same;
+}
+
+std::string first_paragraph(const report& r) {
+    const std::vector<std::string> p = report_paragraphs(r.lines);
+    return p.empty() ? "" : p[0];
+}
+
+// The first paragraphs in which two texts differ ("" where one has no more).
+void first_difference(const report& o, const report& n, change& c) {
+    const std::vector<std::string> a = report_paragraphs(o.lines), b = report_paragraphs(n.lines);
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    if (i == a.size() && i == b.size()) i = 0;  // the same words, wrapped otherwise
+    c.old_excerpt = i < a.size() ? a[i] : "";
+    c.new_excerpt = i < b.size() ? b[i] : "";
 }
 
 void diff_reports(const turn_model& a, const turn_model& b, std::vector<change>& out) {
-    if (same_reports(a.reports, b.reports)) return;
-    change c{};
-    c.kind = change_kind::reports;
-    c.key = "count";
-    c.label = "Reports";
-    c.field = "count";
-    c.old_value = std::to_string(a.reports.size());
-    c.new_value = std::to_string(b.reports.size());
-    out.push_back(c);
+    const std::vector<bool> old_same = unchanged_reports(a.reports, b.reports);
+    const std::vector<bool> new_same = unchanged_reports(b.reports, a.reports);
+    std::multimap<report_key, std::size_t> old_left;  // equal keys stay in the file's order
+    for (std::size_t i = 0; i < a.reports.size(); ++i)
+        if (!old_same[i]) old_left.emplace(key_of(a.reports[i]), i);
+    for (std::size_t i = 0; i < b.reports.size(); ++i) {
+        if (new_same[i]) continue;
+        const report& n = b.reports[i];
+        change c = report_change(change_kind::report_new, n);
+        c.new_value = joined_report_text(n.lines);
+        c.has_old = false;
+        c.new_excerpt = first_paragraph(n);
+        if (const auto o = old_left.find(key_of(n)); o != old_left.end()) {
+            c.kind = change_kind::report_changed;
+            c.old_value = joined_report_text(a.reports[o->second].lines);
+            c.has_old = true;
+            first_difference(a.reports[o->second], n, c);
+            old_left.erase(o);
+        }
+        out.push_back(c);
+    }
+    std::vector<std::size_t> gone;
+    for (const auto& [key, i] : old_left) gone.push_back(i);
+    std::sort(gone.begin(), gone.end());
+    for (const std::size_t i : gone) {
+        change c = report_change(change_kind::report_gone, a.reports[i]);
+        c.old_value = joined_report_text(a.reports[i].lines);
+        c.old_excerpt = first_paragraph(a.reports[i]);
+        c.has_new = false;
+        out.push_back(c);
+    }
 }
 
 // Both turns hold the file (or neither does); otherwise it is left out.
@@ -443,16 +507,48 @@ turn_diff diff_turns(const turn_model& a, const turn_model& b) {
     return d;
 }
 
-std::vector<const char*> change_header() { return {"kind", "key", "field", "old", "new", "x", "y"}; }
+std::vector<const char*> change_header() { return {"kind", "key", "name", "field", "old", "new", "x", "y"}; }
+
+namespace {
+
+bool is_number(const std::string& value) {
+    const std::size_t sign = !value.empty() && value[0] == '-' ? 1 : 0;
+    return value.size() > sign && value.size() - sign <= 9 &&
+           value.find_first_not_of("0123456789", sign) == std::string::npos;
+}
+
+record_field value_field(const char* name, bool has, const std::string& value, bool numbers) {
+    if (!has) return absent_field(name, true);
+    return numbers && is_number(value) ? number_field(name, std::stol(value)) : text_field(name, value);
+}
+
+record_field identity_field(const char* name, short value) {
+    return value ? number_field(name, value) : absent_field(name);
+}
+
+}  // namespace
 
 record change_record(const change& c) {
     return {text_field("kind", change_kind_name(c.kind)),
             text_field("key", c.key),
+            text_field("name", c.label),
             text_field("field", c.field),
-            c.has_old ? text_field("old", c.old_value) : absent_field("old", true),
-            c.has_new ? text_field("new", c.new_value) : absent_field("new", true),
+            value_field("old", c.has_old, c.old_value, c.numbers),
+            value_field("new", c.has_new, c.new_value, c.numbers),
             c.has_cell ? number_field("x", c.x) : absent_field("x"),
             c.has_cell ? number_field("y", c.y) : absent_field("y")};
+}
+
+std::vector<const char*> history_change_header() {
+    std::vector<const char*> header = change_header();
+    header.insert(header.end(), {"old_folder", "old_year", "old_turn", "new_folder", "new_year", "new_turn"});
+    return header;
+}
+
+void add_turns(record& r, const turn_model& a, const turn_model& b) {
+    r.insert(r.end(), {text_field("old_folder", a.folder), identity_field("old_year", a.identity.year),
+                       identity_field("old_turn", a.identity.turn), text_field("new_folder", b.folder),
+                       identity_field("new_year", b.identity.year), identity_field("new_turn", b.identity.turn)});
 }
 
 namespace {
@@ -488,14 +584,17 @@ std::string text_line(const change& c) {
         case change_kind::empire_gone: return c.label + ": gone, " + o;
         case change_kind::profile_line:
             return c.label + ": " + (c.has_old ? o : "(none)") + "\n        -> " + (c.has_new ? n : "(none)");
-        case change_kind::reports: return o + " -> " + n;
+        case change_kind::report_new: return c.label + ": " + c.new_excerpt;
+        case change_kind::report_gone: return c.label + ": " + c.old_excerpt;
+        case change_kind::report_changed:
+            return c.label + ": " + c.old_excerpt + "\n        -> " + c.new_excerpt;
     }
     return "";
 }
 
 }  // namespace
 
-void write_diff_text(std::ostream& out, const turn_diff& d) {
+void write_diff_text(std::ostream& out, const turn_diff& d, text_encoding encoding) {
     if (d.changes.empty()) {
         out << "No changes.\n";
         return;
@@ -505,7 +604,7 @@ void write_diff_text(std::ostream& out, const turn_diff& d) {
         if (i == 0 || d.changes[i - 1].kind != c.kind) out << (i ? "\n" : "") << change_kind_heading(c.kind) << ":\n";
         std::string sector = sector_text(c);
         if (!sector.empty()) sector.resize(std::max<std::size_t>(sector.size() + 1, 10), ' ');
-        out << "  " << sector << text_line(c) << '\n';
+        out << "  " << sector << encoded(text_line(c), encoding) << '\n';
     }
 }
 

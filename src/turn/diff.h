@@ -7,7 +7,9 @@
 // order); a fleet by its number; a starbase by its record number in the STARBASES
 // section (the number its ID column and the fleets' "Guard Starbase" give it; its
 // cell is no key, as a starbase under tow changes cell and several share one); an
-// empire by its number in the other-empires table; a profile line by its line number.
+// empire by its number in the other-empires table; a profile line by its line number;
+// a report by its heading and sector (one of the same text in both turns is no change;
+// of the rest, those of one heading and sector are paired in the files' order).
 // A fleet that is gone under one number while a new one of the same ships stands in
 // its cell or at its destination under another is one fleet, renumbered.
 #include <string>
@@ -24,9 +26,9 @@ enum class change_kind {
     starbase_new, starbase_gone, starbase_moved, starbase_retargeted,
     empire_status, empire_new, empire_gone,
     profile_line,
-    reports,
+    report_new, report_gone, report_changed,
 };
-constexpr int change_kind_count = int(change_kind::reports) + 1;
+constexpr int change_kind_count = int(change_kind::report_changed) + 1;
 
 // The kind's name in CSV and JSON ("planet_won", ...) and its heading in the text.
 const char* change_kind_name(change_kind kind);
@@ -39,11 +41,15 @@ struct change {
     std::string old_value;   // as the turn states it; empty for what the old turn lacks
     std::string new_value;
     bool has_old = true, has_new = true;  // false: absent (null in JSON)
+    bool numbers = false;    // old and new are numbers where they are digits (a number in JSON)
     bool has_cell = false;  // x, y: the sector the change concerns (the new one where both)
     short x = 0, y = 0;
     bool has_from = false;  // from_x, from_y: where a moved fleet or starbase was
     short from_x = 0, from_y = 0;
     std::string label;      // what the text names: "Marrow Deep", "12th Fleet", ...
+    // Reports: the paragraph the text shows, as the player reads it: the first of a new
+    // or gone report, the first that differs of a changed one (old and new).
+    std::string old_excerpt, new_excerpt;
 };
 
 struct turn_diff {
@@ -57,12 +63,16 @@ turn_diff diff_turns(const turn_model& old_turn, const turn_model& new_turn);
 
 // The changes as a player reads them: one heading per kind, one line per change with
 // its sector; "No changes." when there are none.
-void write_diff_text(std::ostream& out, const turn_diff& diff);
+void write_diff_text(std::ostream& out, const turn_diff& diff, text_encoding encoding = text_encoding::utf8);
 // One change's line of that text, without its sector: "Kalastead: won from #1".
 std::string change_line(const change& c);
 
-// The records of CSV and JSON: kind, key, field, old, new, x, y.
+// The records of CSV and JSON: kind, key, name, field, old, new, x, y.
 std::vector<const char*> change_header();
 record change_record(const change& c);
+// Along a history, each record names the two turns: their folders, years and turn
+// numbers (null where a turn does not state one).
+std::vector<const char*> history_change_header();
+void add_turns(record& r, const turn_model& old_turn, const turn_model& new_turn);
 
 }  // namespace vantor

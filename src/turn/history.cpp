@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <ostream>
 
 #include "turn/turn.h"
 
@@ -80,6 +81,89 @@ std::vector<std::string> history_turns(const std::string& folder) {
     std::vector<std::string> paths;
     for (const named_turn& t : turns) paths.push_back(t.path);
     return paths;
+}
+
+namespace {
+
+std::string folded(const std::string& name) {
+    std::string out;
+    for (const char c : name) {
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+// "CORVANE REACH" as "Corvane Reach"; a name in mixed case stays as it is.
+std::string as_named(const std::string& game) {
+    for (const char c : game)
+        if (std::islower(static_cast<unsigned char>(c))) return game;
+    std::string out = game;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (i > 0 && std::isalpha(static_cast<unsigned char>(out[i - 1])))
+            out[i] = char(std::tolower(static_cast<unsigned char>(out[i])));
+    return out;
+}
+
+std::string when_text(const turn_identity& id) {
+    std::string s = id.year ? "year " + std::to_string(id.year) : "";
+    if (id.turn) s += (s.empty() ? "turn " : ", turn ") + std::to_string(id.turn);
+    return s;
+}
+
+void say_unrelated(const std::string& a, const turn_identity& ia, const std::string& b, const turn_identity& ib,
+                   const std::string& history, const std::string& who, std::ostream& err) {
+    err << who << ": ";
+    if (!history.empty()) err << history << " mixes the turns of more than one game or empire: ";
+    err << a << " is " << game_and_empire_text(ia) << "; " << b << " is " << game_and_empire_text(ib)
+        << " (--any compares them all the same)\n";
+}
+
+void say_if_reversed(const std::string& a, const turn_identity& ia, const std::string& b, const turn_identity& ib,
+                     const std::string& who, std::ostream& err) {
+    if (is_later(ia, ib))
+        err << who << ": " << b << " (" << when_text(ib) << ") is older than " << a << " (" << when_text(ia)
+            << "): compared all the same\n";
+}
+
+}  // namespace
+
+bool same_game_and_empire(const turn_identity& a, const turn_identity& b) {
+    if (!a.game.empty() && !b.game.empty() && folded(a.game) != folded(b.game)) return false;
+    return a.empire == 0 || b.empire == 0 || a.empire == b.empire;
+}
+
+std::string game_and_empire_text(const turn_identity& id) {
+    return (id.game.empty() ? std::string("a game not named") : as_named(id.game)) + ", empire " +
+           (id.empire ? std::to_string(id.empire) : std::string("unknown"));
+}
+
+bool is_later(const turn_identity& a, const turn_identity& b) {
+    if (a.year && b.year && a.year != b.year) return a.year > b.year;
+    return a.turn && b.turn && a.turn > b.turn;
+}
+
+bool turns_belong_together(const std::vector<turn_pair>& pairs, const std::string& history, bool any,
+                           const std::string& who, std::ostream& err) {
+    for (const auto& [a, b] : pairs) {
+        const turn_identity ia = read_turn_identity(a), ib = read_turn_identity(b);
+        if (!any && !same_game_and_empire(ia, ib)) {
+            say_unrelated(a, ia, b, ib, history, who, err);
+            return false;
+        }
+        say_if_reversed(a, ia, b, ib, who, err);
+    }
+    return true;
+}
+
+bool turns_belong_together(const turn_model& old_turn, const turn_model& new_turn, bool any, const std::string& who,
+                           std::ostream& err) {
+    if (!any && !same_game_and_empire(old_turn.identity, new_turn.identity)) {
+        say_unrelated(old_turn.folder, old_turn.identity, new_turn.folder, new_turn.identity, "", who, err);
+        return false;
+    }
+    say_if_reversed(old_turn.folder, old_turn.identity, new_turn.folder, new_turn.identity, who, err);
+    return true;
 }
 
 std::string turn_to_open(const std::string& folder) {

@@ -22,8 +22,9 @@ record_field text_field(const char* name, std::string value) { return {name, tru
 record_field number_field(const char* name, long value) { return {name, false, false, std::to_string(value)}; }
 record_field absent_field(const char* name, bool text) { return {name, text, true, {}}; }
 
-record_writer::record_writer(std::ostream& out, output_format format, const std::vector<const char*>& header)
-    : out_(out), format_(format) {
+record_writer::record_writer(std::ostream& out, output_format format, const std::vector<const char*>& header,
+                             text_encoding encoding)
+    : out_(out), format_(format), encoding_(encoding) {
     if (format_ == output_format::json) {
         out_ << '[';
         return;
@@ -36,7 +37,7 @@ void record_writer::add(const record& r) {
     if (format_ == output_format::csv) {
         for (std::size_t i = 0; i < r.size(); ++i) {
             if (i) out_ << ',';
-            if (!r[i].absent) out_ << (r[i].text ? csv_text(r[i].value) : r[i].value);
+            if (!r[i].absent) out_ << (r[i].text ? csv_text(encoded(r[i].value, encoding_)) : r[i].value);
         }
         out_ << '\n';
     } else {
@@ -57,8 +58,8 @@ void record_writer::finish() {
 }
 
 void write_records(std::ostream& out, output_format format, const std::vector<const char*>& header,
-                   const std::vector<record>& records) {
-    record_writer w(out, format, header);
+                   const std::vector<record>& records, text_encoding encoding) {
+    record_writer w(out, format, header, encoding);
     for (const record& r : records) w.add(r);
     w.finish();
 }
@@ -68,10 +69,14 @@ std::string cp437_to_utf8(std::string_view bytes) {
     out.reserve(bytes.size());
     for (const char c : bytes) {
         const unsigned char b = static_cast<unsigned char>(c);
-        if (b < 0x80) out += c;
+        if ((b >= 0x20 && b < 0x7F) || c == '\n') out += c;
         else append_utf8(out, cp437_unicode[b]);
     }
     return out;
+}
+
+std::string encoded(std::string_view cp437, text_encoding encoding) {
+    return encoding == text_encoding::utf8 ? cp437_to_utf8(cp437) : std::string(cp437);
 }
 
 std::string json_string(std::string_view cp437) {

@@ -44,8 +44,25 @@ short number_at(const std::string& line, std::size_t at) {
     return digits > 0 && n <= 32767 ? short(n) : 0;
 }
 
-// "Year N", "Turn N", and an empire number as "(#N" or "empire #N".
+// The words that follow the game's name on a title line, by file.
+constexpr const char* game_name_ends[] = {"DETAILED EMPIRE LISTING", "TOTAL PLANET DATABASE", ", played on"};
+
+// The name before one of those words, without the frame's '*' and the "--" between.
+std::string game_name(const std::string& line) {
+    for (const char* end : game_name_ends) {
+        const std::size_t at = line.find(end);
+        if (at == std::string::npos) continue;
+        const std::string before = line.substr(0, at);
+        const std::size_t first = before.find_first_not_of("* -");
+        if (first == std::string::npos) return "";
+        return before.substr(first, before.find_last_not_of("* -") - first + 1);
+    }
+    return "";
+}
+
+// "Year N", "Turn N", an empire number as "(#N" or "empire #N", and the game's name.
 void read_identity_line(const std::string& line, turn_identity& id) {
+    if (id.game.empty()) id.game = game_name(line);
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (!id.year && word_at(line, i, "year")) id.year = number_at(line, i + 4);
         if (!id.turn && word_at(line, i, "turn")) id.turn = number_at(line, i + 4);

@@ -8,7 +8,9 @@
 //   identity    empire: the player's empire number, year and turn: the game year and turn
 //               number, as the head lines of empire.txt, planet.txt and report.txt state
 //               them ("... (#4)  Turn 31  Year 3127", "empire #4", "Year 3127"); 0 where no
-//               file states it
+//               file states it; game: the game's name as their title lines give it
+//               ("CORVANE REACH -- DETAILED EMPIRE LISTING", "... -- TOTAL PLANET
+//               DATABASE", "Corvane Reach, played on ..."), "" where none does
 //   files[k]    per file (empire.txt, planet.txt, report.txt, colors.cfg): the path found
 //               (a name differing only in case is found too), whether it was there and
 //               could be read, its size and the content hash (XXH3, 64 bits) of its raw bytes
@@ -56,6 +58,7 @@ struct turn_identity {
     short empire = 0;  // 0: unknown
     short year = 0;    // 0: unknown
     short turn = 0;    // 0: unknown
+    std::string game;  // "": unknown
 };
 
 struct turn_model {

@@ -216,6 +216,17 @@ for (const sample of ["demo", "demo-box", "large"]) {
   await page.fill("#filter", owned.name.toLowerCase());
   const names = await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => !r.hidden).map((r) => r.cells[1].textContent));
   check(names.length >= 1 && names.every((t) => t.toLowerCase().includes(owned.name.toLowerCase())), `${sample}: the filter "${owned.name}" finds its planet`);
+  // A word found only in reports' headings, never in their text, finds those reports.
+  const wordsOf = (r) => r.heading.split(" ").filter((w) => /^[a-z]{4,}$/i.test(w)).map((w) => w.toLowerCase());
+  const inText = (w) => reports.some((r) => r.text.toLowerCase().includes(w));
+  const word = reports.flatMap(wordsOf).find((w) => !inText(w));
+  if (word) {
+    await page.fill("#filter", word);
+    const shownReports = await page.$$eval("#reports-t tbody tr", (rs) => rs.filter((r) => !r.hidden).length);
+    const expectedReports = reports.filter((r) => r.heading.toLowerCase().includes(word)).length;
+    check(shownReports >= 1 && shownReports === Math.min(expectedReports, 50),
+          `${sample}: the filter "${word}" finds the ${expectedReports} reports whose heading holds it (${shownReports})`);
+  }
   await page.fill("#filter", "");
   const rowsShown = await page.$$eval("main table", (ts) => ts.map((t) => [t.tBodies[0].rows.length, Array.from(t.tBodies[0].rows).filter((r) => !r.hidden).length]));
   check(rowsShown.every(([all, seen]) => seen === Math.min(all, 50)), `${sample}: an empty filter shows every row, up to 50 a table (${JSON.stringify(rowsShown)})`);
