@@ -586,7 +586,8 @@ TEST_F(FleetMissingFile, StartUpMakesItTheFatalErrorInit175) {
 // ---- CSV ----
 
 const char* csv_header =
-    "number,loc,xloc,yloc,speed,max_speed,ROE,BB,CA,DD,AR,TT,SC,ET,mission,j_fleet,starbase,xend,yend,time,range\n";
+    "number,loc,xloc,yloc,speed,max_speed,ROE,BB,CA,DD,AR,TT,SC,ET,mission,mission_text,j_fleet,starbase,xend,yend,time,"
+    "range\n";
 
 // The fleets export of a model holding the table's used records, as the model takes them.
 std::string fleet_csv(const fleet_table& fleet) {
@@ -602,8 +603,8 @@ TEST(FleetCsv, HeaderAndOneRowPerFleetUpToTheFirstNumberZero) {
     fleet[1] = make_node({22, 0, -1, 32767, -32768, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 7, 0, 3, 9, 1, 42});
     fleet[3] = make_node({9, 9, 9});  // after the end: not written
     EXPECT_EQ(fleet_csv(fleet), std::string(csv_header) +
-                             "1,1,3,4,2,4,5,1,2,0,0,0,0,0,0,0,0,3,4,0,0\n"
-                             "22,0,-1,32767,-32768,1,2,3,4,5,6,7,8,9,13,7,0,3,9,1,42\n");
+                             "1,1,3,4,2,4,5,1,2,0,0,0,0,0,0,\"None\",0,0,3,4,0,0\n"
+                             "22,0,-1,32767,-32768,1,2,3,4,5,6,7,8,9,13,\"Join Fleet 7\",7,0,3,9,1,42\n");
 }
 
 TEST(FleetCsv, AnEmptyTableIsTheHeaderOnly) {
@@ -614,7 +615,7 @@ TEST(FleetCsv, AnEmptyTableIsTheHeaderOnly) {
 TEST(FleetCsv, AFullTableHasFiveHundredRows) {
     const std::string s = csv_export(empire_file, make_listing(listing_style::dash, many(520)).text, export_table::fleets);
     EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 501);
-    EXPECT_NE(s.find("\n500,1,0,4,2,4,5,1,2,0,0,0,0,0,3,0,0,1,2,3,0\n"), std::string::npos);
+    EXPECT_NE(s.find("\n500,1,0,4,2,4,5,1,2,0,0,0,0,0,3,\"Patrol sector\",0,0,1,2,3,0\n"), std::string::npos);
 }
 
 TEST(FleetCsv, ExportFleetsOnTheCommandLine) {

@@ -177,8 +177,9 @@ TEST(report_reader, a_long_line_before_a_block_ends_the_reading_safely) {
 
 TEST(report_export, one_row_per_report_lines_joined) {
     const std::string bytes = "A (3,4)\r\n -say \"hi\"" + std::string(54, ' ') + "\r\n -two\r\n\r\nB (x)\r\n" + rl("b") + "\r\n";
-    EXPECT_EQ(csv_export(report_file, bytes, export_table::reports), "x,y,text\n3,4,\" -say \"\"hi\"\"" + std::string(54, ' ') + " |  -two\"\n,,\"" +
-                             shown("b").substr(0, 64) + "\"\n");
+    EXPECT_EQ(csv_export(report_file, bytes, export_table::reports),
+              "x,y,heading,text\n3,4,\"A (3,4)\",\" -say \"\"hi\"\"" + std::string(54, ' ') + " |  -two\"\n,,\"B (x)\",\"" +
+                  shown("b").substr(0, 64) + "\"\n");
 }
 
 // ---------------------------------------------------------------- whole runs
