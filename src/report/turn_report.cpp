@@ -91,13 +91,65 @@ sector_index index_sectors(const turn_model& t, const turn_diff* d) {
     return s;
 }
 
+// The empires' names as the other-empires table gives them, by the number that opens
+// each line (bytes of the file); last year's lines name nobody.
+using empire_names = std::map<int, std::string>;
+
+empire_names names_of(const other_empires_table& table) {
+    empire_names names;
+    for (const empire_line& e : table.lines) {
+        if (e.parenthesized) continue;
+        const std::string_view line = without_line_end(e.text);
+        std::size_t i = line.find_first_not_of(' ');
+        if (i == std::string_view::npos) continue;
+        int number = 0;
+        const std::size_t digits = i;
+        while (i < line.size() && line[i] >= '0' && line[i] <= '9' && number < 10000) number = number * 10 + (line[i++] - '0');
+        if (i == digits || number == 0) continue;
+        i = line.find_first_not_of(' ', i);
+        if (i == std::string_view::npos) continue;
+        // The name ends where the columns begin: at the first run of two blanks.
+        std::string_view name = line.substr(i, line.find("  ", i) - i);
+        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+        if (!name.empty()) names.emplace(number, std::string(name));
+    }
+    return names;
+}
+
+// "empire 5, Eskari Clans" where the table names it, else as owner_text says; bytes of the files.
+std::string named_owner(const empire_names& names, int owner, short empire) {
+    std::string s = owner_text(owner, empire);
+    if (owner == '#')
+        if (const auto n = names.find(empire); n != names.end()) s += ", " + n->second;
+    return s;
+}
+
+// A change whose owner values ("#5") are named from the table, for the page.
+change with_owner_names(change c, const empire_names& names) {
+    if (c.field != "owner") return c;
+    for (std::string* v : {&c.old_value, &c.new_value}) {
+        if (v->size() < 2 || (*v)[0] != '#' || v->find_first_not_of("0123456789", 1) != std::string::npos ||
+            v->size() > 6)
+            continue;
+        *v = named_owner(names, '#', short(std::stoi(v->substr(1))));
+    }
+    return c;
+}
+
+// Rows past these in each table are written hidden: the browser lays out only what
+// shows, so a big turn opens at once. Print shows them all; "Show all" reveals them.
+constexpr int rows_shown = 50;
+// The page goes out in pieces of about this size.
+constexpr std::size_t piece_size = 1 << 16;
+
 class page {
 public:
-    explicit page(const report_source& src)
-        : src_(src), t_(src.turn), g_(geometry(t_.colors)), sectors_(index_sectors(t_, src.changes)) {
-        out_.reserve(1 << 20);
+    page(const report_source& src, const std::function<bool(std::string_view)>& write)
+        : write_(write), src_(src), t_(src.turn), g_(geometry(t_.colors)), sectors_(index_sectors(t_, src.changes)),
+          names_(names_of(t_.empires)) {
+        out_.reserve(piece_size * 2);
     }
-    std::string write();
+    bool write();
 
 private:
     void head();
@@ -110,6 +162,16 @@ private:
     void report_table();
     void change_table();
     void profile_section();
+    void print_choice();
+
+    bool has(report_part p) const { return (src_.parts & part_bit(p)) != 0; }
+    bool has_planets() const { return has(report_part::planets) || has(report_part::own_planets); }
+    // A row's end: past the rows shown it goes out hidden; the page is handed on in pieces.
+    void row_end();
+    void row_attributes(int row) {
+        if (row >= rows_shown) *this << " hidden";
+    }
+    void spill();
 
     bool has_target(short x, short y) const {
         return sectors_.count({x, y}) && g_.cw > 0 && box_of(g_, x, y).on_frame() && !src_.map_png.empty();
@@ -121,6 +183,13 @@ private:
     // A table without rows says so in one, as a table body may not be empty.
     void table_end(std::size_t rows, int columns);
     std::string sector_label(const sector_key& key, const sector_contents& c) const;
+    bool own_planets_only() const { return !has(report_part::planets); }
+    std::size_t planet_rows() const {
+        if (!own_planets_only()) return t_.planets.size();
+        std::size_t n = 0;
+        for (const planet_row& p : t_.planets) n += is_own(p);
+        return n;
+    }
     bool is_own(const planet_row& p) const {
         return p.owner == '#' && t_.identity.empire != 0 && p.empire == t_.identity.empire;
     }
@@ -136,18 +205,26 @@ private:
         return *this;
     }
 
+    const std::function<bool(std::string_view)>& write_;
+    bool written_ = true;
     const report_source& src_;
     const turn_model& t_;
     map_geometry g_;
     sector_index sectors_;
+    empire_names names_;
     std::string out_;
 };
 
-std::string identity_title(const turn_identity& id, std::string_view fallback) {
+// "Kestrel Throne (empire 7), Turn 57, Year 2688", as far as the files state it; UTF-8.
+std::string identity_title(const turn_identity& id, const empire_names& names, std::string_view fallback) {
     std::string s;
-    if (id.empire) s += "Empire " + std::to_string(id.empire);
-    if (id.turn) s += (s.empty() ? "Turn " : ", turn ") + std::to_string(id.turn);
-    if (id.year) s += (s.empty() ? "Year " : ", year ") + std::to_string(id.year);
+    if (id.empire) {
+        const auto n = names.find(id.empire);
+        s += n != names.end() ? utf8_text(n->second) + " (empire " + std::to_string(id.empire) + ")"
+                              : "Empire " + std::to_string(id.empire);
+    }
+    if (id.turn) s += (s.empty() ? "" : ", ") + std::string("Turn ") + std::to_string(id.turn);
+    if (id.year) s += (s.empty() ? "" : ", ") + std::string("Year ") + std::to_string(id.year);
     if (s.empty()) s = std::string(fallback);
     return s;
 }
@@ -158,29 +235,65 @@ void page::head() {
              "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src data:; "
              "style-src 'unsafe-inline'; script-src 'unsafe-inline'; form-action 'none'\">\n"
              "<meta name=\"generator\" content=\"VANTOR\">\n<title>";
-    ours(identity_title(t_.identity, src_.title));
+    ours(identity_title(t_.identity, names_, src_.title));
     *this << " \xE2\x80\x94 turn report</title>\n<style>" << report_style << "</style>\n</head>\n";
 }
 
 void page::masthead() {
     *this << "<body>\n<a class=\"skip\" href=\"#tables\">Skip the map, to the tables</a>\n<header>\n<h1>";
-    ours(identity_title(t_.identity, src_.title));
+    ours(identity_title(t_.identity, names_, src_.title));
     *this << "</h1>\n<p class=\"sub\">The turn report of ";
     ours(src_.title);
-    *this << ", written by VANTOR.</p>\n<nav aria-label=\"Sections\"><ul>"
-             "<li><a href=\"#map\">Map</a>";
-    if (src_.changes) *this << "<li><a href=\"#changes\">Changes</a> (" << long(src_.changes->changes.size()) << ")";
-    *this << 
-             "<li><a href=\"#fleets\">Fleets</a> (" << long(t_.fleets.size()) << ")"
-             "<li><a href=\"#planets\">Planets</a> (" << long(t_.planets.size()) << ")"
-             "<li><a href=\"#starbases\">Starbases</a> (" << long(t_.starbases.size()) << ")"
-             "<li><a href=\"#empires\">Other empires</a> (" << long(t_.empires.lines.size()) << ")"
-             "<li><a href=\"#reports\">Reports</a> (" << long(t_.reports.size()) << ")"
-             "<li><a href=\"#profile\">Profile</a></ul></nav>\n"
-             "<div class=\"find\" role=\"search\"><label for=\"filter\">Filter the tables</label> "
+    *this << ", written by VANTOR.</p>\n<nav aria-label=\"Sections\"><ul>";
+    auto item = [this](const char* id, const char* name, long count) {
+        *this << "<li><a href=\"#" << id << "\">" << name << "</a>";
+        if (count >= 0) *this << " (" << count << ")";
+    };
+    if (has(report_part::map)) item("map", "Map", -1);
+    if (src_.changes && has(report_part::changes)) item("changes", "Changes", long(src_.changes->changes.size()));
+    if (has(report_part::fleets)) item("fleets", "Fleets", long(t_.fleets.size()));
+    if (has_planets()) item("planets", "Planets", long(planet_rows()));
+    if (has(report_part::starbases)) item("starbases", "Starbases", long(t_.starbases.size()));
+    if (has(report_part::empires)) item("empires", "Other empires", long(t_.empires.lines.size()));
+    if (has(report_part::reports)) item("reports", "Reports", long(t_.reports.size()));
+    if (has(report_part::profile)) item("profile", "Profile", -1);
+    *this << "</ul></nav>\n";
+    print_choice();
+    *this << "<div class=\"find\" role=\"search\"><label for=\"filter\">Filter the tables</label> "
              "<input id=\"filter\" type=\"search\" autocomplete=\"off\" "
              "placeholder=\"a name, a number or a sector such as 12,7\"> "
              "<output id=\"shown\" for=\"filter\" aria-live=\"polite\"></output></div>\n</header>\n<main>\n";
+}
+
+// What to print: a box for each part the page holds. The print style reads the boxes
+// (so it works without the script too); the script adds a button that prints.
+void page::print_choice() {
+    *this << "<details class=\"print-choice\"><summary>Print\xE2\x80\xA6</summary>\n<fieldset><legend>Sections to "
+             "print</legend>";
+    auto box = [this](const char* id, const char* name) {
+        *this << "<label><input type=\"checkbox\" id=\"print-" << id << "\" checked> " << name << "</label> ";
+    };
+    if (has(report_part::map)) box("map", "Map");
+    if (src_.changes && has(report_part::changes)) box("changes", "Changes");
+    if (has(report_part::fleets)) box("fleets", "Fleets");
+    if (has(report_part::own_planets) && t_.identity.empire) box("own-planets", "Your planets");
+    if (has(report_part::planets)) box("planets", "All planets");
+    if (has(report_part::starbases)) box("starbases", "Starbases");
+    if (has(report_part::empires)) box("empires", "Other empires");
+    if (has(report_part::reports)) box("reports", "Reports");
+    if (has(report_part::profile)) box("profile", "Profile");
+    *this << "</fieldset></details>\n";
+}
+
+void page::spill() {
+    if (out_.size() < piece_size) return;
+    if (written_) written_ = write_(out_);
+    out_.clear();
+}
+
+void page::row_end() {
+    *this << "\n";
+    spill();
 }
 
 std::string page::sector_label(const sector_key& key, const sector_contents& c) const {
@@ -190,7 +303,7 @@ std::string page::sector_label(const sector_key& key, const sector_contents& c) 
         const planet_row& p = t_.planets[i];
         s += sep;
         s += html_text(p.name);
-        s += ", " + owner_text(p.owner, p.empire);
+        s += ", " + html_text(named_owner(names_, p.owner, p.empire));
         if (is_own(p)) s += " (yours)";
         if (const std::string production = production_text(p.production); !production.empty())
             s += ", production " + production;
@@ -211,6 +324,11 @@ std::string page::sector_label(const sector_key& key, const sector_contents& c) 
 
 void page::map_section() {
     *this << "<section id=\"map\" aria-labelledby=\"map-h\">\n<h2 id=\"map-h\">Map</h2>\n";
+    if (!src_.colors_note.empty()) {
+        *this << "<p class=\"note\" id=\"colors-note\">";
+        ours(src_.colors_note);
+        *this << "</p>\n";
+    }
     if (src_.map_png.empty()) {
         *this << "<p>The map could not be drawn: VANTOR needs planet.txt, empire.txt and colors.cfg to start up "
                  "in this folder.</p>\n</section>\n";
@@ -296,6 +414,7 @@ void page::fleet_table() {
         const node& f = t_.fleets[i];
         *this << "<tr id=\"f" << long(i) << "\" data-s=\"" << sector_text(f.xloc, f.yloc) << "\"";
         if (f.xend != f.xloc || f.yend != f.yloc) *this << " data-d=\"" << sector_text(f.xend, f.yend) << "\"";
+        row_attributes(i);
         *this << "><td>" << long(f.number);
         sector_cell(f.xloc, f.yloc);
         *this << "<td>" << long(f.speed) << "<td>" << long(f.max_speed) << "<td>" << long(f.ROE)
@@ -307,7 +426,7 @@ void page::fleet_table() {
             *this << "<td>";
             if (ships != 0) *this << long(ships);
         }
-        *this << "\n";
+        row_end();
     }
     table_end(t_.fleets.size(), 15);
 }
@@ -339,9 +458,10 @@ std::vector<std::string_view> rest_fields(std::string_view rest) {
 }
 
 void page::planet_table() {
-    section_start("planets", "Planets", t_.planets.size());
-    std::string caption = "Every planet of planet.txt that the map draws, in its order";
-    if (t_.identity.empire) caption += "; yours are marked \xE2\x80\x9Cyours\xE2\x80\x9D";
+    section_start("planets", own_planets_only() ? "Your planets" : "Planets", planet_rows());
+    std::string caption = own_planets_only() ? "Your planets of planet.txt that the map draws, in its order"
+                                             : "Every planet of planet.txt that the map draws, in its order";
+    if (t_.identity.empire && !own_planets_only()) caption += "; yours are marked \xE2\x80\x9Cyours\xE2\x80\x9D";
     caption += ".";
     *this << "<div class=\"scroll\" tabindex=\"0\"><table id=\"planets-t\">\n<caption>";
     ours(caption);
@@ -349,16 +469,19 @@ void page::planet_table() {
              "<th scope=\"col\" data-num>Owner</th><th scope=\"col\" data-num>Max prod</th>";
     for (const char* c : rest_columns) *this << "<th scope=\"col\">" << c << "</th>";
     *this << "</tr></thead>\n<tbody>\n";
+    int row = 0;
     for (int i = 0; i < int(t_.planets.size()); ++i) {
         const planet_row& p = t_.planets[i];
+        if (own_planets_only() && !is_own(p)) continue;
         *this << "<tr id=\"p" << long(i) << "\" data-s=\"" << sector_text(p.x, p.y) << "\"";
         if (is_own(p)) *this << " class=\"own\"";
+        row_attributes(row++);
         *this << ">";
         sector_cell(p.x, p.y);
         *this << "<td>";
         text(p.name);
         *this << "<td data-v=\"" << long(p.owner == '#' ? p.empire : p.owner == 'N' ? 0 : -1) << "\">";
-        ours(owner_text(p.owner, p.empire));
+        text(named_owner(names_, p.owner, p.empire));
         if (is_own(p)) *this << " <strong>(yours)</strong>";
         *this << (p.production.mark == 0 ? "<td>" : "<td data-v=\"-1\">") << production_text(p.production);
         const auto fields = rest_fields(p.rest);
@@ -366,9 +489,9 @@ void page::planet_table() {
             *this << "<td>";
             if (c < int(fields.size())) text(fields[c]);
         }
-        *this << "\n";
+        row_end();
     }
-    table_end(t_.planets.size(), 4 + rest_column_count);
+    table_end(std::size_t(row), 4 + rest_column_count);
 }
 
 void page::starbase_table() {
@@ -380,6 +503,7 @@ void page::starbase_table() {
         const starbase& b = t_.starbases[i];
         *this << "<tr id=\"b" << long(i) << "\" data-s=\"" << sector_text(b.x, b.y) << "\"";
         if (b.has_destination) *this << " data-d=\"" << sector_text(b.xend, b.yend) << "\"";
+        row_attributes(i);
         *this << "><td>" << long(i + 1);
         sector_cell(b.x, b.y);
         if (b.has_destination)
@@ -388,7 +512,7 @@ void page::starbase_table() {
             *this << "<td data-v=\"-32768\">none";
         *this << "<td class=\"line cols\">";
         text(without_line_end(b.text));
-        *this << "\n";
+        row_end();
     }
     table_end(t_.starbases.size(), 4);
 }
@@ -435,16 +559,18 @@ void page::empire_table() {
                 "The table of the empires, with each empire's status letter and the two colours of its marker. "
                 "Lines of last year's figures are marked \xE2\x80\x9Clast year\xE2\x80\x9D.",
                 {"#", "~Status", "~Marker colours", "~Listing line"});
+    int row = 0;
     for (const empire_line& e : t_.empires.lines) {
         *this << "<tr";
         if (e.parenthesized) *this << " class=\"last-year\"";
+        row_attributes(row++);
         *this << "><td>" << long(e.number);
         status_cell(out_, e.status);
         marker_cell(out_, t_.colors, e.number);
         *this << "<td class=\"line cols\">";
         if (e.parenthesized) *this << "<span class=\"tag\">last year</span> ";
         text(without_line_end(e.text));
-        *this << "\n";
+        row_end();
     }
     table_end(t_.empires.lines.size(), 4);
 }
@@ -457,6 +583,7 @@ void page::report_table() {
         const report& r = t_.reports[i];
         *this << "<tr id=\"r" << long(i) << "\"";
         if (r.ref.has_numbers) *this << " data-s=\"" << sector_text(r.ref.x, r.ref.y) << "\"";
+        row_attributes(i);
         *this << "><td>" << long(i + 1);
         if (r.ref.has_numbers)
             sector_cell(r.ref.x, r.ref.y);
@@ -469,7 +596,7 @@ void page::report_table() {
             text(without_line_end(line));
             sep = "\n";
         }
-        *this << "\n";
+        row_end();
     }
     table_end(t_.reports.size(), 3);
 }
@@ -492,18 +619,19 @@ void page::change_table() {
         *this << "<tr id=\"c" << long(i) << "\"";
         if (c.has_cell) *this << " data-s=\"" << sector_text(c.x, c.y) << "\"";
         if (c.has_from) *this << " data-d=\"" << sector_text(c.from_x, c.from_y) << "\"";
+        row_attributes(i);
         *this << "><td>" << long(i + 1);
         if (c.has_cell)
             sector_cell(c.x, c.y);
         else
             *this << "<td data-v=\"-32768 -32768\">none";
         *this << "<td data-v=\"" << long(int(c.kind)) << "\">" << change_kind_heading(c.kind) << "<td class=\"line\">";
-        text(change_line(c));
+        text(change_line(with_owner_names(c, names_)));
         if (c.has_from)
             sector_cell(c.from_x, c.from_y);
         else
             *this << "<td>";
-        *this << "\n";
+        row_end();
     }
     table_end(d.changes.size(), 5);
 }
@@ -523,20 +651,21 @@ void page::profile_section() {
     *this << "</section>\n";
 }
 
-std::string page::write() {
+bool page::write() {
     head();
     masthead();
-    map_section();
+    if (has(report_part::map)) map_section();
     *this << "<div id=\"tables\" tabindex=\"-1\">\n";
-    change_table();
-    fleet_table();
-    planet_table();
-    starbase_table();
-    empire_table();
-    report_table();
-    profile_section();
+    if (has(report_part::changes)) change_table();
+    if (has(report_part::fleets)) fleet_table();
+    if (has_planets()) planet_table();
+    if (has(report_part::starbases)) starbase_table();
+    if (has(report_part::empires)) empire_table();
+    if (has(report_part::reports)) report_table();
+    if (has(report_part::profile)) profile_section();
     *this << "</div>\n</main>\n<script>" << report_script << "</script>\n</body>\n</html>\n";
-    return std::move(out_);
+    if (written_ && !out_.empty()) written_ = write_(out_);
+    return written_;
 }
 
 double luminance(int palette_index) {
@@ -565,6 +694,23 @@ int text_color_on(int palette_index) {
     return contrast_ratio(palette_index, BLACK) >= contrast_ratio(palette_index, WHITE) ? BLACK : WHITE;
 }
 
-std::string turn_report_html(const report_source& source) { return page(source).write(); }
+const report_part_name report_part_names[9] = {
+    {report_part::map, "map"},           {report_part::changes, "changes"},     {report_part::fleets, "fleets"},
+    {report_part::own_planets, "own-planets"}, {report_part::planets, "planets"}, {report_part::starbases, "starbases"},
+    {report_part::empires, "empires"},   {report_part::reports, "reports"},     {report_part::profile, "profile"},
+};
+
+bool write_turn_report(const report_source& source, const std::function<bool(std::string_view)>& write) {
+    return page(source, write).write();
+}
+
+std::string turn_report_html(const report_source& source) {
+    std::string html;
+    write_turn_report(source, [&html](std::string_view piece) {
+        html += piece;
+        return true;
+    });
+    return html;
+}
 
 }  // namespace vantor

@@ -138,7 +138,9 @@ for (const sample of ["demo", "demo-box", "large"]) {
   const empire = readFileSync(join(dir, "empire.txt"), "latin1");
   const year = empire.match(/Year (\d+)/)[1], number = empire.match(/\(#(\d+)\)/)[1];
   const title = await page.title();
-  check(title.includes("Empire " + number) && title.includes("year " + year), `${sample}: the title names empire ${number} and year ${year} (${title})`);
+  const name = empire.match(new RegExp("^ *" + number + "  (\\S+(?: \\S+)*)", "m"))[1], turn = empire.match(/Turn (\d+)/)[1];
+  check(title.startsWith(`${name} (empire ${number}), Turn ${turn}, Year ${year}`) && await page.textContent("h1") === title.split(" \u2014 ")[0],
+        `${sample}: the title and the first heading name ${name} (empire ${number}), turn ${turn} and year ${year} (${title})`);
 
   // A planet's sector: its target's name and its tip say what the planet row says.
   const last = new Map();
