@@ -337,7 +337,7 @@ void page::map_section() {
     *this << "<p class=\"hint\" id=\"map-hint\">Every sector that holds anything is a link: hover over it or "
              "focus it to see what is there, follow it to its rows. Tab and the arrow keys move between "
              "sectors; Escape closes the tip.</p>\n"
-             "<div class=\"map\" id=\"chart\" style=\"--cw:"
+             "<div class=\"frame\" id=\"frame\">\n<div class=\"map\" id=\"chart\" style=\"--cw:"
           << percent(g_.cw, screen_width) << ";--ch:" << percent(g_.ch, screen_height)
           << "\">\n<img src=\"data:image/png;base64," << base64(src_.map_png)
           << "\" width=\"640\" height=\"480\" alt=\"The galaxy map as VANTOR draws it, " << long(g_.n) << " by "
@@ -356,7 +356,7 @@ void page::map_section() {
         *this << "\"></a>\n";
     }
     *this << "<div id=\"outline\" class=\"outline\" hidden></div>\n"
-             "<div id=\"tip\" class=\"tip\" role=\"tooltip\" hidden></div>\n</div>\n</section>\n";
+             "<div id=\"tip\" class=\"tip\" role=\"tooltip\" hidden></div>\n</div>\n</div>\n</section>\n";
 }
 
 void page::section_start(const char* id, const char* heading, std::size_t count) {
