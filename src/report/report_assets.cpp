@@ -18,6 +18,8 @@ nav ul{display:flex;flex-wrap:wrap;gap:.2rem 1rem;list-style:none;padding:0;marg
 .find{position:sticky;top:0;z-index:5;background:var(--paper);padding:.4rem 0;border-bottom:1px solid var(--rule)}
 .find input{font:inherit;width:min(28rem,100%);padding:.2rem .4rem}
 .hint{margin:.2rem 0 .5rem}
+/* A section off screen is not laid out until it scrolls near: a big turn filters at once. */
+#tables>section{content-visibility:auto;contain-intrinsic-size:auto 40rem}
 .frame{overflow:auto;max-height:calc(100vh - 4rem);max-width:100%}
 .map{position:relative;width:100%;max-width:min(1280px,calc((100vh - 3rem) * 4 / 3));line-height:0;background:#000}
 .map.zoomed{max-width:none}
@@ -38,7 +40,10 @@ nav ul{display:flex;flex-wrap:wrap;gap:.2rem 1rem;list-style:none;padding:0;marg
  max-height:calc(100vh - 16px);overflow:auto;line-height:1.3;
  background:#fffff4;color:#111;border:1px solid #333;box-shadow:0 2px 8px #0006;padding:.4rem;font-size:13px}
 .tip table{font-size:12px;margin:0}
+/* A tip's table folds its cells to fit; one still too wide scrolls inside the tip. */
 .tip .wide{overflow-x:auto;max-width:100%}
+.tip .wide td,.tip .wide th{white-space:normal;overflow-wrap:anywhere}
+.tip .wide td.cols,.tip .wide .line{white-space:pre-wrap}
 .tip h3{font-size:13px;margin:.2rem 0}
 .scroll{overflow-x:auto}
 table{border-collapse:collapse;margin:.3rem 0 1rem}
@@ -72,6 +77,7 @@ tr.last-year td{color:#444}
  main .scroll thead tr{background:#eee}
 }
 @media print{
+ #tables>section{content-visibility:visible}
  .skip,.find,.hint,.tip,.outline,nav,.more,.range,.zoom,.print-choice,th button{display:none}
  th .print-only{display:inline}
  .frame{overflow:visible;max-height:none}
@@ -151,6 +157,7 @@ for (const table of tables) {
       rows.sort((x, y) => compare(x[0], y[0]));  // stable: equal keys keep their order
       if (!up) rows.reverse();
       body.append(...rows.map((x) => x[1]));
+      order.delete(table);
       applyFilter();
     });
   });
@@ -161,31 +168,47 @@ for (const table of tables) {
 // rows shown at once take the browser most of a second to lay out.
 const pageRows = 50;
 const filter = $("#filter"), shown = $("#shown");
-const allRows = $$("main tbody tr");
-let texts = null;
-function rowTexts() {
-  if (!texts) texts = new Map(allRows.map((r) => [r, r.textContent.toLowerCase()]));
-  return texts;
+// What the filter reads of each row, read once: its text, sectors and whether it is
+// hidden (the page writes the rows past the first 50 hidden). Each table's rows in
+// their order, read again after a sort.
+const facts = new Map(), order = new Map();
+function factsOf(r) {
+  let f = facts.get(r);
+  if (!f) {
+    f = { text: null, s: r.dataset.s, d: r.dataset.d, hidden: r.hidden };
+    facts.set(r, f);
+  }
+  return f;
+}
+function tableRows(table) {
+  if (!order.has(table)) order.set(table, Array.from(table.tBodies[0].rows, (r) => [r, factsOf(r)]));
+  return order.get(table);
+}
+function readTexts() {
+  for (const table of tables) for (const [r, f] of tableRows(table)) if (f.text === null) f.text = r.textContent.toLowerCase();
 }
 const showAll = new Set();
 const sectorQuery = /^\s*\(?\s*(-?\d+)\s*,\s*(-?\d+)\s*\)?\s*$/;
 function applyFilter() {
   const q = filter.value.trim().toLowerCase(), m = q.match(sectorQuery);
   const sector = m ? Number(m[1]) + "," + Number(m[2]) : null;
-  const matches = (r) => !q || (sector ? r.dataset.s === sector || r.dataset.d === sector : rowTexts().get(r).includes(q));
-  let count = 0;
+  if (q && !sector) readTexts();
+  const matches = (f) => !q || (sector ? f.s === sector || f.d === sector : f.text.includes(q));
+  let count = 0, all = 0;
   for (const table of tables) {
     let hits = 0;
-    for (const r of table.tBodies[0].rows) {
-      const hit = matches(r);
+    const every = showAll.has(table), rows = tableRows(table);
+    for (const [r, f] of rows) {
+      const hit = matches(f);
       if (hit) hits++;
-      const show = hit && (hits <= pageRows || showAll.has(table));
-      if (r.hidden === show) r.hidden = !show;
+      const show = hit && (hits <= pageRows || every);
+      if (f.hidden === show) r.hidden = f.hidden = !show;
     }
     count += hits;
+    all += rows.length;
     more(table, hits);
   }
-  shown.textContent = q ? count + " of " + allRows.length + " rows match" : "";
+  shown.textContent = q ? count + " of " + all + " rows match" : "";
 }
 function more(table, hits) {
   let p = table.parentElement.nextElementSibling;
@@ -203,8 +226,9 @@ function more(table, hits) {
   p.firstChild.textContent = "Show all " + hits + " rows (" + rest + " more)";
 }
 filter.addEventListener("input", () => { showAll.clear(); applyFilter(); });
-applyFilter();
-if (window.requestIdleCallback) requestIdleCallback(rowTexts);
+// The page comes with the rows past the first 50 hidden: only the buttons are wanted now.
+for (const table of tables) more(table, table.tBodies[0].rows.length);
+if (window.requestIdleCallback) requestIdleCallback(readTexts);
 
 // ---- the map: a tip for the sector under the pointer or the focus ----
 let bySector = null;
@@ -377,8 +401,7 @@ if (chart && frame) {
   into.addEventListener("click", () => { level = Math.min(levels.length - 1, level + 1); apply(); });
   window.addEventListener("resize", () => { measure(); apply(); });
   frame.addEventListener("scroll", placeTip, { passive: true });
-  measure();
-  apply();
+  requestAnimationFrame(() => { measure(); apply(); });  // after the first frame: a big page opens first
 }
 
 // ---- printing: the print box's button ----
@@ -421,6 +444,7 @@ if (fleetTable) {
     rows.sort((a, b) => a[0] - b[0]);
     for (const th of $$("thead th", fleetTable)) th.removeAttribute("aria-sort");
     body.append(...rows.map((x) => x[1]));
+    order.delete(fleetTable);
     applyFilter();
     said.textContent = "Sorted by range from " + ox + "," + oy + ".";
   });
