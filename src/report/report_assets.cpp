@@ -75,6 +75,8 @@ tr.last-year td{color:#444}
  main .scroll td.line{flex-basis:100%;white-space:pre-wrap;overflow-wrap:anywhere}
  main .scroll td.cols{flex-basis:100%;overflow-x:auto;max-width:100%}
  main .scroll thead tr{background:#eee}
+ main .scroll td:empty{display:none}
+ main .scroll td::before{color:#555;font-size:.85em}
 }
 @media print{
  #tables>section{content-visibility:visible}

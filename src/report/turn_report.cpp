@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
+#include <span>
 #include <utility>
 
 #include "data/missions.h"
@@ -136,6 +138,39 @@ change with_owner_names(change c, const empire_names& names) {
     return c;
 }
 
+// The columns of the tables (a leading '~': a column of text, else of numbers).
+constexpr const char* fleet_columns[] = {"#",   "~Sector", "MPH", "Max", "ROE", "~Orders", "~Dest", "ETA",
+                                         "BB",  "CA",      "DD",  "TT",  "AR",  "SC",      "ET"};
+constexpr const char* planet_columns[] = {"~Sector", "~Name", "Owner", "Max prod"};  // then rest_columns
+constexpr const char* starbase_columns[] = {"#", "~Sector", "~Destination", "~Listing line"};
+constexpr const char* empire_columns[] = {"#", "~Status", "~Marker colours", "~Listing line"};
+constexpr const char* change_columns[] = {"#", "~Sector", "~Kind", "~Change", "~From"};
+// The columns of a planet row after its production, as the heading lines name them.
+constexpr const char* rest_columns[] = {"Year seen", "ARs", "GBs", "Curr prod", "Stored points", "Year scout"};
+constexpr int rest_column_count = 6;
+const char* column_name(const char* column) { return column[0] == '~' ? column + 1 : column; }
+
+// On a narrow screen a row folds into lines and the heading row no longer stands over
+// its cells: each cell past the second is named by its column (a line of text needs none).
+void append_cell_names(std::string& css, const char* table, const char* const* columns, int first, int count) {
+    for (int c = 0; c < count; ++c) {
+        if (first + c < 2) continue;
+        css += "#" + std::string(table) + "-t td:nth-child(" + std::to_string(first + c + 1) +
+               "):not(.line)::before{content:\"" + column_name(columns[c]) + " \"}";
+    }
+}
+
+std::string folded_cell_names() {
+    std::string css = "@media screen and (max-width:600px){";
+    append_cell_names(css, "fleets", fleet_columns, 0, std::size(fleet_columns));
+    append_cell_names(css, "planets", planet_columns, 0, std::size(planet_columns));
+    append_cell_names(css, "planets", rest_columns, std::size(planet_columns), rest_column_count);
+    append_cell_names(css, "starbases", starbase_columns, 0, std::size(starbase_columns));
+    append_cell_names(css, "empires", empire_columns, 0, std::size(empire_columns));
+    append_cell_names(css, "changes", change_columns, 0, std::size(change_columns));
+    return css + "}\n";
+}
+
 // Rows past these in each table are written hidden: the browser lays out only what
 // shows, so a big turn opens at once. Print shows them all; "Show all" reveals them.
 constexpr int rows_shown = 50;
@@ -178,7 +213,14 @@ private:
     }
     // The sector as a cell's text: a link to its map target when it has one.
     void sector_cell(short x, short y, const std::string& sort_key = "");
-    void table_start(const char* id, const char* caption, std::initializer_list<const char*> columns);
+    void table_start(const char* id, const char* caption, const char* const* columns, std::size_t count);
+    template <std::size_t n>
+    void table_start(const char* id, const char* caption, const char* const (&columns)[n]) {
+        table_start(id, caption, columns, n);
+    }
+    void table_start(const char* id, const char* caption, std::initializer_list<const char*> columns) {
+        table_start(id, caption, columns.begin(), columns.size());
+    }
     void section_start(const char* id, const char* heading, std::size_t count);
     // A table without rows says so in one, as a table body may not be empty.
     void table_end(std::size_t rows, int columns);
@@ -236,7 +278,7 @@ void page::head() {
              "style-src 'unsafe-inline'; script-src 'unsafe-inline'; form-action 'none'\">\n"
              "<meta name=\"generator\" content=\"VANTOR\">\n<title>";
     ours(identity_title(t_.identity, names_, src_.title));
-    *this << " \xE2\x80\x94 turn report</title>\n<style>" << report_style << "</style>\n</head>\n";
+    *this << " \xE2\x80\x94 turn report</title>\n<style>" << report_style << folded_cell_names() << "</style>\n</head>\n";
 }
 
 void page::masthead() {
@@ -292,7 +334,7 @@ void page::spill() {
 }
 
 void page::row_end() {
-    *this << "\n";
+    *this << "</tr>\n";  // closed, so that an empty last cell is empty
     spill();
 }
 
@@ -366,10 +408,10 @@ void page::section_start(const char* id, const char* heading, std::size_t count)
 
 // A table's opening: caption and header row. Every column sorts; one named with a
 // leading '~' holds text, every other one numbers.
-void page::table_start(const char* id, const char* caption, std::initializer_list<const char*> columns) {
+void page::table_start(const char* id, const char* caption, const char* const* columns, std::size_t count) {
     *this << "<div class=\"scroll\" tabindex=\"0\"><table id=\"" << id << "-t\">\n<caption>" << caption
           << "</caption>\n<thead><tr>";
-    for (const char* col : columns) {
+    for (const char* col : std::span(columns, count)) {
         if (col[0] == '~')
             *this << "<th scope=\"col\">" << (col + 1) << "</th>";
         else
@@ -408,8 +450,7 @@ void page::fleet_table() {
         *this << "<p>The fleet table holds 500 fleets; " << long(t_.fleets_dropped)
               << " more in the listing are not in it.</p>\n";
     table_start("fleets", "Your fleets, in the listing's order. Sort by a column's heading.",
-                {"#", "~Sector", "MPH", "Max", "ROE", "~Orders", "~Dest", "ETA", "BB", "CA", "DD", "TT", "AR", "SC",
-                 "ET"});
+                fleet_columns);
     for (int i = 0; i < int(t_.fleets.size()); ++i) {
         const node& f = t_.fleets[i];
         *this << "<tr id=\"f" << long(i) << "\" data-s=\"" << sector_text(f.xloc, f.yloc) << "\"";
@@ -430,10 +471,6 @@ void page::fleet_table() {
     }
     table_end(t_.fleets.size(), 15);
 }
-
-// The columns of a planet row after its production, as the heading lines name them.
-constexpr const char* rest_columns[] = {"Year seen", "ARs", "GBs", "Curr prod", "Stored points", "Year scout"};
-constexpr int rest_column_count = 6;
 
 // The rest of a row cut at its blanks into the six columns; what lies beyond the sixth
 // stays in it, so nothing of the row is lost.
@@ -465,8 +502,9 @@ void page::planet_table() {
     caption += ".";
     *this << "<div class=\"scroll\" tabindex=\"0\"><table id=\"planets-t\">\n<caption>";
     ours(caption);
-    *this << "</caption>\n<thead><tr><th scope=\"col\">Sector</th><th scope=\"col\">Name</th>"
-             "<th scope=\"col\" data-num>Owner</th><th scope=\"col\" data-num>Max prod</th>";
+    *this << "</caption>\n<thead><tr>";
+    for (const char* c : planet_columns)
+        *this << (c[0] == '~' ? "<th scope=\"col\">" : "<th scope=\"col\" data-num>") << column_name(c) << "</th>";
     for (const char* c : rest_columns) *this << "<th scope=\"col\">" << c << "</th>";
     *this << "</tr></thead>\n<tbody>\n";
     int row = 0;
@@ -498,7 +536,7 @@ void page::starbase_table() {
     section_start("starbases", "Starbases", t_.starbases.size());
     if (!t_.starbases_found) *this << "<p>The listing has no STARBASES section.</p>\n";
     table_start("starbases", "Your starbases, each with its line of the listing.",
-                {"#", "~Sector", "~Destination", "~Listing line"});
+                starbase_columns);
     for (int i = 0; i < int(t_.starbases.size()); ++i) {
         const starbase& b = t_.starbases[i];
         *this << "<tr id=\"b" << long(i) << "\" data-s=\"" << sector_text(b.x, b.y) << "\"";
@@ -558,7 +596,7 @@ void page::empire_table() {
     table_start("empires",
                 "The table of the empires, with each empire's status letter and the two colours of its marker. "
                 "Lines of last year's figures are marked \xE2\x80\x9Clast year\xE2\x80\x9D.",
-                {"#", "~Status", "~Marker colours", "~Listing line"});
+                empire_columns);
     int row = 0;
     for (const empire_line& e : t_.empires.lines) {
         *this << "<tr";
@@ -613,7 +651,7 @@ void page::change_table() {
         *this << "<p>" << turn_file_names[k] << " is missing or unreadable in one of the two turns: what it holds "
               << "is not compared.</p>\n";
     table_start("changes", "The changes since the older turn, grouped by kind.",
-                {"#", "~Sector", "~Kind", "~Change", "~From"});
+                change_columns);
     for (int i = 0; i < int(d.changes.size()); ++i) {
         const change& c = d.changes[i];
         *this << "<tr id=\"c" << long(i) << "\"";
