@@ -241,6 +241,9 @@ TEST(TurnReportCommand, SectionsChosenAreTheOnlyOnesWritten) {
     EXPECT_NE(r.out.find("<h2 id=\"fleets-h\">Fleets"), std::string::npos);
     EXPECT_NE(r.out.find("<h2 id=\"planets-h\">Your planets"), std::string::npos);
     EXPECT_NE(r.out.find("<td>Harth Anvil<"), std::string::npos);
+    // A sector leads to its first row the page holds: Harth Anvil's sector to its fleet.
+    EXPECT_NE(run_binary("report " + demo + " --sections map,fleets -o -").out.find("id=\"m18_12\" href=\"#f6\""),
+              std::string::npos);
     const binary_run bad = run_binary("report " + demo + " --sections map,fleet -o -");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find("names no part; the parts are map, changes, fleets, own-planets"), std::string::npos);

@@ -68,7 +68,7 @@ cell_box box_of(const map_geometry& g, short x, short y) {
 // What one sector holds: indices into the model's tables.
 struct sector_contents {
     std::vector<int> planets, fleets, starbases, reports, changes;
-    std::string first_row;  // the id of its first row in the page
+    std::string first_row;  // the id of its first row in the page; empty when none is written
 };
 using sector_key = std::pair<short, short>;
 using sector_index = std::map<sector_key, sector_contents>;
@@ -83,13 +83,6 @@ sector_index index_sectors(const turn_model& t, const turn_diff* d) {
     for (int i = 0; i < int(t.starbases.size()); ++i) s[{t.starbases[i].x, t.starbases[i].y}].starbases.push_back(i);
     for (int i = 0; i < int(t.reports.size()); ++i)
         if (t.reports[i].ref.has_numbers) s[{t.reports[i].ref.x, t.reports[i].ref.y}].reports.push_back(i);
-    for (auto& [key, c] : s) {
-        c.first_row = !c.planets.empty()   ? "p" + std::to_string(c.planets[0])
-                      : !c.fleets.empty()  ? "f" + std::to_string(c.fleets[0])
-                      : !c.starbases.empty() ? "b" + std::to_string(c.starbases[0])
-                      : !c.reports.empty()   ? "r" + std::to_string(c.reports[0])
-                                             : "c" + std::to_string(c.changes[0]);
-    }
     return s;
 }
 
@@ -182,6 +175,7 @@ public:
     page(const report_source& src, const std::function<bool(std::string_view)>& write)
         : write_(write), src_(src), t_(src.turn), g_(geometry(t_.colors)), sectors_(index_sectors(t_, src.changes)),
           names_(names_of(t_.empires)) {
+        for (auto& [key, c] : sectors_) c.first_row = first_row_written(c);
         out_.reserve(piece_size * 2);
     }
     bool write();
@@ -207,6 +201,7 @@ private:
         if (row >= rows_shown) *this << " hidden";
     }
     void spill();
+    std::string first_row_written(const sector_contents& c) const;
 
     bool has_target(short x, short y) const {
         return sectors_.count({x, y}) && g_.cw > 0 && box_of(g_, x, y).on_frame() && !src_.map_png.empty();
@@ -327,6 +322,18 @@ void page::print_choice() {
     *this << "</fieldset></details>\n";
 }
 
+// The first of the sector's rows that the page holds, in the order of the tables.
+std::string page::first_row_written(const sector_contents& c) const {
+    if (has_planets())
+        for (int i : c.planets)
+            if (!own_planets_only() || is_own(t_.planets[i])) return "p" + std::to_string(i);
+    if (has(report_part::fleets) && !c.fleets.empty()) return "f" + std::to_string(c.fleets[0]);
+    if (has(report_part::starbases) && !c.starbases.empty()) return "b" + std::to_string(c.starbases[0]);
+    if (has(report_part::reports) && !c.reports.empty()) return "r" + std::to_string(c.reports[0]);
+    if (has(report_part::changes) && !c.changes.empty()) return "c" + std::to_string(c.changes[0]);
+    return "";
+}
+
 void page::spill() {
     if (out_.size() < piece_size) return;
     if (written_) written_ = write_(out_);
@@ -388,7 +395,8 @@ void page::map_section() {
         if (!has_target(key.first, key.second)) continue;
         const cell_box b = box_of(g_, key.first, key.second);
         *this << "<a class=\"sector" << (c.changes.empty() ? "" : " changed") << "\" id=\""
-              << target_id(key.first, key.second) << "\" href=\"#" << c.first_row
+              << target_id(key.first, key.second) << "\" href=\"#"
+              << (c.first_row.empty() ? target_id(key.first, key.second) : c.first_row)
               << "\" data-s=\"" << sector_text(key.first, key.second) << "\" style=\"left:"
               << percent(b.left, screen_width) << ";top:" << percent(b.top, screen_height);
         if (b.right - b.left + 1 < g_.cw) *this << ";width:" << percent(b.right - b.left + 1, screen_width);
