@@ -177,11 +177,14 @@ int run_report(int argc, char** argv, std::ostream& err) {
     const std::string title = folder_title(o.dir);
     const report_source source{turn, png, title, changes ? &*changes : nullptr, previous_title, parts, colors_note};
     if (o.output == "-") {
-        write_turn_report(source, [](std::string_view piece) { return bool(std::cout.write(piece.data(), std::streamsize(piece.size()))); });
+        write_turn_report(source, [](std::string_view piece) {
+            return bool(std::cout.write(piece.data(), std::streamsize(piece.size())));
+        });
         std::cout.flush();
         return std::cout ? 0 : 1;
     }
-    if (!replace_file_with(o.output, [&source](const piece_writer& write) { return write_turn_report(source, write); })) {
+    const auto write_page = [&source](const piece_writer& write) { return write_turn_report(source, write); };
+    if (!replace_file_with(o.output, write_page)) {
         err << "vantor report: cannot write '" << o.output << "'\n";
         return 1;
     }

@@ -90,7 +90,9 @@ file_ptr create_temporary(const fs::path& target, std::string& temp) {
 
 bool write_and_sync(file_ptr f, const std::function<bool(const piece_writer&)>& fill) {
     std::FILE* out = f.get();
-    bool ok = fill([out](std::string_view piece) { return std::fwrite(piece.data(), 1, piece.size(), out) == piece.size(); });
+    bool ok = fill([out](std::string_view piece) {
+        return std::fwrite(piece.data(), 1, piece.size(), out) == piece.size();
+    });
     ok = std::fflush(f.get()) == 0 && ok;
     ok = ok && ::fsync(::fileno(f.get())) == 0;
     return std::fclose(f.release()) == 0 && ok;

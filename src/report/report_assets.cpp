@@ -187,7 +187,8 @@ function tableRows(table) {
   return order.get(table);
 }
 function readTexts() {
-  for (const table of tables) for (const [r, f] of tableRows(table)) if (f.text === null) f.text = r.textContent.toLowerCase();
+  for (const table of tables)
+    for (const [r, f] of tableRows(table)) if (f.text === null) f.text = r.textContent.toLowerCase();
 }
 const showAll = new Set();
 const sectorQuery = /^\s*\(?\s*(-?\d+)\s*,\s*(-?\d+)\s*\)?\s*$/;

@@ -99,7 +99,8 @@ empire_names names_of(const other_empires_table& table) {
         if (i == std::string_view::npos) continue;
         int number = 0;
         const std::size_t digits = i;
-        while (i < line.size() && line[i] >= '0' && line[i] <= '9' && number < 10000) number = number * 10 + (line[i++] - '0');
+        while (i < line.size() && line[i] >= '0' && line[i] <= '9' && number < 10000)
+            number = number * 10 + (line[i++] - '0');
         if (i == digits || number == 0) continue;
         i = line.find_first_not_of(' ', i);
         if (i == std::string_view::npos) continue;
@@ -273,7 +274,8 @@ void page::head() {
              "style-src 'unsafe-inline'; script-src 'unsafe-inline'; form-action 'none'\">\n"
              "<meta name=\"generator\" content=\"VANTOR\">\n<title>";
     ours(identity_title(t_.identity, names_, src_.title));
-    *this << " \xE2\x80\x94 turn report</title>\n<style>" << report_style << folded_cell_names() << "</style>\n</head>\n";
+    *this << " \xE2\x80\x94 turn report</title>\n<style>" << report_style << folded_cell_names()
+          << "</style>\n</head>\n";
 }
 
 void page::masthead() {
