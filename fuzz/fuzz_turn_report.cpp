@@ -43,7 +43,8 @@ bool own_element(std::string_view rest) {
     static const std::string_view names[] = {
         "!DOCTYPE", "html", "head", "meta", "title", "style", "body", "a", "header", "h1", "h2", "h3",
         "p", "nav", "ul", "li", "div", "label", "input", "output", "main", "section", "img", "table",
-        "caption", "thead", "tbody", "tr", "th", "td", "strong", "span", "pre", "script",
+        "caption", "thead", "tbody", "tr", "th", "td", "strong", "span", "pre", "script", "details", "summary",
+        "fieldset", "legend",
     };
     if (!rest.empty() && rest[0] == '/') rest.remove_prefix(1);
     std::size_t n = 0;

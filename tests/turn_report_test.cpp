@@ -88,14 +88,22 @@ TEST(TurnReportMap, SectorsAreNamedByWhatTheyHold) {
     EXPECT_NE(html.find("<td>Combat at (7,9)<td class=\"line\">A report\nof two lines wrapped\n"), std::string::npos);
 }
 
-TEST(TurnReportMap, ThePlayersOwnPlanetsAreMarked) {
+// Empires are named as the other-empires table names them: the player in the title and
+// the first heading, every owner in the rows and the targets.
+TEST(TurnReportMap, ThePlayersOwnPlanetsAreMarkedAndEmpiresNamed) {
     const std::string html = report_of(source_path("examples/demo"));
     // Harth Anvil belongs to empire 4, the player's; Ysolde to empire 8.
-    EXPECT_NE(html.find("class=\"own\"><td><a href=\"#m18_12\">18,12</a><td>Harth Anvil<td data-v=\"4\">empire 4 "
-                        "<strong>(yours)</strong>"),
+    EXPECT_NE(html.find("class=\"own\"><td><a href=\"#m18_12\">18,12</a><td>Harth Anvil<td data-v=\"4\">empire 4, "
+                        "Vexari Concord <strong>(yours)</strong>"),
               std::string::npos);
-    EXPECT_NE(html.find("<td>Ysolde<td data-v=\"8\">empire 8<td>112"), std::string::npos);
-    EXPECT_NE(html.find("<title>Empire 4, turn 31, year 3127 \xE2\x80\x94 turn report</title>"), std::string::npos);
+    EXPECT_NE(html.find("<td>Ysolde<td data-v=\"8\">empire 8, Ysolde Marches<td>112"), std::string::npos);
+    EXPECT_NE(html.find("<title>Vexari Concord (empire 4), Turn 31, Year 3127 \xE2\x80\x94 turn report</title>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<h1>Vexari Concord (empire 4), Turn 31, Year 3127</h1>"), std::string::npos);
+    EXPECT_NE(html.find("aria-label=\"Sector 18,12: Harth Anvil, empire 4, Vexari Concord (yours)"), std::string::npos);
+    // An empire the table does not name keeps its number alone.
+    const std::string unnamed = report_of_minimal({});
+    EXPECT_NE(unnamed.find("aria-label=\"Sector 3,4: Alpha, empire 1, production 40"), std::string::npos);
 }
 
 // A name is text wherever it lands: in a cell and in a target's name.
@@ -166,7 +174,7 @@ TEST(TurnReportCommand, ChangesSinceAnOlderTurnOrAlongAHistory) {
     EXPECT_NE(r.out.find("<h2 id=\"changes-h\">Changes <span class=\"count\">(27)</span></h2>\n<p>Since year 2688 (large)."),
               std::string::npos);
     EXPECT_NE(r.out.find("<tr id=\"c0\" data-s=\"17,10\"><td>1<td><a href=\"#m17_10\">17,10</a><td data-v=\"0\">Planets won"
-                         "<td class=\"line\">Kalastead: won from #1"),
+                         "<td class=\"line\">Kalastead: won from empire 1, Aurel Dominion"),
               std::string::npos);
     EXPECT_NE(r.out.find("class=\"sector changed\" id=\"m17_10\""), std::string::npos);
     EXPECT_NE(r.out.find("production 56; 4 reports; 1 change since the last turn\""), std::string::npos);
@@ -203,6 +211,57 @@ TEST(TurnReportCommand, AFolderWithoutPlanetsGivesTablesAndSaysWhy) {
     EXPECT_NE(r.err.find("the map cannot be drawn"), std::string::npos);
     EXPECT_NE(r.out.find("<p>The map could not be drawn"), std::string::npos);
     EXPECT_EQ(r.out.find("Planet.txt not found"), std::string::npos);  // the console text is not in the page
+}
+
+// A folder without colors.cfg is drawn with the default table, as the window starts it;
+// the page and standard error say so, and the folder gets no file.
+TEST(TurnReportCommand, AFolderWithoutColoursGetsTheDefaultTable) {
+    temp_dir dir;
+    for (const char* f : {"empire.txt", "planet.txt", "report.txt"})
+        dir.write(f, read_file(source_path(std::string("examples/large/") + f)));
+    const binary_run r = run_binary("report " + dir.path() + " -o -");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("has no colors.cfg; the map uses the default colours of "), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("<p class=\"note\" id=\"colors-note\">This turn folder has no colors.cfg: the map is drawn "
+                         "with VANTOR\xE2\x80\x99s default colours.</p>"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("data:image/png;base64,"), std::string::npos);
+    EXPECT_NE(r.out.find("class=\"sector\" id=\"m"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("colors.cfg")));
+    const std::string with = run_binary("report " + source_path("examples/large") + " -o -").out;
+    EXPECT_EQ(with.find("colors-note"), std::string::npos);
+}
+
+// --sections writes those parts alone; own-planets without planets keeps the player's rows.
+TEST(TurnReportCommand, SectionsChosenAreTheOnlyOnesWritten) {
+    const std::string demo = source_path("examples/demo");
+    const binary_run r = run_binary("report " + demo + " --sections fleets,own-planets -o -");
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* absent : {"id=\"map\"", "id=\"starbases\"", "id=\"empires\"", "id=\"reports\"", "id=\"profile\"",
+                               "<td>Ysolde<"})
+        EXPECT_EQ(r.out.find(absent), std::string::npos) << absent;
+    EXPECT_NE(r.out.find("<h2 id=\"fleets-h\">Fleets"), std::string::npos);
+    EXPECT_NE(r.out.find("<h2 id=\"planets-h\">Your planets"), std::string::npos);
+    EXPECT_NE(r.out.find("<td>Harth Anvil<"), std::string::npos);
+    // A sector leads to its first row the page holds: Harth Anvil's sector to its fleet.
+    EXPECT_NE(run_binary("report " + demo + " --sections map,fleets -o -").out.find("id=\"m18_12\" href=\"#f6\""),
+              std::string::npos);
+    const binary_run bad = run_binary("report " + demo + " --sections map,fleet -o -");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("names no part; the parts are map, changes, fleets, own-planets"), std::string::npos);
+}
+
+// Rows past the first 50 of a table are written hidden, so a big turn opens at once.
+TEST(TurnReportMap, RowsPastTheFiftiethAreWrittenHidden) {
+    const std::string html = report_of(source_path("examples/large"));
+    const auto row_tag = [&html](const std::string& id) {
+        const std::size_t at = html.find("<tr id=\"" + id + "\"");
+        return at == std::string::npos ? std::string() : html.substr(at, html.find('>', at) - at);
+    };
+    for (const char* table : {"f", "p", "r"}) {
+        EXPECT_EQ(row_tag(table + std::string("49")).find(" hidden"), std::string::npos) << table;
+        EXPECT_NE(row_tag(table + std::string("50")).find(" hidden"), std::string::npos) << table;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include "app/render.h"
 #include "app/subcommand.h"
+#include "app/turn_folder.h"
+#include "data/colors.h"
+#include "data/turn_file.h"
 #include "platform/atomic_file.h"
 #include "report/turn_report.h"
 #include "turn/diff.h"
@@ -26,7 +29,47 @@ struct report_options {
     std::string output;
     std::string previous;
     bool any = false;
+    std::string sections;
 };
+
+// The parts named in a comma-separated list; 0 for a name that is none.
+unsigned parts_named(const std::string& list) {
+    unsigned parts = 0;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string name = list.substr(start, comma - start);
+        unsigned bit = 0;
+        for (const report_part_name& p : report_part_names)
+            if (name == p.name) bit = part_bit(p.part);
+        if (bit == 0) return 0;
+        parts |= bit;
+        start = comma + 1;
+    }
+    return parts;
+}
+
+std::string part_list() {
+    std::string names;
+    for (const report_part_name& p : report_part_names) names += std::string(names.empty() ? "" : ", ") + p.name;
+    return names;
+}
+
+// A folder without colors.cfg is drawn with the default table, as the window starts
+// such a folder; the folder itself is left as it is. The note says so, empty when the
+// folder has its own table or there is no default either.
+std::string use_default_colors(turn_model& turn, std::ostream& err) {
+    if (turn.readable(colors_file)) return "";
+    const std::optional<colors_source> table = default_colors();
+    if (!table) return "";
+    turn_file file;
+    file.open_bytes(table->bytes);
+    read_colors(file, turn.colors, 0, stored_pair_count - 1);
+    use_colors_in_memory(table->bytes);
+    err << "vantor report: this turn folder has no colors.cfg; the map uses the default colours of " << table->path
+        << "\n";
+    return "This turn folder has no colors.cfg: the map is drawn with VANTOR\u2019s default colours.";
+}
 
 // The folder's name as the report calls the turn when the files state no identity.
 std::string folder_title(const std::string& dir) {
@@ -96,14 +139,20 @@ int run_report(int argc, char** argv, std::ostream& err) {
     app.add_option("--previous", o.previous,
                    "An older turn folder, or a history folder: the changes since that turn are added");
     app.add_flag("--any", o.any, "With --previous: compare a turn of another game or empire too");
+    app.add_option("--sections", o.sections, "The parts to write, a comma-separated list of: " + part_list());
     if (const std::optional<int> status = parse_subcommand(app, argc, argv, err)) return *status;
+    const unsigned parts = o.sections.empty() ? all_report_parts : parts_named(o.sections);
+    if (parts == 0) {
+        err << "vantor report: --sections '" << o.sections << "' names no part; the parts are " << part_list() << "\n";
+        return usage_status;
+    }
     std::error_code ec;
     if (!fs::is_directory(o.dir, ec)) {
         err << "vantor report: turn directory '" << o.dir << "' does not exist or is not a directory\n";
         return usage_status;
     }
     o.dir = turn_to_open(o.dir);  // a history folder: its newest turn
-    const turn_model turn = load_turn(o.dir);
+    turn_model turn = load_turn(o.dir);
     if (!turn.readable(empire_file) && !turn.readable(planet_file) && !turn.readable(report_file)) {
         err << "vantor report: '" << o.dir << "' holds no turn files (empire.txt, planet.txt, report.txt)\n";
         return usage_status;
@@ -125,16 +174,20 @@ int run_report(int argc, char** argv, std::ostream& err) {
                 << "it is not compared\n";
         previous_title = turn_title(old_turn, old_dir);
     }
+    const std::string colors_note = use_default_colors(turn, err);
     const std::string png = render_in(o.dir, err);
+    use_colors_in_memory("");
     const std::string title = folder_title(o.dir);
-    const std::string html =
-        turn_report_html({turn, png, title, changes ? &*changes : nullptr, previous_title});
+    const report_source source{turn, png, title, changes ? &*changes : nullptr, previous_title, parts, colors_note};
     if (o.output == "-") {
-        std::cout << html;
+        write_turn_report(source, [](std::string_view piece) {
+            return bool(std::cout.write(piece.data(), std::streamsize(piece.size())));
+        });
         std::cout.flush();
         return std::cout ? 0 : 1;
     }
-    if (!replace_file(o.output, html)) {
+    const auto write_page = [&source](const piece_writer& write) { return write_turn_report(source, write); };
+    if (!replace_file_with(o.output, write_page)) {
         err << "vantor report: cannot write '" << o.output << "'\n";
         return 1;
     }

@@ -73,12 +73,15 @@ window_turn ask_for_turn(std::ostream& err) {
     return without_a_chooser(err);
 }
 
-// The colours a new turn folder starts with, and where they come from.
-struct colors_source {
-    std::string path;
-    std::string bytes;
-};
+std::optional<colors_source> colors_from(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    if (auto bytes = read_small_file(path, longest_colors_file); bytes && !bytes->empty())
+        return colors_source{path, std::move(*bytes)};
+    return std::nullopt;
+}
 
+// The colours a new turn folder starts with, and where they come from.
 std::optional<colors_source> starting_colors(const std::string& last_folder) {
     std::vector<std::string> candidates;
     if (!last_folder.empty() && fs::path(last_folder) != fs::path(current_folder())) {
@@ -88,12 +91,8 @@ std::optional<colors_source> starting_colors(const std::string& last_folder) {
     }
     if (const std::string data = data_folder(); !data.empty())
         candidates.push_back((fs::path(data) / "colors.cfg").string());
-    for (const std::string& path : candidates) {
-        std::error_code ec;
-        if (!fs::is_regular_file(path, ec)) continue;
-        if (auto bytes = read_small_file(path, longest_colors_file); bytes && !bytes->empty())
-            return colors_source{path, std::move(*bytes)};
-    }
+    for (const std::string& path : candidates)
+        if (std::optional<colors_source> c = colors_from(path)) return c;
     return std::nullopt;
 }
 
@@ -113,6 +112,12 @@ void give_colors(const std::string& last_folder, std::ostream& err) {
 }
 
 }  // namespace
+
+std::optional<colors_source> default_colors() {
+    const std::string data = data_folder();
+    if (data.empty()) return std::nullopt;
+    return colors_from((fs::path(data) / "colors.cfg").string());
+}
 
 std::string last_turn_file() {
     const std::string config = config_folder();

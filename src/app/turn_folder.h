@@ -1,6 +1,7 @@
 #pragma once
 // Which turn folder a window run opens, and what a new turn folder is given to
 // start with. Headless runs, --render and --export use none of this.
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -24,6 +25,15 @@ struct window_turn {
 // the desktop's folder chooser; with no chooser, the last turn folder opened,
 // else the demo turn (one line on err says how to open one's own).
 window_turn pick_window_turn(const std::string& given, bool choose, std::ostream& err);
+
+// A colour table and where it comes from.
+struct colors_source {
+    std::string path;
+    std::string bytes;
+};
+
+// The default colour table as installed (data/colors.cfg); nothing when it is not there.
+std::optional<colors_source> default_colors();
 
 // The window run has entered its turn folder: one without colors.cfg gets the
 // colours of last_folder, else the default table, written into it (one line on

@@ -88,8 +88,11 @@ file_ptr create_temporary(const fs::path& target, std::string& temp) {
     return nullptr;
 }
 
-bool write_and_sync(file_ptr f, const std::string& bytes) {
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size();
+bool write_and_sync(file_ptr f, const std::function<bool(const piece_writer&)>& fill) {
+    std::FILE* out = f.get();
+    bool ok = fill([out](std::string_view piece) {
+        return std::fwrite(piece.data(), 1, piece.size(), out) == piece.size();
+    });
     ok = std::fflush(f.get()) == 0 && ok;
     ok = ok && ::fsync(::fileno(f.get())) == 0;
     return std::fclose(f.release()) == 0 && ok;
@@ -105,6 +108,11 @@ void sync_directory(const fs::path& dir) {
 }  // namespace
 
 bool replace_file(const std::string& path, const std::string& bytes, std::string* problem) {
+    return replace_file_with(path, [&bytes](const piece_writer& write) { return write(bytes); }, problem);
+}
+
+bool replace_file_with(const std::string& path, const std::function<bool(const piece_writer&)>& fill,
+                       std::string* problem) {
     const auto failed = [problem] {
         if (problem) *problem = errno ? std::strerror(errno) : "the write did not complete";
         return false;
@@ -119,7 +127,7 @@ bool replace_file(const std::string& path, const std::string& bytes, std::string
     const fs::file_status old = fs::status(target, ec);
     if (!ec && fs::exists(old))  // keep the old file's permissions (best effort)
         fs::permissions(temp, old.permissions(), ec);
-    if (!write_and_sync(std::move(f), bytes) || std::rename(temp.c_str(), target.c_str()) != 0) {
+    if (!write_and_sync(std::move(f), fill) || std::rename(temp.c_str(), target.c_str()) != 0) {
         const int reason = errno;
         std::remove(temp.c_str());
         errno = reason;

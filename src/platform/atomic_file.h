@@ -1,7 +1,9 @@
 #pragma once
 // Replacing a file so that a reader sees either the old bytes or the new ones, never
 // a half-written file, and a failure leaves the old file as it was.
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace vantor {
 
@@ -12,5 +14,11 @@ namespace vantor {
 // Temporary files of earlier saves that were killed half-way (their process gone)
 // are removed from beside `path` first.
 bool replace_file(const std::string& path, const std::string& bytes, std::string* problem = nullptr);
+
+// The same for bytes made a piece at a time: fill hands each piece to the writer it
+// is given (which says false once a write failed) and says false itself to give up.
+using piece_writer = std::function<bool(std::string_view)>;
+bool replace_file_with(const std::string& path, const std::function<bool(const piece_writer&)>& fill,
+                       std::string* problem = nullptr);
 
 }  // namespace vantor

@@ -18,26 +18,38 @@ const char* reference(char c) {
     }
 }
 
+// The byte's character as UTF-8: a line end is shown as a blank, as the program's views
+// show it.
+void append_character(std::string& out, char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    if (byte == '\n')
+        out += ' ';
+    else if (b >= 0x20 && b < 0x7F)
+        out += byte;
+    else
+        append_utf8(out, cp437_unicode[b]);
+}
+
 }  // namespace
 
 void append_text(std::string& out, std::string_view cp437) {
     for (const char byte : cp437) {
-        const auto b = static_cast<unsigned char>(byte);
-        if (const char* r = reference(byte)) {
+        if (const char* r = reference(byte))
             out += r;
-        } else if (byte == '\n') {
-            out += ' ';  // a line end is shown as a blank, as the program's views show it
-        } else if (b >= 0x20 && b < 0x7F) {
-            out += byte;
-        } else {
-            append_utf8(out, cp437_unicode[b]);
-        }
+        else
+            append_character(out, byte);
     }
 }
 
 std::string html_text(std::string_view cp437) {
     std::string out;
     append_text(out, cp437);
+    return out;
+}
+
+std::string utf8_text(std::string_view cp437) {
+    std::string out;
+    for (const char byte : cp437) append_character(out, byte);
     return out;
 }
 

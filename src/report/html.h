@@ -12,6 +12,8 @@ namespace vantor {
 // character the program's font draws for it, but a line end, which is a blank.
 void append_text(std::string& out, std::string_view cp437);
 std::string html_text(std::string_view cp437);
+// The bytes as UTF-8 text alone, not escaped (for text that is escaped later).
+std::string utf8_text(std::string_view cp437);
 
 // Appends UTF-8 text of our own (already valid), escaped the same way.
 void append_escaped(std::string& out, std::string_view utf8);

@@ -18,16 +18,32 @@ nav ul{display:flex;flex-wrap:wrap;gap:.2rem 1rem;list-style:none;padding:0;marg
 .find{position:sticky;top:0;z-index:5;background:var(--paper);padding:.4rem 0;border-bottom:1px solid var(--rule)}
 .find input{font:inherit;width:min(28rem,100%);padding:.2rem .4rem}
 .hint{margin:.2rem 0 .5rem}
+/* A section off screen is not laid out until it scrolls near: a big turn filters at once. */
+#tables>section{content-visibility:auto;contain-intrinsic-size:auto 40rem}
+.frame{overflow:auto;max-height:calc(100vh - 4rem);max-width:100%}
 .map{position:relative;width:100%;max-width:min(1280px,calc((100vh - 3rem) * 4 / 3));line-height:0;background:#000}
+.map.zoomed{max-width:none}
+.zoom{display:flex;flex-wrap:wrap;align-items:center;gap:.4rem;margin:.3rem 0}
+.zoom button{font:inherit;min-width:2.75rem;min-height:2.75rem}
+.note{border-left:4px solid #c60;padding:.2rem .5rem;background:#fff6e8}
+.print-choice{margin:.3rem 0}
+.print-choice fieldset{border:1px solid var(--rule);margin:.3rem 0;display:flex;flex-wrap:wrap;gap:.2rem 1rem}
+.print-choice label{white-space:nowrap}
+.print-only{display:none}
 .map img{width:100%;height:auto;image-rendering:pixelated;image-rendering:crisp-edges;display:block}
 .sector{position:absolute;width:var(--cw);height:var(--ch);outline-offset:-1px}
 .sector.changed{outline:2px dashed #fff;box-shadow:0 0 0 1px #000,inset 0 0 0 1px #000;print-color-adjust:exact;-webkit-print-color-adjust:exact}
 .sector:hover,.sector:focus{outline:2px solid #ff0;box-shadow:0 0 0 2px #000,inset 0 0 0 2px #000;z-index:2}
 .sector:target,.outline{outline:3px solid #f0f;box-shadow:0 0 0 3px #000,inset 0 0 0 2px #000;z-index:3}
 .outline{position:absolute;pointer-events:none}
-.tip{position:absolute;z-index:4;pointer-events:none;max-width:min(36rem,90vw);line-height:1.3;
+.tip{position:fixed;z-index:6;pointer-events:none;max-width:min(36rem,calc(100vw - 16px));
+ max-height:calc(100vh - 16px);overflow:auto;line-height:1.3;
  background:#fffff4;color:#111;border:1px solid #333;box-shadow:0 2px 8px #0006;padding:.4rem;font-size:13px}
-.tip table{font-size:12px}
+.tip table{font-size:12px;margin:0}
+/* A tip's table folds its cells to fit; one still too wide scrolls inside the tip. */
+.tip .wide{overflow-x:auto;max-width:100%}
+.tip .wide td,.tip .wide th{white-space:normal;overflow-wrap:anywhere}
+.tip .wide td.cols,.tip .wide .line{white-space:pre-wrap}
 .tip h3{font-size:13px;margin:.2rem 0}
 .scroll{overflow-x:auto}
 table{border-collapse:collapse;margin:.3rem 0 1rem}
@@ -49,8 +65,31 @@ tr.last-year td{color:#444}
 .marker{display:inline-block;width:14px;height:14px;border:5px solid;background:#000;color:#000;
  font-size:4px;line-height:4px;overflow:hidden;vertical-align:-2px}
 @media (max-width:600px){body{font-size:14px}header,main{padding:0 .4rem}}
+/* A narrow screen: each row of a table folds into lines, the text of a change or a
+   report on a line of its own, so nothing runs off the screen. */
+@media screen and (max-width:600px){
+ main .scroll table,main .scroll thead,main .scroll tbody,main .scroll caption{display:block}
+ main .scroll tr{display:flex;flex-wrap:wrap;gap:0 .1rem;border-bottom:1px solid var(--rule);padding:.15rem 0}
+ main .scroll tr[hidden]{display:none}
+ main .scroll th,main .scroll td{display:block;border:0;padding:0 .3rem}
+ main .scroll td.line{flex-basis:100%;white-space:pre-wrap;overflow-wrap:anywhere}
+ main .scroll td.cols{flex-basis:100%;overflow-x:auto;max-width:100%}
+ main .scroll thead tr{background:#eee}
+ main .scroll td:empty{display:none}
+ main .scroll td::before{color:#555;font-size:.85em}
+}
 @media print{
- .skip,.find,.hint,.tip,.outline,nav,.more,.range,th button::after{display:none}
+ #tables>section{content-visibility:visible}
+ .skip,.find,.hint,.tip,.outline,nav,.more,.range,.zoom,.print-choice,th button{display:none}
+ th .print-only{display:inline}
+ .frame{overflow:visible;max-height:none}
+ .map.zoomed{width:100%!important}
+ body:has(#print-map:not(:checked)) #map,body:has(#print-changes:not(:checked)) #changes,
+ body:has(#print-fleets:not(:checked)) #fleets,body:has(#print-starbases:not(:checked)) #starbases,
+ body:has(#print-empires:not(:checked)) #empires,body:has(#print-reports:not(:checked)) #reports,
+ body:has(#print-profile:not(:checked)) #profile,
+ body:has(#print-planets:not(:checked)):not(:has(#print-own-planets:checked)) #planets{display:none}
+ body:has(#print-planets:not(:checked)) #planets-t tbody tr:not(.own){display:none}
  body{font-size:10pt}
  header,main{max-width:none;padding:0}
  #map{break-after:page}
@@ -61,7 +100,7 @@ tr.last-year td{color:#444}
  tr{break-inside:avoid}
  tr[hidden]{display:table-row}
  .scroll{overflow:visible}
- .line,.listing{white-space:pre-wrap;font-size:7pt}
+ .line,.listing{white-space:pre-wrap;font-size:9pt}
  a{color:inherit;text-decoration:none}
 }
 )css";
@@ -104,8 +143,13 @@ for (const table of tables) {
     const b = document.createElement("button");
     b.type = "button";
     b.textContent = th.textContent;
+    // The print repeats the heading row on each page, without its buttons: the text prints.
+    const label = document.createElement("span");
+    label.className = "print-only";
+    label.setAttribute("aria-hidden", "true");
+    label.textContent = th.textContent;
     th.textContent = "";
-    th.append(b);
+    th.append(b, label);
     b.addEventListener("click", () => {
       const up = th.getAttribute("aria-sort") !== "ascending";
       heads.forEach((h) => h.removeAttribute("aria-sort"));
@@ -115,6 +159,7 @@ for (const table of tables) {
       rows.sort((x, y) => compare(x[0], y[0]));  // stable: equal keys keep their order
       if (!up) rows.reverse();
       body.append(...rows.map((x) => x[1]));
+      order.delete(table);
       applyFilter();
     });
   });
@@ -125,31 +170,48 @@ for (const table of tables) {
 // rows shown at once take the browser most of a second to lay out.
 const pageRows = 50;
 const filter = $("#filter"), shown = $("#shown");
-const allRows = $$("main tbody tr");
-let texts = null;
-function rowTexts() {
-  if (!texts) texts = new Map(allRows.map((r) => [r, r.textContent.toLowerCase()]));
-  return texts;
+// What the filter reads of each row, read once: its text, sectors and whether it is
+// hidden (the page writes the rows past the first 50 hidden). Each table's rows in
+// their order, read again after a sort.
+const facts = new Map(), order = new Map();
+function factsOf(r) {
+  let f = facts.get(r);
+  if (!f) {
+    f = { text: null, s: r.dataset.s, d: r.dataset.d, hidden: r.hidden };
+    facts.set(r, f);
+  }
+  return f;
+}
+function tableRows(table) {
+  if (!order.has(table)) order.set(table, Array.from(table.tBodies[0].rows, (r) => [r, factsOf(r)]));
+  return order.get(table);
+}
+function readTexts() {
+  for (const table of tables)
+    for (const [r, f] of tableRows(table)) if (f.text === null) f.text = r.textContent.toLowerCase();
 }
 const showAll = new Set();
 const sectorQuery = /^\s*\(?\s*(-?\d+)\s*,\s*(-?\d+)\s*\)?\s*$/;
 function applyFilter() {
   const q = filter.value.trim().toLowerCase(), m = q.match(sectorQuery);
   const sector = m ? Number(m[1]) + "," + Number(m[2]) : null;
-  const matches = (r) => !q || (sector ? r.dataset.s === sector || r.dataset.d === sector : rowTexts().get(r).includes(q));
-  let count = 0;
+  if (q && !sector) readTexts();
+  const matches = (f) => !q || (sector ? f.s === sector || f.d === sector : f.text.includes(q));
+  let count = 0, all = 0;
   for (const table of tables) {
     let hits = 0;
-    for (const r of table.tBodies[0].rows) {
-      const hit = matches(r);
+    const every = showAll.has(table), rows = tableRows(table);
+    for (const [r, f] of rows) {
+      const hit = matches(f);
       if (hit) hits++;
-      const show = hit && (hits <= pageRows || showAll.has(table));
-      if (r.hidden === show) r.hidden = !show;
+      const show = hit && (hits <= pageRows || every);
+      if (f.hidden === show) r.hidden = f.hidden = !show;
     }
     count += hits;
+    all += rows.length;
     more(table, hits);
   }
-  shown.textContent = q ? count + " of " + allRows.length + " rows match" : "";
+  shown.textContent = q ? count + " of " + all + " rows match" : "";
 }
 function more(table, hits) {
   let p = table.parentElement.nextElementSibling;
@@ -167,8 +229,9 @@ function more(table, hits) {
   p.firstChild.textContent = "Show all " + hits + " rows (" + rest + " more)";
 }
 filter.addEventListener("input", () => { showAll.clear(); applyFilter(); });
-applyFilter();
-if (window.requestIdleCallback) requestIdleCallback(rowTexts);
+// The page comes with the rows past the first 50 hidden: only the buttons are wanted now.
+for (const table of tables) more(table, table.tBodies[0].rows.length);
+if (window.requestIdleCallback) requestIdleCallback(readTexts);
 
 // ---- the map: a tip for the sector under the pointer or the focus ----
 let bySector = null;
@@ -192,11 +255,13 @@ function tipFor(target) {
       const t = document.createElement("table");
       t.append($("thead", table).cloneNode(true));
       t.append(document.createElement("tbody"));
-      const h = document.createElement("h3");
+      const h = document.createElement("h3"), wide = document.createElement("div");
       h.textContent = table.closest("section").querySelector("h2").firstChild.textContent.trim();
-      parts.set(table, [h, t]);
+      wide.className = "wide";  // a wide table scrolls inside the tip
+      wide.append(t);
+      parts.set(table, [h, wide]);
     }
-    const body = parts.get(table)[1].tBodies[0];
+    const body = $("tbody", parts.get(table)[1]);
     if (body.rows.length === tipRows) {
       const rest = document.createElement("p");
       rest.textContent = "\u2026 and more in the table";
@@ -226,14 +291,26 @@ function showTip(target) {
   tipFor(target);
   tip.hidden = false;
   target.setAttribute("aria-describedby", "tip");
-  const box = chart.getBoundingClientRect(), t = target.getBoundingClientRect();
-  const w = tip.offsetWidth, h = tip.offsetHeight;
-  let left = t.right - box.left + 6, top = t.top - box.top;
-  if (left + w > box.width && t.left - box.left - w - 6 >= 0) left = t.left - box.left - w - 6;
-  if (top + h > box.height) top = Math.max(0, box.height - h);
-  tip.style.left = Math.max(0, left) + "px";
-  tip.style.top = top + "px";
+  placeTip();
 }
+// The tip lies inside the window: beside the sector where it fits, else below or above
+// it, kept off the window's edges; what is still too big scrolls inside the tip.
+const edge = 8;
+function placeTip() {
+  if (!tipTarget) return;
+  const vw = document.documentElement.clientWidth, vh = document.documentElement.clientHeight;
+  const t = tipTarget.getBoundingClientRect(), w = tip.offsetWidth, h = tip.offsetHeight;
+  let left = t.right + 6, top = t.top;
+  if (left + w > vw - edge) left = t.left - w - 6;
+  if (left < edge) {
+    left = vw - edge - w;
+    top = t.bottom + 6 + h <= vh - edge ? t.bottom + 6 : t.top - h - 6;
+  }
+  tip.style.left = Math.max(edge, Math.min(left, vw - edge - w)) + "px";
+  tip.style.top = Math.max(edge, Math.min(top, vh - edge - h)) + "px";
+}
+window.addEventListener("scroll", placeTip, { passive: true });
+window.addEventListener("resize", placeTip);
 function hideTip() {
   if (tipTarget) tipTarget.removeAttribute("aria-describedby");
   tipTarget = null;
@@ -280,6 +357,66 @@ if (chart) {
 }
 document.addEventListener("keydown", (e) => { if (e.key === "Escape") hideTip(); });
 
+// ---- zoom: the map grows inside its frame until a sector is big enough to tap
+// (24 CSS px a side at the last level), scrolled to keep its middle in view ----
+const frame = $("#frame");
+if (chart && frame) {
+  const p = document.createElement("p"), said = document.createElement("output");
+  const make = (text, name) => {
+    const b = document.createElement("button");
+    b.type = "button";
+    b.textContent = text;
+    b.setAttribute("aria-label", name);
+    return b;
+  };
+  const out = make("\u2212", "Zoom out"), into = make("+", "Zoom in");
+  p.className = "zoom";
+  said.setAttribute("aria-live", "polite");
+  p.append("Map zoom ", out, into, " ", said);
+  frame.before(p);
+  const share = (name) => parseFloat(getComputedStyle(chart).getPropertyValue(name)) / 100;
+  let levels = [1], level = 0, base = 0;
+  function measure() {
+    chart.classList.remove("zoomed");
+    chart.style.width = "";
+    base = chart.getBoundingClientRect().width;
+    const smallest = Math.min(share("--cw") * base, share("--ch") * base * 3 / 4);
+    const needed = smallest > 0 ? 24 / smallest : 1;
+    levels = [1];
+    for (let l = 2; l < needed; l *= 2) levels.push(l);
+    if (needed > levels[levels.length - 1]) levels.push(Math.ceil(needed * 4) / 4);
+    level = Math.min(level, levels.length - 1);
+  }
+  function apply() {
+    const z = levels[level];
+    const cx = (frame.scrollLeft + frame.clientWidth / 2) / frame.scrollWidth;
+    const cy = (frame.scrollTop + frame.clientHeight / 2) / frame.scrollHeight;
+    chart.classList.toggle("zoomed", z > 1);
+    chart.style.width = z > 1 ? base * z + "px" : "";
+    frame.scrollLeft = cx * frame.scrollWidth - frame.clientWidth / 2;
+    frame.scrollTop = cy * frame.scrollHeight - frame.clientHeight / 2;
+    out.disabled = level === 0;
+    into.disabled = level === levels.length - 1;
+    said.textContent = z + "\u00D7";
+    placeTip();
+  }
+  out.addEventListener("click", () => { level = Math.max(0, level - 1); apply(); });
+  into.addEventListener("click", () => { level = Math.min(levels.length - 1, level + 1); apply(); });
+  window.addEventListener("resize", () => { measure(); apply(); });
+  frame.addEventListener("scroll", placeTip, { passive: true });
+  requestAnimationFrame(() => { measure(); apply(); });  // after the first frame: a big page opens first
+}
+
+// ---- printing: the print box's button ----
+const printBox = $(".print-choice fieldset");
+if (printBox) {
+  const b = document.createElement("button");
+  b.type = "button";
+  b.textContent = "Print these";
+  b.addEventListener("click", () => window.print());
+  printBox.after(b);
+}
+
 // ---- the fleet list's "Range": the fleets by their distance from a sector, nearest
 // first (whole cells along a row or column, else the straight line cut to a whole) ----
 const fleetTable = $("#fleets-t");
@@ -310,6 +447,7 @@ if (fleetTable) {
     rows.sort((a, b) => a[0] - b[0]);
     for (const th of $$("thead th", fleetTable)) th.removeAttribute("aria-sort");
     body.append(...rows.map((x) => x[1]));
+    order.delete(fleetTable);
     applyFilter();
     said.textContent = "Sorted by range from " + ox + "," + oy + ".";
   });

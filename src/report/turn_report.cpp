@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
+#include <span>
 #include <utility>
 
 #include "data/missions.h"
@@ -67,7 +69,7 @@ cell_box box_of(const map_geometry& g, short x, short y) {
 // What one sector holds: indices into the model's tables.
 struct sector_contents {
     std::vector<int> planets, fleets, starbases, reports, changes;
-    std::string first_row;  // the id of its first row in the page
+    std::string first_row;  // the id of its first row in the page; empty when none is written
 };
 using sector_key = std::pair<short, short>;
 using sector_index = std::map<sector_key, sector_contents>;
@@ -82,23 +84,100 @@ sector_index index_sectors(const turn_model& t, const turn_diff* d) {
     for (int i = 0; i < int(t.starbases.size()); ++i) s[{t.starbases[i].x, t.starbases[i].y}].starbases.push_back(i);
     for (int i = 0; i < int(t.reports.size()); ++i)
         if (t.reports[i].ref.has_numbers) s[{t.reports[i].ref.x, t.reports[i].ref.y}].reports.push_back(i);
-    for (auto& [key, c] : s) {
-        c.first_row = !c.planets.empty()   ? "p" + std::to_string(c.planets[0])
-                      : !c.fleets.empty()  ? "f" + std::to_string(c.fleets[0])
-                      : !c.starbases.empty() ? "b" + std::to_string(c.starbases[0])
-                      : !c.reports.empty()   ? "r" + std::to_string(c.reports[0])
-                                             : "c" + std::to_string(c.changes[0]);
-    }
     return s;
 }
 
+// The empires' names as the other-empires table gives them, by the number that opens
+// each line (bytes of the file); last year's lines name nobody.
+using empire_names = std::map<int, std::string>;
+
+empire_names names_of(const other_empires_table& table) {
+    empire_names names;
+    for (const empire_line& e : table.lines) {
+        if (e.parenthesized) continue;
+        const std::string_view line = without_line_end(e.text);
+        std::size_t i = line.find_first_not_of(' ');
+        if (i == std::string_view::npos) continue;
+        int number = 0;
+        const std::size_t digits = i;
+        while (i < line.size() && line[i] >= '0' && line[i] <= '9' && number < 10000)
+            number = number * 10 + (line[i++] - '0');
+        if (i == digits || number == 0) continue;
+        i = line.find_first_not_of(' ', i);
+        if (i == std::string_view::npos) continue;
+        // The name ends where the columns begin: at the first run of two blanks.
+        std::string_view name = line.substr(i, line.find("  ", i) - i);
+        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+        if (!name.empty()) names.emplace(number, std::string(name));
+    }
+    return names;
+}
+
+// "empire 5, Eskari Clans" where the table names it, else as owner_text says; bytes of the files.
+std::string named_owner(const empire_names& names, int owner, short empire) {
+    std::string s = owner_text(owner, empire);
+    if (owner == '#')
+        if (const auto n = names.find(empire); n != names.end()) s += ", " + n->second;
+    return s;
+}
+
+// A change whose owner values ("#5") are named from the table, for the page.
+change with_owner_names(change c, const empire_names& names) {
+    if (c.field != "owner") return c;
+    for (std::string* v : {&c.old_value, &c.new_value}) {
+        if (v->size() < 2 || (*v)[0] != '#' || v->find_first_not_of("0123456789", 1) != std::string::npos ||
+            v->size() > 6)
+            continue;
+        *v = named_owner(names, '#', short(std::stoi(v->substr(1))));
+    }
+    return c;
+}
+
+// The columns of the tables (a leading '~': a column of text, else of numbers).
+constexpr const char* fleet_columns[] = {"#",   "~Sector", "MPH", "Max", "ROE", "~Orders", "~Dest", "ETA",
+                                         "BB",  "CA",      "DD",  "TT",  "AR",  "SC",      "ET"};
+constexpr const char* planet_columns[] = {"~Sector", "~Name", "Owner", "Max prod"};  // then planet_rest_columns
+constexpr const char* starbase_columns[] = {"#", "~Sector", "~Destination", "~Listing line"};
+constexpr const char* empire_columns[] = {"#", "~Status", "~Marker colours", "~Listing line"};
+constexpr const char* change_columns[] = {"#", "~Sector", "~Kind", "~Change", "~From"};
+const char* column_name(const char* column) { return column[0] == '~' ? column + 1 : column; }
+
+// On a narrow screen a row folds into lines and the heading row no longer stands over
+// its cells: each cell past the second is named by its column (a line of text needs none).
+void append_cell_names(std::string& css, const char* table, const char* const* columns, int first, int count) {
+    for (int c = 0; c < count; ++c) {
+        if (first + c < 2) continue;
+        css += "#" + std::string(table) + "-t td:nth-child(" + std::to_string(first + c + 1) +
+               "):not(.line)::before{content:\"" + column_name(columns[c]) + " \"}";
+    }
+}
+
+std::string folded_cell_names() {
+    std::string css = "@media screen and (max-width:600px){";
+    append_cell_names(css, "fleets", fleet_columns, 0, std::size(fleet_columns));
+    append_cell_names(css, "planets", planet_columns, 0, std::size(planet_columns));
+    append_cell_names(css, "planets", planet_rest_columns, std::size(planet_columns), planet_rest_column_count);
+    append_cell_names(css, "starbases", starbase_columns, 0, std::size(starbase_columns));
+    append_cell_names(css, "empires", empire_columns, 0, std::size(empire_columns));
+    append_cell_names(css, "changes", change_columns, 0, std::size(change_columns));
+    return css + "}\n";
+}
+
+// Rows past these in each table are written hidden: the browser lays out only what
+// shows, so a big turn opens at once. Print shows them all; "Show all" reveals them.
+constexpr int rows_shown = 50;
+// The page goes out in pieces of about this size.
+constexpr std::size_t piece_size = 1 << 16;
+
 class page {
 public:
-    explicit page(const report_source& src)
-        : src_(src), t_(src.turn), g_(geometry(t_.colors)), sectors_(index_sectors(t_, src.changes)) {
-        out_.reserve(1 << 20);
+    page(const report_source& src, const std::function<bool(std::string_view)>& write)
+        : write_(write), src_(src), t_(src.turn), g_(geometry(t_.colors)), sectors_(index_sectors(t_, src.changes)),
+          names_(names_of(t_.empires)) {
+        for (auto& [key, c] : sectors_) c.first_row = first_row_written(c);
+        out_.reserve(piece_size * 2);
     }
-    std::string write();
+    bool write();
 
 private:
     void head();
@@ -111,17 +190,42 @@ private:
     void report_table();
     void change_table();
     void profile_section();
+    void print_choice();
+
+    bool has(report_part p) const { return (src_.parts & part_bit(p)) != 0; }
+    bool has_planets() const { return has(report_part::planets) || has(report_part::own_planets); }
+    // A row's end: past the rows shown it goes out hidden; the page is handed on in pieces.
+    void row_end();
+    void row_attributes(int row) {
+        if (row >= rows_shown) *this << " hidden";
+    }
+    void spill();
+    std::string first_row_written(const sector_contents& c) const;
 
     bool has_target(short x, short y) const {
         return sectors_.count({x, y}) && g_.cw > 0 && box_of(g_, x, y).on_frame() && !src_.map_png.empty();
     }
     // The sector as a cell's text: a link to its map target when it has one.
     void sector_cell(short x, short y, const std::string& sort_key = "");
-    void table_start(const char* id, const char* caption, std::initializer_list<const char*> columns);
+    void table_start(const char* id, const char* caption, const char* const* columns, std::size_t count);
+    template <std::size_t n>
+    void table_start(const char* id, const char* caption, const char* const (&columns)[n]) {
+        table_start(id, caption, columns, n);
+    }
+    void table_start(const char* id, const char* caption, std::initializer_list<const char*> columns) {
+        table_start(id, caption, columns.begin(), columns.size());
+    }
     void section_start(const char* id, const char* heading, std::size_t count);
     // A table without rows says so in one, as a table body may not be empty.
     void table_end(std::size_t rows, int columns);
     std::string sector_label(const sector_key& key, const sector_contents& c) const;
+    bool own_planets_only() const { return !has(report_part::planets); }
+    std::size_t planet_rows() const {
+        if (!own_planets_only()) return t_.planets.size();
+        std::size_t n = 0;
+        for (const planet_row& p : t_.planets) n += is_own(p);
+        return n;
+    }
     bool is_own(const planet_row& p) const {
         return p.owner == '#' && t_.identity.empire != 0 && p.empire == t_.identity.empire;
     }
@@ -137,18 +241,26 @@ private:
         return *this;
     }
 
+    const std::function<bool(std::string_view)>& write_;
+    bool written_ = true;
     const report_source& src_;
     const turn_model& t_;
     map_geometry g_;
     sector_index sectors_;
+    empire_names names_;
     std::string out_;
 };
 
-std::string identity_title(const turn_identity& id, std::string_view fallback) {
+// "Kestrel Throne (empire 7), Turn 57, Year 2688", as far as the files state it; UTF-8.
+std::string identity_title(const turn_identity& id, const empire_names& names, std::string_view fallback) {
     std::string s;
-    if (id.empire) s += "Empire " + std::to_string(id.empire);
-    if (id.turn) s += (s.empty() ? "Turn " : ", turn ") + std::to_string(id.turn);
-    if (id.year) s += (s.empty() ? "Year " : ", year ") + std::to_string(id.year);
+    if (id.empire) {
+        const auto n = names.find(id.empire);
+        s += n != names.end() ? utf8_text(n->second) + " (empire " + std::to_string(id.empire) + ")"
+                              : "Empire " + std::to_string(id.empire);
+    }
+    if (id.turn) s += (s.empty() ? "" : ", ") + std::string("Turn ") + std::to_string(id.turn);
+    if (id.year) s += (s.empty() ? "" : ", ") + std::string("Year ") + std::to_string(id.year);
     if (s.empty()) s = std::string(fallback);
     return s;
 }
@@ -159,29 +271,78 @@ void page::head() {
              "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src data:; "
              "style-src 'unsafe-inline'; script-src 'unsafe-inline'; form-action 'none'\">\n"
              "<meta name=\"generator\" content=\"VANTOR\">\n<title>";
-    ours(identity_title(t_.identity, src_.title));
-    *this << " \xE2\x80\x94 turn report</title>\n<style>" << report_style << "</style>\n</head>\n";
+    ours(identity_title(t_.identity, names_, src_.title));
+    *this << " \xE2\x80\x94 turn report</title>\n<style>" << report_style << folded_cell_names()
+          << "</style>\n</head>\n";
 }
 
 void page::masthead() {
     *this << "<body>\n<a class=\"skip\" href=\"#tables\">Skip the map, to the tables</a>\n<header>\n<h1>";
-    ours(identity_title(t_.identity, src_.title));
+    ours(identity_title(t_.identity, names_, src_.title));
     *this << "</h1>\n<p class=\"sub\">The turn report of ";
     ours(src_.title);
-    *this << ", written by VANTOR.</p>\n<nav aria-label=\"Sections\"><ul>"
-             "<li><a href=\"#map\">Map</a>";
-    if (src_.changes) *this << "<li><a href=\"#changes\">Changes</a> (" << long(src_.changes->changes.size()) << ")";
-    *this << 
-             "<li><a href=\"#fleets\">Fleets</a> (" << long(t_.fleets.size()) << ")"
-             "<li><a href=\"#planets\">Planets</a> (" << long(t_.planets.size()) << ")"
-             "<li><a href=\"#starbases\">Starbases</a> (" << long(t_.starbases.size()) << ")"
-             "<li><a href=\"#empires\">Other empires</a> (" << long(t_.empires.lines.size()) << ")"
-             "<li><a href=\"#reports\">Reports</a> (" << long(t_.reports.size()) << ")"
-             "<li><a href=\"#profile\">Profile</a></ul></nav>\n"
-             "<div class=\"find\" role=\"search\"><label for=\"filter\">Filter the tables</label> "
+    *this << ", written by VANTOR.</p>\n<nav aria-label=\"Sections\"><ul>";
+    auto item = [this](const char* id, const char* name, long count) {
+        *this << "<li><a href=\"#" << id << "\">" << name << "</a>";
+        if (count >= 0) *this << " (" << count << ")";
+    };
+    if (has(report_part::map)) item("map", "Map", -1);
+    if (src_.changes && has(report_part::changes)) item("changes", "Changes", long(src_.changes->changes.size()));
+    if (has(report_part::fleets)) item("fleets", "Fleets", long(t_.fleets.size()));
+    if (has_planets()) item("planets", "Planets", long(planet_rows()));
+    if (has(report_part::starbases)) item("starbases", "Starbases", long(t_.starbases.size()));
+    if (has(report_part::empires)) item("empires", "Other empires", long(t_.empires.lines.size()));
+    if (has(report_part::reports)) item("reports", "Reports", long(t_.reports.size()));
+    if (has(report_part::profile)) item("profile", "Profile", -1);
+    *this << "</ul></nav>\n";
+    print_choice();
+    *this << "<div class=\"find\" role=\"search\"><label for=\"filter\">Filter the tables</label> "
              "<input id=\"filter\" type=\"search\" autocomplete=\"off\" "
              "placeholder=\"a name, a number or a sector such as 12,7\"> "
              "<output id=\"shown\" for=\"filter\" aria-live=\"polite\"></output></div>\n</header>\n<main>\n";
+}
+
+// What to print: a box for each part the page holds. The print style reads the boxes
+// (so it works without the script too); the script adds a button that prints.
+void page::print_choice() {
+    *this << "<details class=\"print-choice\"><summary>Print\xE2\x80\xA6</summary>\n<fieldset><legend>Sections to "
+             "print</legend>";
+    auto box = [this](const char* id, const char* name) {
+        *this << "<label><input type=\"checkbox\" id=\"print-" << id << "\" checked> " << name << "</label> ";
+    };
+    if (has(report_part::map)) box("map", "Map");
+    if (src_.changes && has(report_part::changes)) box("changes", "Changes");
+    if (has(report_part::fleets)) box("fleets", "Fleets");
+    if (has(report_part::own_planets) && t_.identity.empire) box("own-planets", "Your planets");
+    if (has(report_part::planets)) box("planets", "All planets");
+    if (has(report_part::starbases)) box("starbases", "Starbases");
+    if (has(report_part::empires)) box("empires", "Other empires");
+    if (has(report_part::reports)) box("reports", "Reports");
+    if (has(report_part::profile)) box("profile", "Profile");
+    *this << "</fieldset></details>\n";
+}
+
+// The first of the sector's rows that the page holds, in the order of the tables.
+std::string page::first_row_written(const sector_contents& c) const {
+    if (has_planets())
+        for (int i : c.planets)
+            if (!own_planets_only() || is_own(t_.planets[i])) return "p" + std::to_string(i);
+    if (has(report_part::fleets) && !c.fleets.empty()) return "f" + std::to_string(c.fleets[0]);
+    if (has(report_part::starbases) && !c.starbases.empty()) return "b" + std::to_string(c.starbases[0]);
+    if (has(report_part::reports) && !c.reports.empty()) return "r" + std::to_string(c.reports[0]);
+    if (has(report_part::changes) && !c.changes.empty()) return "c" + std::to_string(c.changes[0]);
+    return "";
+}
+
+void page::spill() {
+    if (out_.size() < piece_size) return;
+    if (written_) written_ = write_(out_);
+    out_.clear();
+}
+
+void page::row_end() {
+    *this << "</tr>\n";  // closed, so that an empty last cell is empty
+    spill();
 }
 
 std::string page::sector_label(const sector_key& key, const sector_contents& c) const {
@@ -191,7 +352,7 @@ std::string page::sector_label(const sector_key& key, const sector_contents& c) 
         const planet_row& p = t_.planets[i];
         s += sep;
         s += html_text(p.name);
-        s += ", " + owner_text(p.owner, p.empire);
+        s += ", " + html_text(named_owner(names_, p.owner, p.empire));
         if (is_own(p)) s += " (yours)";
         if (const std::string production = production_text(p.production); !production.empty())
             s += ", production " + production;
@@ -212,6 +373,11 @@ std::string page::sector_label(const sector_key& key, const sector_contents& c) 
 
 void page::map_section() {
     *this << "<section id=\"map\" aria-labelledby=\"map-h\">\n<h2 id=\"map-h\">Map</h2>\n";
+    if (!src_.colors_note.empty()) {
+        *this << "<p class=\"note\" id=\"colors-note\">";
+        ours(src_.colors_note);
+        *this << "</p>\n";
+    }
     if (src_.map_png.empty()) {
         *this << "<p>The map could not be drawn: VANTOR needs planet.txt, empire.txt and colors.cfg to start up "
                  "in this folder.</p>\n</section>\n";
@@ -220,7 +386,7 @@ void page::map_section() {
     *this << "<p class=\"hint\" id=\"map-hint\">Every sector that holds anything is a link: hover over it or "
              "focus it to see what is there, follow it to its rows. Tab and the arrow keys move between "
              "sectors; Escape closes the tip.</p>\n"
-             "<div class=\"map\" id=\"chart\" style=\"--cw:"
+             "<div class=\"frame\" id=\"frame\">\n<div class=\"map\" id=\"chart\" style=\"--cw:"
           << percent(g_.cw, screen_width) << ";--ch:" << percent(g_.ch, screen_height)
           << "\">\n<img src=\"data:image/png;base64," << base64(src_.map_png)
           << "\" width=\"640\" height=\"480\" alt=\"The galaxy map as VANTOR draws it, " << long(g_.n) << " by "
@@ -229,7 +395,8 @@ void page::map_section() {
         if (!has_target(key.first, key.second)) continue;
         const cell_box b = box_of(g_, key.first, key.second);
         *this << "<a class=\"sector" << (c.changes.empty() ? "" : " changed") << "\" id=\""
-              << target_id(key.first, key.second) << "\" href=\"#" << c.first_row
+              << target_id(key.first, key.second) << "\" href=\"#"
+              << (c.first_row.empty() ? target_id(key.first, key.second) : c.first_row)
               << "\" data-s=\"" << sector_text(key.first, key.second) << "\" style=\"left:"
               << percent(b.left, screen_width) << ";top:" << percent(b.top, screen_height);
         if (b.right - b.left + 1 < g_.cw) *this << ";width:" << percent(b.right - b.left + 1, screen_width);
@@ -239,7 +406,7 @@ void page::map_section() {
         *this << "\"></a>\n";
     }
     *this << "<div id=\"outline\" class=\"outline\" hidden></div>\n"
-             "<div id=\"tip\" class=\"tip\" role=\"tooltip\" hidden></div>\n</div>\n</section>\n";
+             "<div id=\"tip\" class=\"tip\" role=\"tooltip\" hidden></div>\n</div>\n</div>\n</section>\n";
 }
 
 void page::section_start(const char* id, const char* heading, std::size_t count) {
@@ -249,10 +416,10 @@ void page::section_start(const char* id, const char* heading, std::size_t count)
 
 // A table's opening: caption and header row. Every column sorts; one named with a
 // leading '~' holds text, every other one numbers.
-void page::table_start(const char* id, const char* caption, std::initializer_list<const char*> columns) {
+void page::table_start(const char* id, const char* caption, const char* const* columns, std::size_t count) {
     *this << "<div class=\"scroll\" tabindex=\"0\"><table id=\"" << id << "-t\">\n<caption>" << caption
           << "</caption>\n<thead><tr>";
-    for (const char* col : columns) {
+    for (const char* col : std::span(columns, count)) {
         if (col[0] == '~')
             *this << "<th scope=\"col\">" << (col + 1) << "</th>";
         else
@@ -291,12 +458,12 @@ void page::fleet_table() {
         *this << "<p>The fleet table holds 500 fleets; " << long(t_.fleets_dropped)
               << " more in the listing are not in it.</p>\n";
     table_start("fleets", "Your fleets, in the listing's order. Sort by a column's heading.",
-                {"#", "~Sector", "MPH", "Max", "ROE", "~Orders", "~Dest", "ETA", "BB", "CA", "DD", "TT", "AR", "SC",
-                 "ET"});
+                fleet_columns);
     for (int i = 0; i < int(t_.fleets.size()); ++i) {
         const node& f = t_.fleets[i];
         *this << "<tr id=\"f" << long(i) << "\" data-s=\"" << sector_text(f.xloc, f.yloc) << "\"";
         if (f.xend != f.xloc || f.yend != f.yloc) *this << " data-d=\"" << sector_text(f.xend, f.yend) << "\"";
+        row_attributes(i);
         *this << "><td>" << long(f.number);
         sector_cell(f.xloc, f.yloc);
         *this << "<td>" << long(f.speed) << "<td>" << long(f.max_speed) << "<td>" << long(f.ROE)
@@ -308,32 +475,37 @@ void page::fleet_table() {
             *this << "<td>";
             if (ships != 0) *this << long(ships);
         }
-        *this << "\n";
+        row_end();
     }
     table_end(t_.fleets.size(), 15);
 }
 
 void page::planet_table() {
-    section_start("planets", "Planets", t_.planets.size());
-    std::string caption = "Every planet of planet.txt that the map draws, in its order";
-    if (t_.identity.empire) caption += "; yours are marked \xE2\x80\x9Cyours\xE2\x80\x9D";
+    section_start("planets", own_planets_only() ? "Your planets" : "Planets", planet_rows());
+    std::string caption = own_planets_only() ? "Your planets of planet.txt that the map draws, in its order"
+                                             : "Every planet of planet.txt that the map draws, in its order";
+    if (t_.identity.empire && !own_planets_only()) caption += "; yours are marked \xE2\x80\x9Cyours\xE2\x80\x9D";
     caption += ".";
     *this << "<div class=\"scroll\" tabindex=\"0\"><table id=\"planets-t\">\n<caption>";
     ours(caption);
-    *this << "</caption>\n<thead><tr><th scope=\"col\">Sector</th><th scope=\"col\">Name</th>"
-             "<th scope=\"col\" data-num>Owner</th><th scope=\"col\" data-num>Max prod</th>";
+    *this << "</caption>\n<thead><tr>";
+    for (const char* c : planet_columns)
+        *this << (c[0] == '~' ? "<th scope=\"col\">" : "<th scope=\"col\" data-num>") << column_name(c) << "</th>";
     for (const char* c : planet_rest_columns) *this << "<th scope=\"col\">" << c << "</th>";
     *this << "</tr></thead>\n<tbody>\n";
+    int row = 0;
     for (int i = 0; i < int(t_.planets.size()); ++i) {
         const planet_row& p = t_.planets[i];
+        if (own_planets_only() && !is_own(p)) continue;
         *this << "<tr id=\"p" << long(i) << "\" data-s=\"" << sector_text(p.x, p.y) << "\"";
         if (is_own(p)) *this << " class=\"own\"";
+        row_attributes(row++);
         *this << ">";
         sector_cell(p.x, p.y);
         *this << "<td>";
         text(p.name);
         *this << "<td data-v=\"" << long(p.owner == '#' ? p.empire : p.owner == 'N' ? 0 : -1) << "\">";
-        ours(owner_text(p.owner, p.empire));
+        text(named_owner(names_, p.owner, p.empire));
         if (is_own(p)) *this << " <strong>(yours)</strong>";
         *this << (p.production.mark == 0 ? "<td>" : "<td data-v=\"-1\">") << production_text(p.production);
         const auto fields = planet_rest_fields(p.rest);
@@ -341,20 +513,21 @@ void page::planet_table() {
             *this << "<td>";
             if (c < int(fields.size())) text(fields[c]);
         }
-        *this << "\n";
+        row_end();
     }
-    table_end(t_.planets.size(), 4 + planet_rest_column_count);
+    table_end(std::size_t(row), 4 + planet_rest_column_count);
 }
 
 void page::starbase_table() {
     section_start("starbases", "Starbases", t_.starbases.size());
     if (!t_.starbases_found) *this << "<p>The listing has no STARBASES section.</p>\n";
     table_start("starbases", "Your starbases, each with its line of the listing.",
-                {"#", "~Sector", "~Destination", "~Listing line"});
+                starbase_columns);
     for (int i = 0; i < int(t_.starbases.size()); ++i) {
         const starbase& b = t_.starbases[i];
         *this << "<tr id=\"b" << long(i) << "\" data-s=\"" << sector_text(b.x, b.y) << "\"";
         if (b.has_destination) *this << " data-d=\"" << sector_text(b.xend, b.yend) << "\"";
+        row_attributes(i);
         *this << "><td>" << long(i + 1);
         sector_cell(b.x, b.y);
         if (b.has_destination)
@@ -363,7 +536,7 @@ void page::starbase_table() {
             *this << "<td data-v=\"-32768\">none";
         *this << "<td class=\"line cols\">";
         text(without_line_end(b.text));
-        *this << "\n";
+        row_end();
     }
     table_end(t_.starbases.size(), 4);
 }
@@ -409,17 +582,19 @@ void page::empire_table() {
     table_start("empires",
                 "The table of the empires, with each empire's status letter and the two colours of its marker. "
                 "Lines of last year's figures are marked \xE2\x80\x9Clast year\xE2\x80\x9D.",
-                {"#", "~Status", "~Marker colours", "~Listing line"});
+                empire_columns);
+    int row = 0;
     for (const empire_line& e : t_.empires.lines) {
         *this << "<tr";
         if (e.parenthesized) *this << " class=\"last-year\"";
+        row_attributes(row++);
         *this << "><td>" << long(e.number);
         status_cell(out_, e.status);
         marker_cell(out_, t_.colors, e.number);
         *this << "<td class=\"line cols\">";
         if (e.parenthesized) *this << "<span class=\"tag\">last year</span> ";
         text(without_line_end(e.text));
-        *this << "\n";
+        row_end();
     }
     table_end(t_.empires.lines.size(), 4);
 }
@@ -434,6 +609,7 @@ void page::report_table() {
         const report& r = t_.reports[i];
         *this << "<tr id=\"r" << long(i) << "\"";
         if (r.ref.has_numbers) *this << " data-s=\"" << sector_text(r.ref.x, r.ref.y) << "\"";
+        row_attributes(i);
         *this << "><td>" << long(i + 1);
         if (r.ref.has_numbers)
             sector_cell(r.ref.x, r.ref.y);
@@ -448,7 +624,7 @@ void page::report_table() {
             text(paragraph);
             sep = "\n";
         }
-        *this << "\n";
+        row_end();
     }
     table_end(t_.reports.size(), 4);
 }
@@ -465,24 +641,25 @@ void page::change_table() {
         *this << "<p>" << turn_file_names[k] << " is missing or unreadable in one of the two turns: what it holds "
               << "is not compared.</p>\n";
     table_start("changes", "The changes since the older turn, grouped by kind.",
-                {"#", "~Sector", "~Kind", "~Change", "~From"});
+                change_columns);
     for (int i = 0; i < int(d.changes.size()); ++i) {
         const change& c = d.changes[i];
         *this << "<tr id=\"c" << long(i) << "\"";
         if (c.has_cell) *this << " data-s=\"" << sector_text(c.x, c.y) << "\"";
         if (c.has_from) *this << " data-d=\"" << sector_text(c.from_x, c.from_y) << "\"";
+        row_attributes(i);
         *this << "><td>" << long(i + 1);
         if (c.has_cell)
             sector_cell(c.x, c.y);
         else
             *this << "<td data-v=\"-32768 -32768\">none";
         *this << "<td data-v=\"" << long(int(c.kind)) << "\">" << change_kind_heading(c.kind) << "<td class=\"line\">";
-        text(change_line(c));
+        text(change_line(with_owner_names(c, names_)));
         if (c.has_from)
             sector_cell(c.from_x, c.from_y);
         else
             *this << "<td>";
-        *this << "\n";
+        row_end();
     }
     table_end(d.changes.size(), 5);
 }
@@ -502,20 +679,21 @@ void page::profile_section() {
     *this << "</section>\n";
 }
 
-std::string page::write() {
+bool page::write() {
     head();
     masthead();
-    map_section();
+    if (has(report_part::map)) map_section();
     *this << "<div id=\"tables\" tabindex=\"-1\">\n";
-    change_table();
-    fleet_table();
-    planet_table();
-    starbase_table();
-    empire_table();
-    report_table();
-    profile_section();
+    if (has(report_part::changes)) change_table();
+    if (has(report_part::fleets)) fleet_table();
+    if (has_planets()) planet_table();
+    if (has(report_part::starbases)) starbase_table();
+    if (has(report_part::empires)) empire_table();
+    if (has(report_part::reports)) report_table();
+    if (has(report_part::profile)) profile_section();
     *this << "</div>\n</main>\n<script>" << report_script << "</script>\n</body>\n</html>\n";
-    return std::move(out_);
+    if (written_ && !out_.empty()) written_ = write_(out_);
+    return written_;
 }
 
 double luminance(int palette_index) {
@@ -544,6 +722,23 @@ int text_color_on(int palette_index) {
     return contrast_ratio(palette_index, BLACK) >= contrast_ratio(palette_index, WHITE) ? BLACK : WHITE;
 }
 
-std::string turn_report_html(const report_source& source) { return page(source).write(); }
+const report_part_name report_part_names[9] = {
+    {report_part::map, "map"},           {report_part::changes, "changes"},     {report_part::fleets, "fleets"},
+    {report_part::own_planets, "own-planets"}, {report_part::planets, "planets"}, {report_part::starbases, "starbases"},
+    {report_part::empires, "empires"},   {report_part::reports, "reports"},     {report_part::profile, "profile"},
+};
+
+bool write_turn_report(const report_source& source, const std::function<bool(std::string_view)>& write) {
+    return page(source, write).write();
+}
+
+std::string turn_report_html(const report_source& source) {
+    std::string html;
+    write_turn_report(source, [&html](std::string_view piece) {
+        html += piece;
+        return true;
+    });
+    return html;
+}
 
 }  // namespace vantor

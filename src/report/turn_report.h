@@ -3,6 +3,7 @@
 // `--render`, as a data URI), a focusable target over every sector that holds
 // anything, and every table of the turn. It asks for nothing over the network: its
 // style and script are inline, and its policy forbids every other source.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,17 @@
 
 namespace vantor {
 
+// The parts a report can hold, as --sections names them. Own planets alone gives the
+// planet table with the player's planets only.
+enum class report_part { map, changes, fleets, own_planets, planets, starbases, empires, reports, profile };
+struct report_part_name {
+    report_part part;
+    const char* name;
+};
+extern const report_part_name report_part_names[9];
+constexpr unsigned part_bit(report_part p) { return 1u << int(p); }
+constexpr unsigned all_report_parts = (1u << 9) - 1;
+
 struct report_source {
     const turn_model& turn;
     std::string_view map_png;  // the bytes `--render` writes for this turn
@@ -18,8 +30,14 @@ struct report_source {
     // The changes since an older turn, as `vantor diff` finds them; none without one.
     const turn_diff* changes = nullptr;
     std::string_view previous_title = {};  // what the older turn is called
+    unsigned parts = all_report_parts;     // part_bit of each part written
+    // Said above the map when the map's colours are not the folder's own.
+    std::string_view colors_note = {};
 };
 
+// The page a piece at a time, each piece handed to write as soon as it is made; false
+// once write says false.
+bool write_turn_report(const report_source& source, const std::function<bool(std::string_view)>& write);
 std::string turn_report_html(const report_source& source);
 
 // What the map's targets and tips say of one owner: "empire 4", "no owner", "owner unknown".

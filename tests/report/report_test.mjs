@@ -138,7 +138,9 @@ for (const sample of ["demo", "demo-box", "large"]) {
   const empire = readFileSync(join(dir, "empire.txt"), "latin1");
   const year = empire.match(/Year (\d+)/)[1], number = empire.match(/\(#(\d+)\)/)[1];
   const title = await page.title();
-  check(title.includes("Empire " + number) && title.includes("year " + year), `${sample}: the title names empire ${number} and year ${year} (${title})`);
+  const name = empire.match(new RegExp("^ *" + number + "  (\\S+(?: \\S+)*)", "m"))[1], turn = empire.match(/Turn (\d+)/)[1];
+  check(title.startsWith(`${name} (empire ${number}), Turn ${turn}, Year ${year}`) && await page.textContent("h1") === title.split(" \u2014 ")[0],
+        `${sample}: the title and the first heading name ${name} (empire ${number}), turn ${turn} and year ${year} (${title})`);
 
   // A planet's sector: its target's name and its tip say what the planet row says.
   const last = new Map();
@@ -214,8 +216,10 @@ for (const sample of ["demo", "demo-box", "large"]) {
   const visible = await page.$$eval("main tbody tr", (rs) => rs.filter((r) => !r.hidden).length);
   check(visible === expected, `${sample}: the filter "${s}" shows the ${expected} rows of that sector (${visible})`);
   await page.fill("#filter", owned.name.toLowerCase());
-  const names = await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => !r.hidden).map((r) => r.cells[1].textContent));
-  check(names.length >= 1 && names.every((t) => t.toLowerCase().includes(owned.name.toLowerCase())), `${sample}: the filter "${owned.name}" finds its planet`);
+  // Its planet, and any row that names it otherwise (an owner named after it).
+  const hits = await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => !r.hidden).map((r) => [r.cells[1].textContent, r.textContent]));
+  const q = owned.name.toLowerCase();
+  check(hits.some(([name]) => name === owned.name) && hits.every(([, row]) => row.toLowerCase().includes(q)), `${sample}: the filter "${owned.name}" finds its planet`);
   // A word found only in reports' headings, never in their text, finds those reports.
   const wordsOf = (r) => r.heading.split(" ").filter((w) => /^[a-z]{4,}$/i.test(w)).map((w) => w.toLowerCase());
   const inText = (w) => reports.some((r) => r.text.toLowerCase().includes(w));
@@ -258,6 +262,11 @@ for (const sample of ["demo", "demo-box", "large"]) {
   check(pages[0].includes("Map") && !pages[0].includes("Fleets (") && pages[1].includes("Fleets"),
         `${sample}: the print has the map on its own first page, the tables after it (${pages.length - 1} pages)`);
   check(pages.join("").includes(owned.name), `${sample}: the print holds the planet rows the tips show`);
+  // Each page a table runs onto starts with its heading row, as text (the sort buttons do not print).
+  const profileAt = pages.findIndex((t) => /^\s*Profile\s*$/m.test(t));
+  const bare = pages.slice(1, profileAt < 0 ? pages.length - 1 : profileAt).map((t, i) => [i + 2, t.trim().split("\n")[0].trim()])
+    .filter(([, first]) => !/^(#|Sector)\s+\S/.test(first) && !/^(Changes|Fleets|Planets|Starbases|Other empires|Reports) \(\d+\)/.test(first));
+  check(bare.length === 0, `${sample}: every printed page of a table starts with its heading row` + (bare.length ? " (not: " + JSON.stringify(bare.slice(0, 3)) + ")" : ""));
   spawnSync("pdftoppm", ["-r", "60", "-png", "-f", "1", "-l", "3", pdf, join(work, sample + "-print")]);
   await page.emulateMedia({ media: "screen" });
 
@@ -281,6 +290,67 @@ for (const sample of ["demo", "demo-box", "large"]) {
   check(errors.length === 0, `${sample}: no error on the page` + (errors.length ? ": " + errors.join("; ") : ""));
   check(requested.length === 0, `${sample}: no request leaves the file` + (requested.length ? ": " + requested.join(" ") : ""));
   await page.close();
+}
+
+// ---- the print box: the sections chosen, and they alone, are printed ----
+{
+  const { page } = await open(join(work, "large.html"));
+  await page.click(".print-choice summary");
+  for (const id of ["map", "planets", "reports", "profile"]) await page.uncheck("#print-" + id);
+  await page.emulateMedia({ media: "print" });
+  const pdf = join(work, "large-chosen.pdf");
+  await page.pdf({ path: pdf, format: "A4" });
+  const text = spawnSync("pdftotext", ["-layout", pdf, "-"], { encoding: "utf8" }).stdout;
+  const heading = (h) => new RegExp("^\\s*" + h + " \\(\\d+\\)", "m").test(text);
+  const printed = { map: /^\s*Map\s*$/m.test(text), fleets: heading("Fleets"), planets: heading("Planets"),
+                    starbases: heading("Starbases"), empires: heading("Other empires"), reports: heading("Reports"),
+                    profile: /^\s*Profile\s*$/m.test(text), own: text.includes("empire 7, Kestrel Throne (yours)"),
+                    others: text.includes("empire 5, Eskari Clans") };
+  check(JSON.stringify(printed) === JSON.stringify({ map: false, fleets: true, planets: true, starbases: true, empires: true,
+                                                     reports: false, profile: false, own: true, others: false }),
+        `print box: the map, all planets, reports and profile unchecked print fleets, the player's planets, starbases and empires (${JSON.stringify(printed)})`);
+  await page.close();
+}
+
+// ---- a phone and other widths: nothing runs sideways off the page, tips stay in the
+// window, the change text is on screen, the map zooms to targets a finger can hit ----
+{
+  const out = join(work, "changes-narrow.html");
+  run(["report", join(source, "examples", "large-next"), "--previous", join(source, "examples", "large"), "-o", out]);
+  for (const width of [320, 390, 768, 1366, 1920]) {
+    const { page } = await open(out, { width, height: width < 500 ? 844 : 768 });
+    const wide = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+    const change = await page.evaluate(() => {
+      const r = document.querySelector("#changes-t tbody td.line").getBoundingClientRect();
+      return { left: r.left, right: r.right };
+    });
+    check(wide <= 0 && change.left >= 0 && change.right <= width, `${width} px: no sideways scrolling, the change text on screen (${JSON.stringify(change)})`);
+    const outside = [];
+    for (const s of ["24,21", "1,1", "45,45", "45,1", "1,45", "22,22"]) {
+      const id = "#m" + s.replace(",", "_");
+      if (!(await page.$(id))) continue;
+      await page.hover(id);
+      const r = await page.evaluate(() => { const t = document.getElementById("tip").getBoundingClientRect(); return [t.left, t.top, t.right, t.bottom]; });
+      const vh = page.viewportSize().height;
+      if (r[0] < 0 || r[1] < 0 || r[2] > width || r[3] > vh) outside.push(s + " " + JSON.stringify(r));
+    }
+    check(outside.length === 0, `${width} px: every tip lies inside the window` + (outside.length ? " (" + outside.join("; ") + ")" : ""));
+    if (width === 390) {
+      while (await page.isEnabled(".zoom button:nth-of-type(2)")) await page.click(".zoom button:nth-of-type(2)");
+      // Targets cut at the frame's edge are smaller by the map's own geometry; every whole one counts.
+      const sizes = await page.$$eval(".sector", (ts) => ts.filter((t) => !t.style.width && !t.style.height).map((t) => {
+        const r = t.getBoundingClientRect();
+        return Math.min(r.width, r.height);
+      }));
+      check(Math.min(...sizes) >= 24, `390 px: at the last zoom (${await page.textContent(".zoom output")}) every sector target is at least 24 x 24 px (${Math.min(...sizes).toFixed(1)})`);
+      await page.mouse.move(0, 0);
+      await page.screenshot({ path: join(work, "changes-phone-zoomed.png") });
+    }
+    await page.emulateMedia({ media: "print" });
+    const points = await page.evaluate(() => parseFloat(getComputedStyle(document.querySelector("#changes-t td.line")).fontSize) * 0.75);
+    if (width === 1366) check(points >= 9, `the change text prints at ${points} pt`);
+    await page.close();
+  }
 }
 
 // ---- the changes since the turn before: a section, and outlines over the map ----
