@@ -4,7 +4,7 @@
 # As root it runs apt-get; otherwise it prints the line to run.
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev libcli11-dev libxxhash-dev
+packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev libgif-dev libcli11-dev libxxhash-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool
           libdbus-1-dev libglib2.0-dev dbus-daemon xdg-user-dirs
           desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file
