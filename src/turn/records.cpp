@@ -19,6 +19,9 @@ std::string csv_text(const std::string& text) {
 }  // namespace
 
 record_field text_field(const char* name, std::string value) { return {name, true, false, std::move(value)}; }
+record_field utf8_text_field(const char* name, std::string value) {
+    return {name, true, false, std::move(value), true};
+}
 record_field number_field(const char* name, long value) { return {name, false, false, std::to_string(value)}; }
 record_field absent_field(const char* name, bool text) { return {name, text, true, {}}; }
 
@@ -37,7 +40,9 @@ void record_writer::add(const record& r) {
     if (format_ == output_format::csv) {
         for (std::size_t i = 0; i < r.size(); ++i) {
             if (i) out_ << ',';
-            if (!r[i].absent) out_ << (r[i].text ? csv_text(encoded(r[i].value, encoding_)) : r[i].value);
+            if (r[i].absent) continue;
+            if (!r[i].text) out_ << r[i].value;
+            else out_ << csv_text(r[i].utf8 ? r[i].value : encoded(r[i].value, encoding_));
         }
         out_ << '\n';
     } else {
@@ -45,7 +50,7 @@ void record_writer::add(const record& r) {
         for (std::size_t i = 0; i < r.size(); ++i) {
             out_ << (i ? ", " : "") << '"' << r[i].name << "\": ";
             if (r[i].absent) out_ << "null";
-            else if (r[i].text) out_ << json_string(r[i].value);
+            else if (r[i].text) out_ << (r[i].utf8 ? json_utf8_string(r[i].value) : json_string(r[i].value));
             else out_ << r[i].value;
         }
         out_ << '}';
@@ -79,9 +84,11 @@ std::string encoded(std::string_view cp437, text_encoding encoding) {
     return encoding == text_encoding::utf8 ? cp437_to_utf8(cp437) : std::string(cp437);
 }
 
-std::string json_string(std::string_view cp437) {
+std::string json_string(std::string_view cp437) { return json_utf8_string(cp437_to_utf8(cp437)); }
+
+std::string json_utf8_string(std::string_view utf8) {
     std::string out = "\"";
-    for (const char c : cp437_to_utf8(cp437)) {
+    for (const char c : utf8) {
         const unsigned char b = static_cast<unsigned char>(c);
         switch (c) {
             case '"': out += "\\\""; break;

@@ -17,10 +17,12 @@ struct record_field {
     bool text;           // a string; otherwise a number
     bool absent = false;  // empty in CSV, null in JSON
     std::string value;   // the text, or the number's decimal digits
+    bool utf8 = false;   // text of our own (the notes), not code page 437
 };
 using record = std::vector<record_field>;
 
 record_field text_field(const char* name, std::string value);
+record_field utf8_text_field(const char* name, std::string value);
 record_field number_field(const char* name, long value);
 record_field absent_field(const char* name, bool text = false);
 
@@ -58,5 +60,7 @@ std::string encoded(std::string_view cp437, text_encoding encoding);
 
 // A JSON string literal of code page 437 text: quoted, escaped, UTF-8.
 std::string json_string(std::string_view cp437);
+// The same of text that is UTF-8 already.
+std::string json_utf8_string(std::string_view utf8);
 
 }  // namespace vantor

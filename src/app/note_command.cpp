@@ -1,0 +1,152 @@
+#include "app/note_command.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "app/subcommand.h"
+#include "platform/atomic_file.h"
+#include "turn/history.h"
+#include "turn/notes.h"
+#include "turn/records.h"
+#include "turn/turn.h"
+
+namespace vantor {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int usage_status = 2;
+
+const char* kind_word(note_kind k) {
+    switch (k) {
+        case note_kind::fleet: return "fleet";
+        case note_kind::planet: return "planet";
+        case note_kind::empire: return "empire";
+        default: return "sector";
+    }
+}
+
+std::string key_of(const note& n) {
+    switch (n.kind) {
+        case note_kind::sector: return std::to_string(n.x) + "," + std::to_string(n.y);
+        case note_kind::planet: return n.name;
+        default: return std::to_string(n.number);
+    }
+}
+
+// The notes file of DIR: a history folder's own, or the one for a turn folder.
+std::string notes_path(const std::string& dir, std::string& problem) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        problem = "'" + dir + "' is not a folder";
+        return "";
+    }
+    if (is_history_folder(dir)) return (fs::path(dir) / notes_file_name).string();
+    if (is_turn_folder(dir)) return notes_path_for(dir);
+    problem = "'" + dir + "' holds no turn files and no turn folders";
+    return "";
+}
+
+// The file's notes; a missing file has none. False, with the reason said, when it is
+// there but cannot be read.
+bool read_notes(const std::string& path, notes_file& f, std::ostream& err) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return true;
+    if (!fs::is_regular_file(path, ec)) {
+        err << "vantor: " << path << " is not a regular file\n";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (!in || !(bytes << in.rdbuf())) {
+        err << "vantor: cannot read " << path << ": " << std::strerror(errno ? errno : EIO) << "\n";
+        return false;
+    }
+    f = parse_notes(bytes.str());
+    for (const unread_line& u : f.unread)
+        err << "vantor: " << path << ":" << u.line << ": " << u.why << " (kept as it is)\n";
+    return true;
+}
+
+bool write_notes(const std::string& path, const notes_file& f, std::ostream& err) {
+    std::string problem;
+    if (replace_file(path, notes_bytes(f), &problem)) return true;
+    err << "vantor: cannot write " << path << ": " << problem << "\n";
+    return false;
+}
+
+void list_notes(const notes_file& f, const std::string& format) {
+    if (format == "text") {
+        for (std::size_t i = 0; i < f.notes.size(); ++i)
+            std::cout << i + 1 << "  " << note_line(f.notes[i]) << "\n";
+        return;
+    }
+    // The notes are UTF-8 already; the record writer takes text as the turn files' bytes.
+    record_writer out(std::cout, format == "json" ? output_format::json : output_format::csv,
+                      {"number", "kind", "key", "text", "line"});
+    for (std::size_t i = 0; i < f.notes.size(); ++i) {
+        const note& n = f.notes[i];
+        out.add({number_field("number", long(i) + 1), text_field("kind", kind_word(n.kind)),
+                 utf8_text_field("key", key_of(n)), utf8_text_field("text", n.text), number_field("line", n.line)});
+    }
+    out.finish();
+}
+
+int written(std::ostream& err) {
+    std::cout.flush();
+    if (std::cout) return 0;
+    err << "vantor: cannot write standard output: " << std::strerror(errno ? errno : EIO) << "\n";
+    return 1;
+}
+
+}  // namespace
+
+int run_note(int argc, char** argv, std::ostream& err) {
+    std::string dir, format = "text";
+    std::vector<std::string> words;
+    int number = 0;
+    CLI::App app{"The player's notes on sectors, fleets, planets and empires, beside the turns", "vantor note"};
+    app.add_option("DIR", dir, "A history folder, or a turn folder")->required();
+    app.require_subcommand(1);
+    CLI::App* add = app.add_subcommand("add", "Add a note: sector X,Y | fleet N | planet NAME | empire N, then TEXT");
+    add->add_option("NOTE", words, "KIND WHAT TEXT...")->required()->expected(3, -1);
+    CLI::App* list = app.add_subcommand("list", "List the notes, numbered");
+    list->add_option("--format", format, "'text' (the default), 'csv' or 'json'")
+        ->check(CLI::IsMember({"text", "csv", "json"}));
+    CLI::App* remove = app.add_subcommand("remove", "Remove note N (as list numbers them)");
+    remove->add_option("N", number, "The note's number")->required();
+    if (const std::optional<int> status = parse_subcommand(app, argc, argv, err)) return *status;
+
+    std::string problem;
+    const std::string path = notes_path(dir, problem);
+    if (path.empty()) {
+        err << "vantor note: " << problem << "\n";
+        return usage_status;
+    }
+    notes_file f;
+    if (!read_notes(path, f, err)) return 1;
+    if (*list) {
+        list_notes(f, format);
+        return written(err);
+    }
+    if (*add) {
+        const std::optional<note> n = note_from_words(words, problem);
+        if (!n) {
+            err << "vantor note: " << problem << "\n";
+            return usage_status;
+        }
+        add_note(f, *n);
+    } else if (!remove_note(f, number)) {
+        err << "vantor note: there is no note " << number << " (" << f.notes.size() << " in " << path << ")\n";
+        return usage_status;
+    }
+    return write_notes(path, f, err) ? 0 : 1;
+}
+
+}  // namespace vantor
