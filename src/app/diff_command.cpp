@@ -3,13 +3,11 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 #include "app/change_layer.h"
-#include "app/run.h"
+#include "app/in_turn_folder.h"
+#include "app/render.h"
 #include "app/subcommand.h"
-#include "platform/console.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/png_writer.h"
 #include "turn/diff.h"
 #include "turn/history.h"
@@ -19,8 +17,6 @@ namespace vantor {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int usage_status = 2;
 
 struct diff_options {
     std::vector<std::string> folders;
@@ -70,26 +66,23 @@ std::string name_of(const std::string& folder) { return fs::path(folder).lexical
 // The new turn's map as --render draws it, with the change layer over a copy of it.
 int render_changes(const std::string& out_png, const std::string& new_folder, const turn_model& new_turn,
                    const turn_diff& d, std::ostream& err) {
-    const fs::path back = fs::current_path();
-    std::error_code ec;
-    fs::current_path(new_folder, ec);
-    if (ec) {
-        err << "vantor: cannot enter turn directory '" << new_folder << "': " << ec.message() << "\n";
-        return usage_status;
-    }
     // The program's own console lines stay off standard output, which holds the changes;
     // a fatal stop's text goes to standard error.
-    std::ostringstream console;
-    set_console_stream(&console);
-    install_backend(std::make_unique<headless_backend>(render_script()));
-    const int status = run_program();
-    set_console_stream(&std::cout);
-    fs::current_path(back, ec);
+    frame copy;
+    std::string console;
+    int status = 0;
+    {
+        const in_turn_folder here(new_folder);
+        if (!here.entered()) {
+            err << "vantor: " << here.problem() << "\n";
+            return usage_status;
+        }
+        status = render_map(copy, console);
+    }
     if (status != 0) {
-        err << console.str() << "\n";
+        err << console << (console.empty() || console.back() != '\n' ? "\n" : "");
         return status;
     }
-    frame copy = screen();
     draw_change_layer(copy, geometry(new_turn.colors), d);
     std::string problem;
     if (write_png(out_png, copy, problem)) return 0;

@@ -1,6 +1,12 @@
 #include "app/export_command.h"
 
 #include <iostream>
+#include <optional>
+#include <vector>
+
+#include "app/in_turn_folder.h"
+#include "app/subcommand.h"
+#include "turn/history.h"
 
 #include "data/fleet.h"
 #include "fleet/starbases.h"
@@ -65,15 +71,7 @@ int missing_file_stop(export_table table, const turn_model& turn, std::ostream& 
     return 0;
 }
 
-}  // namespace
-
-bool is_export_table(const std::string& name) {
-    export_table table;
-    return table_named(name, table);
-}
-
-bool is_output_format(const std::string& name) { return name == "csv" || name == "json"; }
-
+// In the current directory.
 int run_export(const std::string& name, const std::string& format, std::ostream& err) {
     export_table table;
     if (!table_named(name, table)) return 2;
@@ -89,6 +87,38 @@ int run_export(const std::string& name, const std::string& format, std::ostream&
     if (const int status = missing_file_stop(table, turn, err); status != 0) return status;
     write_export(std::cout, turn, table, f);
     return 0;
+}
+
+}  // namespace
+
+std::vector<std::string> export_tables() { return {std::begin(export_table_names), std::end(export_table_names)}; }
+
+int export_table_of(const std::string& dir, const std::string& table, const std::string& format, std::ostream& err) {
+    const in_turn_folder here(dir);
+    if (!here.entered()) {
+        err << "vantor: " << here.problem() << "\n";
+        return usage_status;
+    }
+    return run_export(table, format, err);
+}
+
+int export_command(int argc, char** argv, std::ostream& err) {
+    std::string table, format, dir, positional_dir;
+    CLI::App app{"Prints a table of the turn as CSV or JSON on standard output", "vantor export"};
+    app.add_option("TABLE", table, "'fleets' (the fleet table), 'starbases', 'planets', 'empires' or 'reports'")
+        ->required()
+        ->check(CLI::IsMember(export_tables()));
+    app.add_option("DIR", positional_dir, "Directory holding the turn files, the same as --dir DIR");
+    app.add_option("--dir", dir, "Directory holding the turn files (default: the current directory)");
+    app.add_option("--format", format, "'csv' (the default) or 'json'")->check(CLI::IsMember({"csv", "json"}));
+    if (const std::optional<int> status = parse_subcommand(app, argc, argv, err)) return *status;
+    std::string problem;
+    dir = one_turn_directory(dir, positional_dir, problem);
+    if (!problem.empty()) {
+        err << "vantor export: " << problem << "\n" << app.help();
+        return usage_status;
+    }
+    return export_table_of(turn_to_open(dir), table, format, err);
 }
 
 }  // namespace vantor

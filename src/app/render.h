@@ -1,14 +1,35 @@
 #pragma once
-// The program run headless to its map, as `--render` draws it, for the turn report.
+// The program run headless: by a script, or to its map as `--render` draws it (for
+// `vantor render`, `diff --render` and the turn report).
+#include <ostream>
 #include <string>
 
-#include "app/run.h"
+#include "platform/surface.h"
 
 namespace vantor {
 
-// Start-up in the current directory with the render script; the map's PNG bytes in
-// png (empty when the program stopped first). What the program printed goes to
-// console instead of standard output. Returns the program's status.
+struct script;
+
+// The program's run in the installed backend; its exit status.
+int run_program();
+
+// --render's mouse: the welcome box closed, then the map left as it is.
+script render_script();
+
+// Start-up in the current directory with the render script, what the program prints
+// on the console; the screen is left holding the map. Returns the program's status.
+int run_to_map();
+
+// The screen as it is now written to path (nothing when path is empty): status, or
+// where the PNG cannot be written, the reason on err and status 2 (when it was 0).
+int write_screen_png(const std::string& path, int status, std::ostream& err);
+
+// The same with what the program printed kept in console (an unfinished last line
+// ended there) instead of standard output, and the map in map. Returns the status.
+int render_map(frame& map, std::string& console);
+
+// The map's PNG bytes in png (empty when the program stopped first, or the PNG could
+// not be made: console then says why). Returns the program's status.
 int render_map_png(std::string& png, std::string& console);
 
 }  // namespace vantor

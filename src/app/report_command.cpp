@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/in_turn_folder.h"
 #include "app/render.h"
 #include "app/subcommand.h"
 #include "platform/atomic_file.h"
@@ -18,8 +19,6 @@ namespace vantor {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int usage_status = 2;
 
 struct report_options {
     std::string dir;
@@ -38,13 +37,13 @@ std::string folder_title(const std::string& dir) {
 // The map as `--render` draws it, from inside the folder; the working directory is
 // put back after.
 std::string render_in(const std::string& dir, std::ostream& err) {
-    std::error_code ec;
-    const fs::path back = fs::current_path(ec);
-    fs::current_path(dir, ec);
-    if (ec) return "";
     std::string png, console;
-    const int status = render_map_png(png, console);
-    fs::current_path(back, ec);
+    int status = 0;
+    {
+        const in_turn_folder here(dir);
+        if (!here.entered()) return "";
+        status = render_map_png(png, console);
+    }
     if (status != 0) {
         err << "vantor: the map cannot be drawn (the program stopped with status " << status << "); "
             << "the report has no map\n";

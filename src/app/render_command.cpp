@@ -1,0 +1,38 @@
+#include "app/render_command.h"
+
+#include <optional>
+
+#include "app/in_turn_folder.h"
+#include "app/render.h"
+#include "app/subcommand.h"
+#include "turn/history.h"
+
+namespace vantor {
+
+int render_turn(const std::string& dir, const std::string& out, std::ostream& err) {
+    const std::string png = absolute_path(out);
+    const in_turn_folder here(dir);
+    if (!here.entered()) {
+        err << "vantor: " << here.problem() << "\n";
+        return usage_status;
+    }
+    return write_screen_png(png, run_to_map(), err);
+}
+
+int render_command(int argc, char** argv, std::ostream& err) {
+    std::string out, dir, positional_dir;
+    CLI::App app{"Starts up headless, closes the welcome box, writes the map to OUT.png and exits", "vantor render"};
+    app.add_option("OUT.png", out, "The PNG to write")->required();
+    app.add_option("DIR", positional_dir, "Directory holding the turn files, the same as --dir DIR");
+    app.add_option("--dir", dir, "Directory holding the turn files (default: the current directory)");
+    if (const std::optional<int> status = parse_subcommand(app, argc, argv, err)) return *status;
+    std::string problem;
+    dir = one_turn_directory(dir, positional_dir, problem);
+    if (!problem.empty()) {
+        err << "vantor render: " << problem << "\n" << app.help();
+        return usage_status;
+    }
+    return render_turn(turn_to_open(dir), out, err);
+}
+
+}  // namespace vantor
