@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/change_layer.h"
+#include "app/command_output.h"
 #include "app/in_turn_folder.h"
 #include "app/render.h"
 #include "app/subcommand.h"
@@ -64,8 +65,9 @@ std::string turn_pairs(const diff_options& o, std::vector<std::pair<std::string,
 std::string name_of(const std::string& folder) { return fs::path(folder).lexically_normal().string(); }
 
 // The new turn's map as --render draws it, with the change layer over a copy of it.
-int render_changes(const std::string& out_png, const std::string& new_folder, const turn_model& new_turn,
+int render_changes(const std::string& out, const std::string& new_folder, const turn_model& new_turn,
                    const turn_diff& d, std::ostream& err) {
+    const std::string path = fs::absolute(out).string();
     // The program's own console lines stay off standard output, which holds the changes;
     // a fatal stop's text goes to standard error.
     frame copy;
@@ -84,10 +86,19 @@ int render_changes(const std::string& out_png, const std::string& new_folder, co
         return status;
     }
     draw_change_layer(copy, geometry(new_turn.colors), d);
-    std::string problem;
-    if (write_png(out_png, copy, problem)) return 0;
-    err << "vantor: cannot write " << problem << "\n";
-    return usage_status;
+    std::string bytes, problem;
+    if (!encode_png(copy, bytes, problem)) {
+        err << "vantor: cannot write " << out << ": " << problem << "\n";
+        return 1;
+    }
+    return write_output(out, path, bytes, err) ? 0 : 1;
+}
+
+// Every turn folder the pairs read.
+std::vector<std::string> folders_of(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::vector<std::string> folders;
+    for (const auto& [a, b] : pairs) folders.insert(folders.end(), {a, b});
+    return folders;
 }
 
 // As text, or one record a change to the writer, which the CSV and JSON formats open.
@@ -131,6 +142,7 @@ int run_diff(int argc, char** argv, std::ostream& err) {
         err << "vantor diff: --render needs two turns: OLD NEW, or HISTORY --last\n";
         return usage_status;
     }
+    if (!o.render.empty() && !may_write(o.render, folders_of(pairs), err)) return 1;
     const bool history = o.folders.size() == 1;
     std::optional<record_writer> records;
     if (o.format != "text") {
@@ -149,7 +161,7 @@ int run_diff(int argc, char** argv, std::ostream& err) {
     }
     if (records) records->finish();
     std::cout.flush();
-    if (!o.render.empty()) return render_changes(fs::absolute(o.render).string(), pairs.back().second, older, last, err);
+    if (!o.render.empty()) return render_changes(o.render, pairs.back().second, older, last, err);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/run.h"
 #include "platform/console.h"
+#include "platform/standard_output.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ __attribute__((init_priority(101))) memory_watch watch;
 // gone while saying so) still ends with status 1.
 int main(int argc, char** argv) {
     try {
+        vantor::watch_standard_output();
         const int status = vantor::run_app(argc, argv, std::cerr);
         vantor::console_end_line();
         return status;

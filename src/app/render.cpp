@@ -31,14 +31,6 @@ int run_to_map() {
     return run_program();
 }
 
-int write_screen_png(const std::string& path, int status, std::ostream& err) {
-    if (path.empty()) return status;
-    std::string problem;
-    if (write_png(path, screen(), problem)) return status;
-    err << "vantor: cannot write " << problem << "\n";
-    return status == 0 ? 2 : status;
-}
-
 int render_map(frame& map, std::string& console) {
     std::ostringstream printed;
     set_console_stream(&printed);

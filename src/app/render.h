@@ -20,10 +20,6 @@ script render_script();
 // on the console; the screen is left holding the map. Returns the program's status.
 int run_to_map();
 
-// The screen as it is now written to path (nothing when path is empty): status, or
-// where the PNG cannot be written, the reason on err and status 2 (when it was 0).
-int write_screen_png(const std::string& path, int status, std::ostream& err);
-
 // The same with what the program printed kept in console (an unfinished last line
 // ended there) instead of standard output, and the map in map. Returns the status.
 int render_map(frame& map, std::string& console);

@@ -2,21 +2,31 @@
 
 #include <optional>
 
+#include "app/command_output.h"
 #include "app/in_turn_folder.h"
 #include "app/render.h"
 #include "app/subcommand.h"
+#include "platform/png_writer.h"
 #include "turn/history.h"
 
 namespace vantor {
 
 int render_turn(const std::string& dir, const std::string& out, std::ostream& err) {
     const std::string png = absolute_path(out);
+    if (!may_write(out, {dir.empty() ? "." : dir}, err)) return 1;
     const in_turn_folder here(dir);
     if (!here.entered()) {
         err << "vantor: " << here.problem() << "\n";
         return usage_status;
     }
-    return write_screen_png(png, run_to_map(), err);
+    // The screen is written whatever stopped the run, as the program left it.
+    const int status = run_to_map();
+    std::string bytes, problem;
+    if (!encode_png(screen(), bytes, problem)) {
+        err << "vantor: cannot write " << out << ": " << problem << "\n";
+        return 1;
+    }
+    return write_output(out, png, bytes, err) ? status : 1;
 }
 
 int render_command(int argc, char** argv, std::ostream& err) {

@@ -5,10 +5,10 @@
 #include <iostream>
 #include <optional>
 
+#include "app/command_output.h"
 #include "app/in_turn_folder.h"
 #include "app/render.h"
 #include "app/subcommand.h"
-#include "platform/atomic_file.h"
 #include "report/turn_report.h"
 #include "turn/diff.h"
 #include "turn/history.h"
@@ -107,6 +107,7 @@ int run_report(int argc, char** argv, std::ostream& err) {
     }
     std::optional<turn_diff> changes;
     std::string previous_title;
+    std::vector<std::string> folders_read = {o.dir};
     if (!o.previous.empty()) {
         const std::string old_dir = fs::is_directory(o.previous, ec) ? previous_turn(o.previous, o.dir, turn) : "";
         if (old_dir.empty() || !is_turn_folder(old_dir)) {
@@ -120,21 +121,18 @@ int run_report(int argc, char** argv, std::ostream& err) {
             err << "vantor report: " << turn_file_names[k] << " is missing or unreadable in one of the two turns: "
                 << "it is not compared\n";
         previous_title = turn_title(old_turn, old_dir);
+        folders_read.push_back(old_dir);
     }
+    if (o.output != "-" && !may_write(o.output, folders_read, err)) return 1;
     const std::string png = render_in(o.dir, err);
     const std::string title = folder_title(o.dir);
     const std::string html =
         turn_report_html({turn, png, title, changes ? &*changes : nullptr, previous_title});
     if (o.output == "-") {
         std::cout << html;
-        std::cout.flush();
-        return std::cout ? 0 : 1;
+        return 0;  // a failed write to standard output is said as the command ends
     }
-    if (!replace_file(o.output, html)) {
-        err << "vantor report: cannot write '" << o.output << "'\n";
-        return 1;
-    }
-    return 0;
+    return write_output(o.output, o.output, html, err) ? 0 : 1;
 }
 
 }  // namespace vantor

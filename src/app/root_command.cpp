@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/check_colors_command.h"
+#include "app/command_output.h"
 #include "app/commands.h"
 #include "app/describe_pointer.h"
 #include "app/export_command.h"
@@ -19,6 +20,7 @@
 #include "build_settings.h"
 #include "data/colors.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/png_writer.h"
 #include "platform/window.h"
 #include "turn/history.h"
 #include "ui/mouse.h"
@@ -109,6 +111,16 @@ int run_window(const options& o, std::ostream& err) {
     }
 }
 
+// The headless run's last screen written to path (nothing when path is empty): the
+// status, or where the PNG cannot be written, the reason on err and status 2.
+int write_screen_png(const std::string& path, int status, std::ostream& err) {
+    if (path.empty()) return status;
+    std::string problem;
+    if (write_png(path, screen(), problem)) return status;
+    err << "vantor: cannot write " << problem << "\n";
+    return status == 0 ? usage_status : status;
+}
+
 // Headless by a script: in the folder named, or the current one; never asking.
 int run_headless(const options& o, script s, std::ostream& err) {
     const in_turn_folder here(o.dir);
@@ -159,10 +171,12 @@ int root_command(int argc, char** argv, std::ostream& err) {
         err << "vantor: " << problem << "\n" << app.help();
         return usage_status;
     }
-    if (app.get_option("--check-colors")->count() > 0) return check_colors(o.check_colors_dir, std::cout, err);
+    // The old spellings of the commands, which end as the commands do.
+    if (app.get_option("--check-colors")->count() > 0)
+        return checked_stdout(check_colors(o.check_colors_dir, std::cout, err), err);
     o.dir = turn_to_open(o.dir.empty() ? o.positional_dir : o.dir);
-    if (!o.export_what.empty()) return export_table_of(o.dir, o.export_what, o.format, err);
-    if (!o.render.empty()) return render_turn(o.dir, o.render, err);
+    if (!o.export_what.empty()) return checked_stdout(export_table_of(o.dir, o.export_what, o.format, err), err);
+    if (!o.render.empty()) return checked_stdout(render_turn(o.dir, o.render, err), err);
     o.snapshot = absolute_path(o.snapshot);
     o.script_file = absolute_path(o.script_file);
     if (!o.headless) return run_window(o, err);
