@@ -48,27 +48,35 @@ int empire_listing_stop(export_table table) {
     return 1;
 }
 
-// What each table does without its file; 0 when the file is there.
-int missing_file_stop(export_table table, const turn_model& turn, std::ostream& err) {
+// The stop of a table without its file, said once on stderr, with the program's own
+// console text of the command that reads the file; status 1.
+int stop_without(export_table table) {
     switch (table) {
-        case export_table::fleets:
-        case export_table::starbases:
-            return turn.readable(empire_file) ? 0 : empire_listing_stop(table);
+        case export_table::fleets: say_turn_file_missing("empire.txt"); return empire_listing_stop(table);
+        case export_table::starbases: return empire_listing_stop(table);  // which says why
         case export_table::planets:
-            if (turn.readable(planet_file)) return 0;
+            say_turn_file_missing("planet.txt");
             console_print("Planet.txt not found\nyou need to create a total planet database list.");
-            err << "vantor: there is no planet.txt in the turn directory\n";
             return 1;
-        case export_table::empires:
-            if (turn.readable(empire_file)) return 0;
-            err << "vantor: there is no empire.txt in the turn directory\n";
-            return 1;
-        case export_table::reports:
-            if (turn.readable(report_file)) return 0;
-            err << "vantor: there is no report.txt in the turn directory\n";
-            return 1;
+        case export_table::empires: say_turn_file_missing("empire.txt"); return 1;
+        case export_table::reports: say_turn_file_missing("report.txt"); return 1;
     }
-    return 0;
+    return 1;
+}
+
+// What each table does without its file; 0 when the file is there. Standard output
+// holds the table alone: the console text of a stop goes to err, where a script sees
+// it as the failure it is.
+int missing_file_stop(export_table table, const turn_model& turn, std::ostream& err) {
+    const turn_file_kind needs = table == export_table::planets ? planet_file
+                                 : table == export_table::reports ? report_file
+                                                                  : empire_file;
+    if (turn.readable(needs)) return 0;
+    set_console_stream(&err);
+    const int status = stop_without(table);
+    console_end_line();
+    set_console_stream(nullptr);
+    return status;
 }
 
 // In the current directory.

@@ -11,11 +11,12 @@
 
 namespace vantor {
 
-int run_program() {
+int run_program(std::string* why) {
     try {
         vantor_main();
         return 0;
     } catch (const program_end& end) {
+        if (why) *why = end.why;
         return end.status;
     }
 }
@@ -26,9 +27,9 @@ script render_script() {
     return script{{script_step::moving(0, 0), script_step::pressing(1), script_step::releasing()}};
 }
 
-int run_to_map() {
+int run_to_map(std::string* why) {
     install_backend(std::make_unique<headless_backend>(render_script()));
-    return run_program();
+    return run_program(why);
 }
 
 int render_map(frame& map, std::string& console) {

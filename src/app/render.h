@@ -10,15 +10,17 @@ namespace vantor {
 
 struct script;
 
-// The program's run in the installed backend; its exit status.
-int run_program();
+// The program's run in the installed backend; its exit status. why, when given, gets
+// the first line of a fatal stop's console text (empty when the run ended otherwise).
+int run_program(std::string* why = nullptr);
 
 // --render's mouse: the welcome box closed, then the map left as it is.
 script render_script();
 
 // Start-up in the current directory with the render script, what the program prints
-// on the console; the screen is left holding the map. Returns the program's status.
-int run_to_map();
+// on the console; the screen is left holding the map. Returns the program's status
+// (and in why, what stopped it).
+int run_to_map(std::string* why = nullptr);
 
 // The same with what the program printed kept in console (an unfinished last line
 // ended there) instead of standard output, and the map in map. Returns the status.

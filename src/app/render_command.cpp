@@ -19,8 +19,12 @@ int render_turn(const std::string& dir, const std::string& out, std::ostream& er
         err << "vantor: " << here.problem() << "\n";
         return usage_status;
     }
-    // The screen is written whatever stopped the run, as the program left it.
-    const int status = run_to_map();
+    // The screen is written whatever stopped the run, as the program left it; its
+    // console text stays on standard output, as the program printed it.
+    std::string why;
+    const int status = run_to_map(&why);
+    if (status != 0)
+        err << "vantor: the program stopped with status " << status << (why.empty() ? "" : ": ") << why << "\n";
     std::string bytes, problem;
     if (!encode_png(screen(), bytes, problem)) {
         err << "vantor: cannot write " << out << ": " << problem << "\n";
