@@ -27,6 +27,10 @@ script render_script() {
     return script{{script_step::moving(0, 0), script_step::pressing(1), script_step::releasing()}};
 }
 
+void say_what_stopped(int status, const std::string& why, std::ostream& err) {
+    if (status != 0) err << "vantor: the program stopped with status " << status << (why.empty() ? "" : ": ") << why << "\n";
+}
+
 int run_to_map(std::string* why) {
     install_backend(std::make_unique<headless_backend>(render_script()));
     return run_program(why);

@@ -17,6 +17,10 @@ int run_program(std::string* why = nullptr);
 // --render's mouse: the welcome box closed, then the map left as it is.
 script render_script();
 
+// A run without a window that ended in a fatal stop says on err what stopped it (the
+// program's own text stays where it printed it).
+void say_what_stopped(int status, const std::string& why, std::ostream& err);
+
 // Start-up in the current directory with the render script, what the program prints
 // on the console; the screen is left holding the map. Returns the program's status
 // (and in why, what stopped it).

@@ -23,8 +23,7 @@ int render_turn(const std::string& dir, const std::string& out, std::ostream& er
     // console text stays on standard output, as the program printed it.
     std::string why;
     const int status = run_to_map(&why);
-    if (status != 0)
-        err << "vantor: the program stopped with status " << status << (why.empty() ? "" : ": ") << why << "\n";
+    say_what_stopped(status, why, err);
     std::string bytes, problem;
     if (!encode_png(screen(), bytes, problem)) {
         err << "vantor: cannot write " << out << ": " << problem << "\n";

@@ -129,7 +129,10 @@ int run_headless(const options& o, script s, std::ostream& err) {
         return usage_status;
     }
     install_backend(std::make_unique<headless_backend>(std::move(s), o.hold.value_or(headless_backend::default_hold)));
-    return write_screen_png(o.snapshot, run_program(), err);
+    std::string why;
+    const int status = run_program(&why);
+    say_what_stopped(status, why, err);
+    return write_screen_png(o.snapshot, status, err);
 }
 
 void add_options(CLI::App& app, options& o) {
