@@ -40,6 +40,8 @@ TEST(RefusalLines, EachFileThatCannotBeReadIsSaidOnceWithItsReason) {
         {"empire.txt", [](const std::string& p) { fs::remove(p); fs::create_symlink("empire.txt", p); },
          "cannot read empire.txt: Too many levels of symbolic links"},
         {"empire.txt", [](const std::string& p) { fs::remove(p); }, "there is no empire.txt in the turn directory"},
+        {"colors.cfg", [](const std::string& p) { fs::remove(p); fs::create_directory(p); },
+         "cannot read colors.cfg: it is a directory, not a regular file"},
         {"report.txt", [](const std::string& p) { std::ofstream(p, std::ios::binary) << "Combat at (1,1)\r - a line\r"; },
          "report.txt: lines end in CR only; VANTOR reads DOS/Unix line ends"},
         {"planet.txt", [](const std::string& p) { fs::resize_file(p, (256u << 20) + 1); },
@@ -59,6 +61,7 @@ TEST(RefusalLines, EachFileThatCannotBeReadIsSaidOnceWithItsReason) {
         {"report . -o ../out.html", "empire.txt planet.txt report.txt", false},
         {"diff . .", "empire.txt planet.txt report.txt", false},
         {"render ../map.png", "empire.txt planet.txt", false},  // start-up's files
+        {"check-colors .", "colors.cfg", false},
     };
     for (const bad_file& b : bad) {
         for (const auto& c : commands) {

@@ -8,7 +8,6 @@
 
 #include "app/in_turn_folder.h"
 #include "app/subcommand.h"
-
 #include "data/color_check.h"
 #include "data/colors.h"
 #include "data/turn_file.h"
@@ -44,8 +43,9 @@ int check_colors(const std::string& dir, std::ostream& out, std::ostream& err) {
         const in_turn_folder here(dir);
         opened = here.entered() && file.open("colors.cfg");
     }
-    if (!opened) {
-        err << "vantor: there is no readable colors.cfg in '" << dir << "'\n";
+    if (!opened) {  // unless the reason was said already
+        warn_about_turn_file((fs::path(dir) / "colors.cfg").string(),
+                             "vantor: there is no readable colors.cfg in '" + dir + "'\n");
         return bad_folder_status;
     }
     color_pairs colors{};
