@@ -21,10 +21,11 @@ namespace fs = std::filesystem;
 
 const std::string old_bytes = "the old file, kept\n";
 
-// A run with standard output sent to out_path.
-binary_run run_to(const std::string& args, const std::string& out_path, const std::string& cwd) {
+// A run with standard output sent to out_path, after the shell commands of before.
+binary_run run_to(const std::string& args, const std::string& out_path, const std::string& cwd,
+                  const std::string& before = "") {
     temp_dir capture;
-    const std::string command = "cd '" + cwd + "' && '" VANTOR_BINARY "' " + args + " >'" + out_path + "' 2>'" +
+    const std::string command = "cd '" + cwd + "' && " + before + "'" VANTOR_BINARY "' " + args + " >'" + out_path + "' 2>'" +
                                 capture.file("stderr") + "' </dev/null";
     const int raw = std::system(command.c_str());
     binary_run r;
@@ -144,6 +145,22 @@ TEST(WriteFailures, AFullFileSystemLeavesTheOldFileWhole) {
         std::size_t files = 0;
         for ([[maybe_unused]] const auto& e : fs::directory_iterator(disk.dir)) ++files;
         EXPECT_EQ(files, 2u) << command << ": a temporary file was left";
+    }
+}
+
+// Under a file-size limit of 1 KiB, below any map or report.
+TEST(WriteFailures, AFileOverTheSizeLimitIsSaidAndTheOldFileStays) {
+    for (const char* command : file_writers) {
+        turns t;
+        const std::string out = t.tmp.file("out");
+        std::ofstream(out) << old_bytes;
+        const binary_run r = run_to(with(command, t, out), "/dev/null", t.tmp.path(), "ulimit -f 1 && ");
+        EXPECT_EQ(r.status, 1) << command << "\n" << r.err;
+        EXPECT_EQ(count_of(r.err, "vantor: cannot write " + out + ": File too large\n"), 1u) << command << "\n" << r.err;
+        EXPECT_EQ(read_file(out), old_bytes) << command;
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(t.tmp.path())) ++files;
+        EXPECT_EQ(files, 3u) << command << ": a temporary file was left";  // old, turn, out
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/run.h"
 #include "platform/console.h"
+#include "platform/output_file.h"
 #include "platform/standard_output.h"
 
 namespace {
@@ -42,6 +43,7 @@ __attribute__((init_priority(101))) memory_watch watch;
 int main(int argc, char** argv) {
     try {
         vantor::watch_standard_output();
+        vantor::fail_writes_over_size_limit();
         const int status = vantor::run_app(argc, argv, std::cerr);
         vantor::console_end_line();
         return status;

@@ -1,6 +1,7 @@
 #include "platform/output_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,8 @@ bool write_in_place(const std::string& path, const std::string& bytes, std::stri
 }
 
 }  // namespace
+
+void fail_writes_over_size_limit() { ::signal(SIGXFSZ, SIG_IGN); }
 
 bool write_output_file(const std::string& path, const std::string& bytes, std::string& problem) {
     struct stat s {};

@@ -16,4 +16,8 @@ std::string output_refusal(const std::string& path, const std::vector<std::strin
 // the writes, the flush or the close.
 bool write_output_file(const std::string& path, const std::string& bytes, std::string& problem);
 
+// A write over the file-size limit fails with its reason (EFBIG) instead of ending
+// the process, so a command says so and leaves no temporary file. Called once, at start.
+void fail_writes_over_size_limit();
+
 }  // namespace vantor
