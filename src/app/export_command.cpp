@@ -113,7 +113,7 @@ int export_table_of(const std::string& dir, const std::string& table, const std:
 int export_command(int argc, char** argv, std::ostream& err) {
     std::string table, format, dir, positional_dir;
     CLI::App app{"Prints a table of the turn as CSV or JSON on standard output", "vantor export"};
-    app.add_option("TABLE", table, "'fleets' (the fleet table), 'starbases', 'planets', 'empires' or 'reports'")
+    app.add_option("TABLE", table, "The table to print, one of those listed ('fleets' is the fleet table)")
         ->required()
         ->check(CLI::IsMember(export_tables()));
     app.add_option("DIR", positional_dir, "Directory holding the turn files, the same as --dir DIR");

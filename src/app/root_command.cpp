@@ -149,7 +149,7 @@ void add_options(CLI::App& app, options& o) {
     app.add_option("--render", o.render, "Start up headless, close the welcome box, write the map to this PNG and exit");
     app.add_flag("--choose", o.choose, "Ask for the turn folder with the desktop's folder chooser");
     app.add_option("--export", o.export_what,
-                   "Print data as CSV: 'fleets' (the fleet table), 'starbases', 'planets', 'empires' or 'reports'")
+                   "Print a table of the turn as CSV, one of those listed ('fleets' is the fleet table)")
         ->check(CLI::IsMember(export_tables()));
     app.add_option("--format", o.format, "With --export: 'csv' (the default) or 'json'")
         ->check(CLI::IsMember({"csv", "json"}));
