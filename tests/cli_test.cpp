@@ -160,6 +160,8 @@ TEST(CommandLine, WithoutAWindowATurnFolderWithoutColorsCfgStopsAsEver) {
     scoped_env kept("XDG_CONFIG_HOME", config.path());
     temp_dir tmp;
     tmp.write("s.txt", hand_script().close_welcome_box().text());
+    // The console text stays on stdout as the program printed it; stderr says what
+    // stopped it.
     for (const std::string args : {"--render map.png", "--headless --script s.txt"}) {
         temp_dir turn;
         for (const char* name : {"empire.txt", "planet.txt", "report.txt"})
@@ -167,7 +169,7 @@ TEST(CommandLine, WithoutAWindowATurnFolderWithoutColorsCfgStopsAsEver) {
         const binary_run o = run_binary("'" + turn.path() + "' " + args, tmp.path());
         EXPECT_EQ(o.status, 1) << args;
         EXPECT_EQ(o.out, "looking for mouse\nmouse found\nerror reading colors.cfg\n") << args;
-        EXPECT_EQ(o.err, "") << args;
+        EXPECT_EQ(o.err, "vantor: the program stopped with status 1: error reading colors.cfg\n") << args;
         EXPECT_FALSE(std::filesystem::exists(turn.file("colors.cfg"))) << args;
         EXPECT_EQ(read_file(config.file("vantor/last-turn")), last.path() + "\n") << args;
     }

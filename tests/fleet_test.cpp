@@ -629,8 +629,9 @@ TEST(FleetCsv, ExportWithoutEmpireTxtIsTheFatalError) {
     temp_dir dir;
     const binary_run r = run_binary("--dir " + dir.path() + " --export fleets");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out.find("Error in init on line 175\n\n"), 0u) << r.out;
-    EXPECT_EQ(r.out.find("number,"), std::string::npos);
+    EXPECT_EQ(r.out, "");  // the table alone goes to stdout; the stop's text is an error
+    EXPECT_EQ(r.err.find("vantor: there is no empire.txt in the turn directory\nError in init on line 175\n\n"), 0u)
+        << r.err;
 }
 
 // Each listing against a table worked out apart from the loader.

@@ -203,7 +203,7 @@ TEST(LargeFiles, MemoryRunningOutIsAFatalStopNeverAnAbort) {
             if (r.status == 127) continue;  // a library could not be mapped: before the program
             const bool said = r.err.find("vantor: out of memory\n") != std::string::npos;
             ASSERT_TRUE((r.status == free.status && r.out == free.out) || (r.status == 1 && said) ||
-                        (r.status == 2 && r.err.find("vantor: cannot write") != std::string::npos))
+                        (r.status == 1 && r.err.find("vantor: cannot write") != std::string::npos))
                 << shown(args) << " under " << as << " bytes: status " << r.status << "\n" << r.err;
             ran_out = ran_out || (r.status == 1 && said);
         }

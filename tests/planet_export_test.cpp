@@ -52,12 +52,14 @@ TEST(PlanetExport, EmptyAndCutShortFiles) {
     }
 }
 
+// The stop's text goes to stderr: stdout, a .csv file in a script, holds the table alone.
 TEST(PlanetExport, WithoutPlanetTxtItStopsAsTheMapPainterDoes) {
     temp_dir dir;
     const binary_run r = run_binary("--export planets", dir.path());
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "Planet.txt not found\nyou need to create a total planet database list.\n");
-    EXPECT_NE(r.err.find("planet.txt"), std::string::npos);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "vantor: there is no planet.txt in the turn directory\n"
+                     "Planet.txt not found\nyou need to create a total planet database list.\n");
 }
 
 TEST(PlanetExport, TheLargeSampleHasTwoThousandRows) {

@@ -678,9 +678,10 @@ TEST(ExportStarbases, WithoutEmpireListingTheFatalStopOfTheCommand) {
     fs::remove(dir.file("empire.txt"));
     const binary_run r = run_binary("--export starbases", dir.path());
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out.rfind("Error in fleet on line 82\n\n", 0), 0u) << r.out;
-    EXPECT_NE(r.out.find("Empire.txt - Detailed empire listing"), std::string::npos);
-    EXPECT_EQ(r.err, "vantor: empire.txt cannot be opened to read the starbases\n");
+    EXPECT_EQ(r.out, "");  // the table alone goes to stdout; the stop's text is an error
+    EXPECT_EQ(r.err.rfind("vantor: empire.txt cannot be opened to read the starbases\nError in fleet on line 82\n\n", 0), 0u)
+        << r.err;
+    EXPECT_NE(r.err.find("Empire.txt - Detailed empire listing"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- the samples

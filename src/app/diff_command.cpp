@@ -3,13 +3,12 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 #include "app/change_layer.h"
-#include "app/run.h"
+#include "app/command_output.h"
+#include "app/in_turn_folder.h"
+#include "app/render.h"
 #include "app/subcommand.h"
-#include "platform/console.h"
-#include "platform/headless/headless_backend.h"
 #include "platform/png_writer.h"
 #include "turn/diff.h"
 #include "turn/history.h"
@@ -19,8 +18,6 @@ namespace vantor {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int usage_status = 2;
 
 struct diff_options {
     std::vector<std::string> folders;
@@ -70,33 +67,40 @@ std::string turn_pairs(const diff_options& o, std::vector<std::pair<std::string,
 std::string name_of(const std::string& folder) { return fs::path(folder).lexically_normal().string(); }
 
 // The new turn's map as --render draws it, with the change layer over a copy of it.
-int render_changes(const std::string& out_png, const std::string& new_folder, const turn_model& new_turn,
+int render_changes(const std::string& out, const std::string& new_folder, const turn_model& new_turn,
                    const turn_diff& d, std::ostream& err) {
-    const fs::path back = fs::current_path();
-    std::error_code ec;
-    fs::current_path(new_folder, ec);
-    if (ec) {
-        err << "vantor: cannot enter turn directory '" << new_folder << "': " << ec.message() << "\n";
-        return usage_status;
-    }
+    const std::string path = fs::absolute(out).string();
     // The program's own console lines stay off standard output, which holds the changes;
     // a fatal stop's text goes to standard error.
-    std::ostringstream console;
-    set_console_stream(&console);
-    install_backend(std::make_unique<headless_backend>(render_script()));
-    const int status = run_program();
-    set_console_stream(&std::cout);
-    fs::current_path(back, ec);
+    frame copy;
+    std::string console;
+    int status = 0;
+    {
+        const in_turn_folder here(new_folder);
+        if (!here.entered()) {
+            err << "vantor: " << here.problem() << "\n";
+            return usage_status;
+        }
+        status = render_map(copy, console);
+    }
     if (status != 0) {
-        err << console.str() << "\n";
+        err << console << (console.empty() || console.back() != '\n' ? "\n" : "");
         return status;
     }
-    frame copy = screen();
     draw_change_layer(copy, new_turn.colors, d);
-    std::string problem;
-    if (write_png(out_png, copy, problem)) return 0;
-    err << "vantor: cannot write " << problem << "\n";
-    return usage_status;
+    std::string bytes, problem;
+    if (!encode_png(copy, bytes, problem)) {
+        err << "vantor: cannot write " << out << ": " << problem << "\n";
+        return 1;
+    }
+    return write_output(out, path, bytes, err) ? 0 : 1;
+}
+
+// Every turn folder the pairs read.
+std::vector<std::string> folders_of(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::vector<std::string> folders;
+    for (const auto& [a, b] : pairs) folders.insert(folders.end(), {a, b});
+    return folders;
 }
 
 // As text, or one record a change to the writer, which the CSV and JSON formats open.
@@ -142,6 +146,7 @@ int run_diff(int argc, char** argv, std::ostream& err) {
         err << "vantor diff: --render needs two turns: OLD NEW, or HISTORY --last\n";
         return usage_status;
     }
+    if (!o.render.empty() && !may_write(o.render, folders_of(pairs), err)) return 1;
     const bool history = o.folders.size() == 1;
     const text_encoding encoding = o.encoding == "cp437" ? text_encoding::cp437 : text_encoding::utf8;
     if (history && pairs.empty()) err << "vantor diff: only one turn in " << o.folders[0] << ": nothing to compare\n";
@@ -165,7 +170,7 @@ int run_diff(int argc, char** argv, std::ostream& err) {
     }
     if (records) records->finish();
     std::cout.flush();
-    if (!o.render.empty()) return render_changes(fs::absolute(o.render).string(), pairs.back().second, older, last, err);
+    if (!o.render.empty()) return render_changes(o.render, pairs.back().second, older, last, err);
     return 0;
 }
 

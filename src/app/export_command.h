@@ -1,18 +1,21 @@
 #pragma once
-// `vantor --export TABLE [--format csv|json]`: a table of the turn in the current
-// directory on standard output.
+// `vantor export TABLE [DIR] [--format csv|json]` (and `vantor --export TABLE`): a
+// table of the turn on standard output.
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace vantor {
 
-// Whether the name is one of the tables, and whether the format is csv or json.
-bool is_export_table(const std::string& name);
-bool is_output_format(const std::string& name);
+// The names of the tables, in their order: the one list the options check against.
+std::vector<std::string> export_tables();
 
-// The table on stdout; a missing file stops as the command that reads it does.
-// Returns the exit status.
-int run_export(const std::string& table, const std::string& format, std::ostream& err,
-               const std::string& encoding = "utf-8");
+// The table of the turn in dir (empty: the current directory) on stdout; a missing
+// file stops as the command that reads it does. Returns the exit status.
+int export_table_of(const std::string& dir, const std::string& table, const std::string& format,
+                    std::ostream& err, const std::string& encoding = "utf-8");
+
+// The command: argv[0] is "export".
+int export_command(int argc, char** argv, std::ostream& err);
 
 }  // namespace vantor

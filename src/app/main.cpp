@@ -5,6 +5,8 @@
 
 #include "app/run.h"
 #include "platform/console.h"
+#include "platform/output_file.h"
+#include "platform/standard_output.h"
 
 namespace {
 
@@ -40,6 +42,8 @@ __attribute__((init_priority(101))) memory_watch watch;
 // gone while saying so) still ends with status 1.
 int main(int argc, char** argv) {
     try {
+        vantor::watch_standard_output();
+        vantor::fail_writes_over_size_limit();
         const int status = vantor::run_app(argc, argv, std::cerr);
         vantor::console_end_line();
         return status;

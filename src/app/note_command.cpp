@@ -21,8 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int usage_status = 2;
-
 const char* kind_word(note_kind k) {
     switch (k) {
         case note_kind::fleet: return "fleet";
@@ -98,13 +96,6 @@ void list_notes(const notes_file& f, const std::string& format) {
     out.finish();
 }
 
-int written(std::ostream& err) {
-    std::cout.flush();
-    if (std::cout) return 0;
-    err << "vantor: cannot write standard output: " << std::strerror(errno ? errno : EIO) << "\n";
-    return 1;
-}
-
 }  // namespace
 
 int run_note(int argc, char** argv, std::ostream& err) {
@@ -133,7 +124,7 @@ int run_note(int argc, char** argv, std::ostream& err) {
     if (!read_notes(path, f, err)) return 1;
     if (*list) {
         list_notes(f, format);
-        return written(err);
+        return 0;  // a failed write to standard output is said as the command ends
     }
     if (*add) {
         const std::optional<note> n = note_from_words(words, problem);

@@ -5,12 +5,13 @@
 #include <iostream>
 #include <optional>
 
+#include "app/command_output.h"
+#include "app/in_turn_folder.h"
 #include "app/render.h"
 #include "app/subcommand.h"
 #include "app/turn_folder.h"
 #include "data/colors.h"
 #include "data/turn_file.h"
-#include "platform/atomic_file.h"
 #include "report/turn_report.h"
 #include "turn/diff.h"
 #include "turn/history.h"
@@ -21,8 +22,6 @@ namespace vantor {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int usage_status = 2;
 
 struct report_options {
     std::string dir;
@@ -82,13 +81,13 @@ std::string folder_title(const std::string& dir) {
 // The map as `--render` draws it, from inside the folder; the working directory is
 // put back after.
 std::string render_in(const std::string& dir, std::ostream& err) {
-    std::error_code ec;
-    const fs::path back = fs::current_path(ec);
-    fs::current_path(dir, ec);
-    if (ec) return "";
     std::string png, console;
-    const int status = render_map_png(png, console);
-    fs::current_path(back, ec);
+    int status = 0;
+    {
+        const in_turn_folder here(dir);
+        if (!here.entered()) return "";
+        status = render_map_png(png, console);
+    }
     if (status != 0) {
         err << "vantor: the map cannot be drawn (the program stopped with status " << status << "); "
             << "the report has no map\n";
@@ -159,6 +158,7 @@ int run_report(int argc, char** argv, std::ostream& err) {
     }
     std::optional<turn_diff> changes;
     std::string previous_title;
+    std::vector<std::string> folders_read = {o.dir};
     if (!o.previous.empty()) {
         const std::string old_dir = fs::is_directory(o.previous, ec) ? previous_turn(o.previous, o.dir, turn) : "";
         if (old_dir.empty() || !is_turn_folder(old_dir)) {
@@ -173,7 +173,9 @@ int run_report(int argc, char** argv, std::ostream& err) {
             err << "vantor report: " << turn_file_names[k] << " is missing or unreadable in one of the two turns: "
                 << "it is not compared\n";
         previous_title = turn_title(old_turn, old_dir);
+        folders_read.push_back(old_dir);
     }
+    if (o.output != "-" && !may_write(o.output, folders_read, err)) return 1;
     const std::string colors_note = use_default_colors(turn, err);
     const std::string png = render_in(o.dir, err);
     use_colors_in_memory("");
@@ -183,15 +185,10 @@ int run_report(int argc, char** argv, std::ostream& err) {
         write_turn_report(source, [](std::string_view piece) {
             return bool(std::cout.write(piece.data(), std::streamsize(piece.size())));
         });
-        std::cout.flush();
-        return std::cout ? 0 : 1;
+        return 0;  // a failed write to standard output is said as the command ends
     }
     const auto write_page = [&source](const piece_writer& write) { return write_turn_report(source, write); };
-    if (!replace_file_with(o.output, write_page)) {
-        err << "vantor report: cannot write '" << o.output << "'\n";
-        return 1;
-    }
-    return 0;
+    return write_output_with(o.output, o.output, write_page, err) ? 0 : 1;
 }
 
 }  // namespace vantor

@@ -3,15 +3,9 @@
 
 namespace vantor {
 
-// The whole executable: options, backend, turn directory, the run. Returns the
-// exit status. Messages about the command line go to err.
+// The whole executable: the command named (or the window's or a headless run's
+// command line), its run. Returns the exit status. Messages about the command line
+// go to err.
 int run_app(int argc, char** argv, std::ostream& err);
-
-// The program's run in the installed backend; its exit status.
-int run_program();
-
-struct script;
-// --render's mouse: the welcome box closed, then the map left as it is.
-script render_script();
 
 }  // namespace vantor

@@ -1,7 +1,5 @@
 #include "app/standings_command.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
@@ -17,8 +15,6 @@ namespace vantor {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int usage_status = 2;
 
 std::vector<const char*> standings_header() {
     std::vector<const char*> h = {"year", "from_last_year", "turn",   "folder", "empire", "name",
@@ -134,12 +130,7 @@ int run_standings(int argc, char** argv, std::ostream& err) {
             for (const empire_standing& e : y.empires) records.add(standing_record(y, e));
         records.finish();
     }
-    std::cout.flush();
-    if (!std::cout) {
-        err << "vantor: cannot write standard output: " << std::strerror(errno ? errno : EIO) << "\n";
-        return 1;
-    }
-    return 0;
+    return 0;  // a failed write to standard output is said as the command ends
 }
 
 }  // namespace vantor

@@ -96,7 +96,7 @@ void load_colors(color_pairs& colors, int first, int last) {
     if (!file.open(colors_file_name) && !colors_in_memory().empty()) file.open_bytes(colors_in_memory());
     if (!file.is_open()) {
         console_print("error reading colors.cfg");
-        end_program(1);
+        end_program(1, "error reading colors.cfg");
     }
     read_colors(file, colors, first, last);
     file.close();

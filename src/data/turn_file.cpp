@@ -28,7 +28,52 @@ bool same_ignoring_case(const std::string& a, const std::string& b) {
 
 bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
+// The same file by whatever path it is named: its folder's real path and its name
+// (the file itself may be a link that leads nowhere).
+std::string file_key(const std::string& path) {
+    std::error_code ec;
+    const fs::path p = fs::absolute(path, ec).lexically_normal();
+    const fs::path folder = fs::weakly_canonical(p.parent_path(), ec);
+    return ec ? p.string() : (folder / p.filename()).string();
+}
+
+const char* kind_of(const fs::file_status& s) {
+    switch (s.type()) {
+        case fs::file_type::directory: return "a directory";
+        case fs::file_type::fifo: return "a FIFO";
+        case fs::file_type::block:
+        case fs::file_type::character: return "a device";
+        case fs::file_type::socket: return "a socket";
+        default: return "not a regular file";
+    }
+}
+
 }  // namespace
+
+void warn_about_turn_file(const std::string& path, const std::string& text) {
+    console_warn_once(file_key(path), text);
+}
+
+bool say_if_not_a_file(const std::string& dir, const std::string& name) {
+    const std::string path = dir == "." ? name : (fs::path(dir) / name).string();
+    std::error_code ec, link_ec;
+    if (!fs::exists(fs::symlink_status(path, link_ec))) return false;
+    const fs::file_status s = fs::status(path, ec);
+    if (ec) {
+        warn_about_turn_file(path, "vantor: cannot read " + path + ": " + ec.message() + "\n");
+        return true;
+    }
+    if (fs::is_regular_file(s)) return false;
+    const std::string kind = kind_of(s);
+    warn_about_turn_file(path, "vantor: cannot read " + path + ": it is " + kind + ", not a regular file\n");
+    return true;
+}
+
+void say_turn_file_missing(const std::string& name) {
+    if (say_if_not_a_file(".", name)) return;
+    const std::string found = find_turn_file(name);
+    warn_about_turn_file(found.empty() ? name : found, "vantor: there is no " + name + " in the turn directory\n");
+}
 
 std::string find_turn_file(const std::string& name) {
     std::error_code ec;
@@ -55,15 +100,18 @@ std::string find_turn_file_in(const std::string& dir, const std::string& name) {
 bool turn_file::open(const std::string& name) {
     close();
     const std::string path = find_turn_file(name);
-    if (path.empty()) return false;
+    if (path.empty()) {
+        say_if_not_a_file(".", name);
+        return false;
+    }
     std::string problem;
     if (!file_.open(path, problem)) {
-        console_warn("vantor: cannot read " + path + ": " + problem + "\n");
+        warn_about_turn_file(path, "vantor: cannot read " + path + ": " + problem + "\n");
         return false;
     }
     if (file_.size() > turn_file_limit) {
-        console_warn("vantor: " + path + " is " + std::to_string(file_.size()) + " bytes, more than the " +
-                     std::to_string(turn_file_limit) + " a turn file may have\n");
+        warn_about_turn_file(path, "vantor: " + path + " is " + std::to_string(file_.size()) + " bytes, more than the " +
+                                       std::to_string(turn_file_limit) + " a turn file may have\n");
         file_.close();
         return false;
     }
@@ -84,7 +132,7 @@ bool turn_file::open(const std::string& name) {
 // one long line; the start of the file tells.
 void turn_file::warn_about_line_ends(const std::string& path) {
     if (len_ == 0 || std::memchr(buf_.data(), '\n', len_) || !std::memchr(buf_.data(), '\r', len_)) return;
-    console_warn("vantor: " + path + ": lines end in CR only; VANTOR reads DOS/Unix line ends\n");
+    warn_about_turn_file(path, "vantor: " + path + ": lines end in CR only; VANTOR reads DOS/Unix line ends\n");
 }
 
 void turn_file::open_bytes(std::string bytes) {

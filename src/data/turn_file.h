@@ -30,6 +30,16 @@ std::string find_turn_file(const std::string& name);
 // The same in another directory; the path returned begins with dir (but for ".").
 std::string find_turn_file_in(const std::string& dir, const std::string& name);
 
+// Says once a run why dir's turn file name cannot be read when it is there but is no
+// regular file (a directory, a FIFO, a device, a link that leads nowhere readable).
+// True when it said so.
+bool say_if_not_a_file(const std::string& dir, const std::string& name);
+// Says once a run that the current directory's turn file name cannot be read, unless
+// its reason was said already.
+void say_turn_file_missing(const std::string& name);
+// A reason about a turn file, said once a run for that file (whatever form its path).
+void warn_about_turn_file(const std::string& path, const std::string& text);
+
 // A file's raw bytes as a count and their content hash.
 struct file_content {
     std::uint64_t size = 0;

@@ -78,7 +78,7 @@ void wait_for_next() {
 
 void open_empire_listing(turn_file& file) {
     if (file.open("empire.txt")) return;
-    console_warn("vantor: empire.txt cannot be opened to read the starbases\n");
+    warn_about_turn_file("empire.txt", "vantor: empire.txt cannot be opened to read the starbases\n");
     error("fleet", fleet_fatal_line::no_starbase_listing);
 }
 

@@ -18,7 +18,7 @@ namespace {
 [[noreturn]] void planet_file_missing() {
     console_print("Planet.txt not found\n");
     console_print("you need to create a total planet database list.");
-    end_program(1);
+    end_program(1, "Planet.txt not found");
 }
 
 int dot_color(int x, int y) { return x % 10 == 0 || y % 10 == 0 ? LIGHTGREEN : GREEN; }

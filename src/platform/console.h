@@ -1,6 +1,7 @@
 #pragma once
 // The text console of the DOS program: standard output here.
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace vantor {
@@ -22,6 +23,9 @@ void console_end_line();
 // to standard error), e.g. fleets beyond the 500 the fleet table holds. One call, one
 // message; the caller gives the line end.
 void console_warn(std::string_view text);
+// The same, said once for its key (a file) since the warning stream was last set (at
+// the start of a run): a file opened many times has its reason said once.
+void console_warn_once(const std::string& key, std::string_view text);
 // Tests read the notes; by default they go to standard error.
 void set_warning_stream(std::ostream* out);
 

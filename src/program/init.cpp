@@ -27,7 +27,7 @@ void check_mouse() {
         console_clear();
         console_print("mouse not found\n");
         console_print("you need a mouse to run this program");
-        end_program(1);
+        end_program(1, "mouse not found");
     }
     console_print("mouse found\n");
 }

@@ -185,6 +185,7 @@ turn_model load_turn(const std::string& folder, std::initializer_list<turn_file_
         turn_file_state& s = t.files[k];
         s.path = find_turn_file_in(folder, turn_file_names[k]);
         s.present = !s.path.empty();
+        if (!s.present) say_if_not_a_file(folder, turn_file_names[k]);
         turn_file file, second;
         if (!s.present || !file.open(s.path) || (k == report_file && !second.open(s.path))) continue;
         s.readable = true;

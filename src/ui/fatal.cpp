@@ -18,7 +18,8 @@ void return_to_text_mode() {
 
 void error(const char* module, int line) {
     return_to_text_mode();
-    console_print("Error in " + std::string(module) + " on line " + std::to_string(line) + "\n\n");
+    const std::string first = "Error in " + std::string(module) + " on line " + std::to_string(line);
+    console_print(first + "\n\n");
     console_print("Make sure that you have the following files\n");
     console_print("and that they are located in the same directory:\n");
     console_print("Empire.txt - Detailed empire listing\n");
@@ -27,7 +28,7 @@ void error(const char* module, int line) {
     console_print("Colors.cfg - colors of all the empires\n\n");
     console_print("Please call " VANTOR_SUPPORT_NAME "\n");
     console_print(VANTOR_SUPPORT_PHONE " and report the error\n");
-    end_program(1);
+    end_program(1, first);
 }
 
 void silent_stop(std::string_view reason) {

@@ -72,7 +72,10 @@ function headless(dir, steps, name) {
   const script = join(work, `${name}.script`), last = join(work, `${name}-last.png`);
   writeFileSync(script, lines.join("\n") + "\n");
   const quote = (w) => "'" + w.replace(/'/g, "'\\''") + "'";
-  const command = [vantor, "--headless", "--script", script, "--snapshot", last, "--dir", dir].map(quote).join(" ");
+  // The console text alone: standard error's notes (what stopped a run) are not the
+  // program's screen.
+  const command = [vantor, "--headless", "--script", script, "--snapshot", last, "--dir", dir].map(quote).join(" ") +
+                  " 2>/dev/null";
   const run = spawnSync("script", ["-qec", command, "/dev/null"], { encoding: "latin1" });
   return { status: run.status, stdout: run.stdout.replace(/\r\n/g, "\n"), snapshots, last };
 }

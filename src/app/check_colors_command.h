@@ -10,4 +10,7 @@ namespace vantor {
 // look alike, 1 when some do, 2 when DIR is no folder or holds no colors.cfg (said on err).
 int check_colors(const std::string& dir, std::ostream& out, std::ostream& err);
 
+// `vantor check-colors DIR`, the same: argv[0] is "check-colors".
+int check_colors_command(int argc, char** argv, std::ostream& err);
+
 }  // namespace vantor

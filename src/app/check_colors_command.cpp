@@ -1,9 +1,13 @@
-#include "app/check_colors.h"
+#include "app/check_colors_command.h"
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
+#include <optional>
 
+#include "app/in_turn_folder.h"
+#include "app/subcommand.h"
 #include "data/color_check.h"
 #include "data/colors.h"
 #include "data/turn_file.h"
@@ -44,16 +48,15 @@ int check_colors(const std::string& dir, std::ostream& out, std::ostream& err) {
     }
     // Found by the program's own rule (exact name first, then any case), which looks in
     // the current directory.
-    const fs::path previous = fs::current_path(ec);
     turn_file file;
     bool opened = false;
-    if (!ec) {
-        fs::current_path(dir, ec);
-        opened = !ec && file.open("colors.cfg");
-        fs::current_path(previous, ec);
+    {
+        const in_turn_folder here(dir);
+        opened = here.entered() && file.open("colors.cfg");
     }
-    if (!opened) {
-        err << "vantor: there is no readable colors.cfg in '" << dir << "'\n";
+    if (!opened) {  // unless the reason was said already
+        warn_about_turn_file((fs::path(dir) / "colors.cfg").string(),
+                             "vantor: there is no readable colors.cfg in '" + dir + "'\n");
         return bad_folder_status;
     }
     color_pairs colors{};
@@ -73,6 +76,14 @@ int check_colors(const std::string& dir, std::ostream& out, std::ostream& err) {
         out << shared.size() << (shared.size() == 1 ? " colour is" : " colours are")
             << " shared among missions or bands (told apart by their labels only; not counted)\n";
     return found.empty() ? 0 : 1;
+}
+
+int check_colors_command(int argc, char** argv, std::ostream& err) {
+    std::string dir;
+    CLI::App app{"Lists the entries of DIR's colors.cfg that look alike to colour-blind players", "vantor check-colors"};
+    app.add_option("DIR", dir, "The folder holding colors.cfg")->required();
+    if (const std::optional<int> status = parse_subcommand(app, argc, argv, err)) return *status;
+    return check_colors(dir, std::cout, err);
 }
 
 }  // namespace vantor
