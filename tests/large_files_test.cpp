@@ -202,7 +202,11 @@ TEST(LargeFiles, MemoryRunningOutIsAFatalStopNeverAnAbort) {
             ASSERT_TRUE(r.exited) << shown(args) << " under " << as << " bytes:\n" << r.err;
             if (r.status == 127) continue;  // a library could not be mapped: before the program
             const bool said = r.err.find("vantor: out of memory\n") != std::string::npos;
+            // Or the program's own stop for memory it cannot have (a save buffer), said as a
+            // headless run's stop is.
+            const bool stopped = r.err.find("vantor: the program stopped with status 1") != std::string::npos;
             ASSERT_TRUE((r.status == free.status && r.out == free.out) || (r.status == 1 && said) ||
+                        (r.status == 1 && stopped) ||
                         (r.status == 1 && r.err.find("vantor: cannot write") != std::string::npos))
                 << shown(args) << " under " << as << " bytes: status " << r.status << "\n" << r.err;
             ran_out = ran_out || (r.status == 1 && said);
