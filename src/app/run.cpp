@@ -12,6 +12,7 @@
 
 #include "app/diff_command.h"
 #include "app/export_command.h"
+#include "app/merge_command.h"
 #include "app/report_command.h"
 #include "app/check_colors.h"
 #include "app/inspector.h"
@@ -203,6 +204,7 @@ namespace {
 int run_options(int argc, char** argv, std::ostream& err) {
     if (argc > 1 && std::string(argv[1]) == "diff") return run_diff(argc - 1, argv + 1, err);
     if (argc > 1 && std::string(argv[1]) == "report") return run_report(argc - 1, argv + 1, err);
+    if (argc > 1 && std::string(argv[1]) == "merge") return run_merge(argc - 1, argv + 1, err);
     options o;
     CLI::App app{"VANTOR: a viewer for the turn files of a bulletin-board space strategy game", "vantor"};
     app.footer("Exit status: 0 when done, 1 after a fatal stop, 2 for a usage error.\n"
