@@ -122,6 +122,12 @@ TEST(Merge, ACutAllyFileGivesItsWholeRowsAndSaysTheCut) {
     EXPECT_EQ(statuses(m), (std::vector<std::string>{"merged 1", "merged 0", "cut 1"}));
     ASSERT_EQ(m.problems.size(), 1u);
     EXPECT_EQ(m.problems[0], "ally/planet.txt ends in the middle of a row at line 12: its whole rows only are merged");
+
+    // A whole last row without a line end is no cut.
+    const std::string whole = ally.substr(0, ally.rfind("\r\n("));
+    const merge_result w = merge_planet_files({{"mine", planet_file({row(3, 4, "Aster", "#2", "50", "3100")})}, {"ally", whole}}, 4);
+    EXPECT_EQ(rows_read_back(w.planet_txt).size(), 3u);
+    EXPECT_TRUE(w.problems.empty());
 }
 
 // The whole index would size the map one tier up (80 names: count 79); the merged map

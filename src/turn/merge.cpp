@@ -14,8 +14,7 @@ namespace vantor {
 
 namespace {
 
-// A whole row reaches its "Year scout" column (73 to 76); a shorter last line without
-// a line end is one the file was cut in.
+// A whole row of the standard layout reaches its "Year scout" column (73 to 76).
 constexpr std::size_t whole_row_length = 77;
 
 // The file's lines as text mode reads them: up to a Ctrl-Z, CR LF or LF ends a line.
@@ -160,6 +159,20 @@ const char* status_against(const offered_row& lost, const offered_row& kept) {
     return "older";
 }
 
+// The shortest row line of a file's list; the standard row's length when there is none.
+// A last line without a line end that is shorter than every other row is a row the
+// file was cut in.
+std::size_t shortest_row(std::vector<std::string>::const_iterator from, std::vector<std::string>::const_iterator to) {
+    std::size_t shortest = whole_row_length;
+    bool any = false;
+    for (; from != to; ++from)
+        if (is_row_line(*from)) {
+            shortest = any ? std::min(shortest, from->size()) : from->size();
+            any = true;
+        }
+    return shortest;
+}
+
 // The painted rows of one file, less a last row the file ends in the middle of.
 std::vector<offered_row> rows_of(const merge_source& s, int source, merge_result& result) {
     turn_file file;
@@ -169,8 +182,9 @@ std::vector<offered_row> rows_of(const merge_source& s, int source, merge_result
     const raw_lines raw = split_lines(s.bytes);
     if (raw.last_has_end || raw.lines.empty()) return rows;
     const std::string& last = raw.lines.back();
-    const bool listed = std::any_of(raw.lines.begin(), raw.lines.end() - 1, [](const std::string& l) { return !l.empty() && l[0] == '('; });
-    if (!listed || !is_row_line(last) || last.size() >= whole_row_length) return rows;
+    const auto marker = std::find_if(raw.lines.begin(), raw.lines.end() - 1, [](const std::string& l) { return !l.empty() && l[0] == '('; });
+    if (marker == raw.lines.end() - 1 || !is_row_line(last) || last.size() >= shortest_row(marker + 1, raw.lines.end() - 1))
+        return rows;
     merge_entry cut;
     cut.status = "cut";
     cut.source = source;

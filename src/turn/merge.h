@@ -47,8 +47,7 @@ std::string planet_file_game(const std::string& bytes);
 short year_seen(const planet_row& row);
 short year_scout(const planet_row& row);
 
-// The player's empire number from the first file's title lines (0 when not stated),
-// used to count "yours" in the summary line.
+// sources[0] is MINE; my_empire (0 when not known) counts "yours" in the summary line.
 merge_result merge_planet_files(const std::vector<merge_source>& sources, short my_empire);
 
 // The ledger as CSV (header, one line an entry).
