@@ -166,6 +166,7 @@ TEST(MergeCommand, WritesMinesFilesTheMergedMapAndTheLedger) {
     write_folder(dir.file("expected"), planet_file(c.merged));
     const binary_run r = run_binary("merge mine ally -o out", dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "out: 3 planets from 2 turn folders, 0 conflicts (merge.csv)\n");
     for (const char* name : {"empire.txt", "report.txt", "colors.cfg"})
         EXPECT_EQ(read_file(dir.file("out/") + name), read_file(dir.file("mine/") + name)) << name;
     EXPECT_EQ(read_file(dir.file("out/merge.csv")),

@@ -1,5 +1,6 @@
 #include "app/merge_command.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -123,7 +124,10 @@ int run_merge(int argc, char** argv, std::ostream& err) {
     std::ostringstream ledger;
     write_merge_ledger(ledger, merged, sources, empires);
     if (const int status = write_merged(o.out, inputs.front(), merged, ledger.str(), err); status != 0) return status;
-    std::cout << name_of(o.out) << ": " << merged.planets << " planets from " << sources.size() << " turn folders\n";
+    const auto conflicts = std::count_if(merged.ledger.begin(), merged.ledger.end(),
+                                         [](const merge_entry& e) { return e.status == "conflict"; });
+    std::cout << name_of(o.out) << ": " << merged.planets << " planets from " << sources.size() << " turn folders, "
+              << conflicts << (conflicts == 1 ? " conflict" : " conflicts") << " (merge.csv)\n";
     return 0;
 }
 
