@@ -1,7 +1,7 @@
 // Two planet.txt files from the bytes, split at the first "\n~~\n": MINE's and an ally's.
 // Whatever the bytes, the merge ends, every row the program's reader finds in either
-// file has a line in the ledger, the merged file reads back to as many rows as were
-// merged, and a file merged with itself is read back to its own rows.
+// file has a line in the ledger (a cut row that was read counts once), and the ledger
+// is written.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
