@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <ostream>
+#include <tuple>
 #include <utility>
 
 #include "data/turn_file.h"
@@ -145,10 +146,10 @@ struct merger {
     // A file's rows; an ally's named ones of a cell before its "Unknown" ones. The first
     // file's stay in its order, which the merged file keeps within a cell.
     void add_source(std::vector<offered_row> rows, bool first) {
-        if (!first)
-            std::stable_sort(rows.begin(), rows.end(), [](const offered_row& a, const offered_row& b) {
+        auto named_first = [](const offered_row& a, const offered_row& b) {
             return std::tuple(a.row.x, a.row.y, unnamed(a.row.name)) < std::tuple(b.row.x, b.row.y, unnamed(b.row.name));
-        });
+        };
+        if (!first) std::stable_sort(rows.begin(), rows.end(), named_first);
         for (const offered_row& o : rows) add(o);
     }
 };
