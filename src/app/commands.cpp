@@ -3,6 +3,7 @@
 #include "app/check_colors_command.h"
 #include "app/diff_command.h"
 #include "app/export_command.h"
+#include "app/merge_command.h"
 #include "app/note_command.h"
 #include "app/render_command.h"
 #include "app/report_command.h"
@@ -19,6 +20,7 @@ constexpr command table[] = {
     {"render", "The map as a PNG, without a window", render_command},
     {"check-colors", "The entries of a colors.cfg that look alike to colour-blind players", check_colors_command},
     {"standings", "Every empire's planets, production and fleets over the years of a history", run_standings},
+    {"merge", "Allies' planet databases merged with the player's into one turn folder", run_merge},
     {"note", "The player's notes on sectors, fleets, planets and empires, kept beside the turns", run_note},
 };
 

@@ -1,0 +1,12 @@
+#pragma once
+// `vantor merge MINE ALLY... -o OUT`: a new turn folder with MINE's listing, reports and
+// colours and one planet.txt of what every folder knows, with merge.csv beside it.
+#include <ostream>
+
+namespace vantor {
+
+// argv[0] is "merge". Returns the exit status: 0 when written, 1 when a file cannot be
+// written, 2 for a bad folder or option (turns of different games, OUT one of the inputs).
+int run_merge(int argc, char** argv, std::ostream& err);
+
+}  // namespace vantor
