@@ -17,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int usage_status = 2;
 constexpr int write_status = 1;
 
 struct merge_options {
