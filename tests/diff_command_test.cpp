@@ -49,7 +49,7 @@ TEST(DiffCommand, StatusZeroWithOrWithoutChanges) {
     const binary_run changed = run_binary("diff a b --format csv", dir.path());
     EXPECT_EQ(changed.status, 0);
     EXPECT_EQ(changed.out,
-              "kind,key,name,field,old,new,x,y\n\"planet_won\",\"5,6\",\"Rival\",\"owner\",\"#2\",\"#4\",5,6\n");
+              "kind,key,name,field,old,new,x,y,note\n\"planet_won\",\"5,6\",\"Rival\",\"owner\",\"#2\",\"#4\",5,6,\n");
 }
 
 TEST(DiffCommand, AFileInOneFolderOnlyIsSaidAndLeftOut) {
@@ -84,8 +84,8 @@ TEST(DiffCommand, HistoryEachTurnAgainstTheOneBefore) {
               "== turns/b -> turns/a\nFleets moved:\n  (6,6)     2nd Fleet: moved from (5,6) to (6,6)\n\n");
     const binary_run last = run_binary("diff turns --last --format csv", dir.path());
     EXPECT_EQ(last.out,
-              "kind,key,name,field,old,new,x,y,old_folder,old_year,old_turn,new_folder,new_year,new_turn\n"
-              "\"fleet_moved\",\"2\",\"2nd Fleet\",\"cell\",\"5,6\",\"6,6\",6,6,\"turns/b\",3012,7,\"turns/a\",3013,7\n");
+              "kind,key,name,field,old,new,x,y,note,old_folder,old_year,old_turn,new_folder,new_year,new_turn\n"
+              "\"fleet_moved\",\"2\",\"2nd Fleet\",\"cell\",\"5,6\",\"6,6\",6,6,,\"turns/b\",3012,7,\"turns/a\",3013,7\n");
     // `vantor HISTORY` opens the newest turn: its map is the one --render draws
     ASSERT_EQ(run_binary("turns --render history.png", dir.path()).status, 0);
     ASSERT_EQ(run_binary("turns/a --render newest.png", dir.path()).status, 0);
@@ -108,10 +108,10 @@ TEST(DiffCommand, HistoryInJsonIsOneArray) {
     EXPECT_EQ(all.status, 0);
     EXPECT_EQ(all.out,
               "[\n {\"kind\": \"planet_won\", \"key\": \"5,6\", \"name\": \"Rival\", \"field\": \"owner\", "
-              "\"old\": \"#2\", \"new\": \"#4\", \"x\": 5, \"y\": 6, \"old_folder\": \"turns/t1\", \"old_year\": 3011, "
+              "\"old\": \"#2\", \"new\": \"#4\", \"x\": 5, \"y\": 6, \"note\": null, \"old_folder\": \"turns/t1\", \"old_year\": 3011, "
               "\"old_turn\": 7, \"new_folder\": \"turns/t2\", \"new_year\": 3012, \"new_turn\": 7},\n"
               " {\"kind\": \"fleet_moved\", \"key\": \"2\", \"name\": \"2nd Fleet\", \"field\": \"cell\", "
-              "\"old\": \"5,6\", \"new\": \"6,6\", \"x\": 6, \"y\": 6, \"old_folder\": \"turns/t2\", \"old_year\": 3012, "
+              "\"old\": \"5,6\", \"new\": \"6,6\", \"x\": 6, \"y\": 6, \"note\": null, \"old_folder\": \"turns/t2\", \"old_year\": 3012, "
               "\"old_turn\": 7, \"new_folder\": \"turns/t3\", \"new_year\": 3013, \"new_turn\": 7}\n]\n");
     write_turn(t1, dir.path() + "/same/t1");
     write_turn(t1, dir.path() + "/same/t2");
@@ -178,7 +178,7 @@ TEST(DiffCommand, OnlyTurnsOfOneGameAndEmpire) {
     }
     EXPECT_EQ(run_binary("diff demo older", dir.path()).out, "No changes.\n");
     EXPECT_EQ(run_binary("diff one --format csv", dir.path()).out,
-              "kind,key,name,field,old,new,x,y,old_folder,old_year,old_turn,new_folder,new_year,new_turn\n");
+              "kind,key,name,field,old,new,x,y,note,old_folder,old_year,old_turn,new_folder,new_year,new_turn\n");
 }
 
 TEST(DiffCommand, AFolderNamedDiff) {

@@ -9,6 +9,7 @@
 #include "support/turn_fixture.h"
 #include "turn/diff.h"
 #include "turn/history.h"
+#include "turn/notes.h"
 
 namespace vantor::test {
 namespace {
@@ -45,60 +46,60 @@ fleet_entry fleet(int number, int x, int y, const char* ships, const char* missi
 const change_case change_cases[] = {
     {"nothing", [](turn_fixture&) {}, "", ""},
     {"won_and_lost", [](turn_fixture& t) { t.planets[1].owner = "#4"; },
-     "\"planet_won\",\"5,6\",\"Rival\",\"owner\",\"#2\",\"#4\",5,6\n",
-     "\"planet_lost\",\"5,6\",\"Rival\",\"owner\",\"#4\",\"#2\",5,6\n"},
+     "\"planet_won\",\"5,6\",\"Rival\",\"owner\",\"#2\",\"#4\",5,6,\n",
+     "\"planet_lost\",\"5,6\",\"Rival\",\"owner\",\"#4\",\"#2\",5,6,\n"},
     {"hands_between_others", [](turn_fixture& t) { t.planets[2].owner = "#7"; },
-     "\"planet_changed_hands\",\"7,8\",\"Wild\",\"owner\",\"N\",\"#7\",7,8\n",
-     "\"planet_changed_hands\",\"7,8\",\"Wild\",\"owner\",\"#7\",\"N\",7,8\n"},
+     "\"planet_changed_hands\",\"7,8\",\"Wild\",\"owner\",\"N\",\"#7\",7,8,\n",
+     "\"planet_changed_hands\",\"7,8\",\"Wild\",\"owner\",\"#7\",\"N\",7,8,\n"},
     {"seen_and_gone", [](turn_fixture& t) { t.planets.push_back({11, 2, "Far", "?", "?"}); },
-     "\"planet_seen\",\"11,2\",\"Far\",\"owner\",,\"?\",11,2\n",
-     "\"planet_gone\",\"11,2\",\"Far\",\"owner\",\"?\",,11,2\n"},
+     "\"planet_seen\",\"11,2\",\"Far\",\"owner\",,\"?\",11,2,\n",
+     "\"planet_gone\",\"11,2\",\"Far\",\"owner\",\"?\",,11,2,\n"},
     {"production", [](turn_fixture& t) { t.planets[0].production = "104"; },
-     "\"planet_production\",\"3,4\",\"Home\",\"production\",100,104,3,4\n",
-     "\"planet_production\",\"3,4\",\"Home\",\"production\",104,100,3,4\n"},
+     "\"planet_production\",\"3,4\",\"Home\",\"production\",100,104,3,4,\n",
+     "\"planet_production\",\"3,4\",\"Home\",\"production\",104,100,3,4,\n"},
     {"a_shared_cell_by_name", [](turn_fixture& t) { std::swap(t.planets[3], t.planets[4]); t.planets[4].owner = "#4"; },
-     "\"planet_won\",\"9,9 Twin A\",\"Twin A\",\"owner\",\"#3\",\"#4\",9,9\n",
-     "\"planet_lost\",\"9,9 Twin A\",\"Twin A\",\"owner\",\"#4\",\"#3\",9,9\n"},
+     "\"planet_won\",\"9,9 Twin A\",\"Twin A\",\"owner\",\"#3\",\"#4\",9,9,\n",
+     "\"planet_lost\",\"9,9 Twin A\",\"Twin A\",\"owner\",\"#4\",\"#3\",9,9,\n"},
     {"a_row_moved_in_the_file", [](turn_fixture& t) { std::swap(t.planets[0], t.planets[2]); }, "", ""},
     {"fleet_new_and_gone", [](turn_fixture& t) { t.fleets.push_back(fleet(9, 1, 2, "DD=3")); },
-     "\"fleet_new\",\"9\",\"9th Fleet\",\"ships\",,\"DD=3\",1,2\n",
-     "\"fleet_gone\",\"9\",\"9th Fleet\",\"ships\",\"DD=3\",,1,2\n"},
+     "\"fleet_new\",\"9\",\"9th Fleet\",\"ships\",,\"DD=3\",1,2,\n",
+     "\"fleet_gone\",\"9\",\"9th Fleet\",\"ships\",\"DD=3\",,1,2,\n"},
     {"fleet_moved", [](turn_fixture& t) { t.fleets[1].x = 6; },
-     "\"fleet_moved\",\"2\",\"2nd Fleet\",\"cell\",\"5,6\",\"6,6\",6,6\n",
-     "\"fleet_moved\",\"2\",\"2nd Fleet\",\"cell\",\"6,6\",\"5,6\",5,6\n"},
+     "\"fleet_moved\",\"2\",\"2nd Fleet\",\"cell\",\"5,6\",\"6,6\",6,6,\n",
+     "\"fleet_moved\",\"2\",\"2nd Fleet\",\"cell\",\"6,6\",\"5,6\",5,6,\n"},
     {"fleet_mission_and_destination",
      [](turn_fixture& t) { t.fleets[1].mission = "Patrol Sector (9,9);  Travel Time: 1 year"; },
-     "\"fleet_mission\",\"2\",\"2nd Fleet\",\"mission\",\"Move\",\"Patrol sector\",5,6\n"
-     "\"fleet_destination\",\"2\",\"2nd Fleet\",\"destination\",\"7,8\",\"9,9\",5,6\n",
-     "\"fleet_mission\",\"2\",\"2nd Fleet\",\"mission\",\"Patrol sector\",\"Move\",5,6\n"
-     "\"fleet_destination\",\"2\",\"2nd Fleet\",\"destination\",\"9,9\",\"7,8\",5,6\n"},
+     "\"fleet_mission\",\"2\",\"2nd Fleet\",\"mission\",\"Move\",\"Patrol sector\",5,6,\n"
+     "\"fleet_destination\",\"2\",\"2nd Fleet\",\"destination\",\"7,8\",\"9,9\",5,6,\n",
+     "\"fleet_mission\",\"2\",\"2nd Fleet\",\"mission\",\"Patrol sector\",\"Move\",5,6,\n"
+     "\"fleet_destination\",\"2\",\"2nd Fleet\",\"destination\",\"9,9\",\"7,8\",5,6,\n"},
     {"fleet_ships_by_type", [](turn_fixture& t) { t.fleets[0].ships = "BB=1  CA=1  TT=2"; },
-     "\"fleet_ships\",\"1\",\"1st Fleet\",\"BB\",2,1,3,4\n\"fleet_ships\",\"1\",\"1st Fleet\",\"TT\",0,2,3,4\n",
-     "\"fleet_ships\",\"1\",\"1st Fleet\",\"BB\",1,2,3,4\n\"fleet_ships\",\"1\",\"1st Fleet\",\"TT\",2,0,3,4\n"},
+     "\"fleet_ships\",\"1\",\"1st Fleet\",\"BB\",2,1,3,4,\n\"fleet_ships\",\"1\",\"1st Fleet\",\"TT\",0,2,3,4,\n",
+     "\"fleet_ships\",\"1\",\"1st Fleet\",\"BB\",1,2,3,4,\n\"fleet_ships\",\"1\",\"1st Fleet\",\"TT\",2,0,3,4,\n"},
     // the same ships under another number, at the gone fleet's destination: renumbered
     {"fleet_renumbered", [](turn_fixture& t) { t.fleets[1] = fleet(12, 7, 8, "SC=1", "Move to System (7,8);  Travel Time: None"); },
-     "\"fleet_renumbered\",\"12\",\"12th Fleet\",\"number\",2,12,7,8\n"
-     "\"fleet_moved\",\"12\",\"12th Fleet\",\"cell\",\"5,6\",\"7,8\",7,8\n",
-     "\"fleet_new\",\"2\",\"2nd Fleet\",\"ships\",,\"SC=1\",5,6\n\"fleet_gone\",\"12\",\"12th Fleet\",\"ships\",\"SC=1\",,7,8\n"},
+     "\"fleet_renumbered\",\"12\",\"12th Fleet\",\"number\",2,12,7,8,\n"
+     "\"fleet_moved\",\"12\",\"12th Fleet\",\"cell\",\"5,6\",\"7,8\",7,8,\n",
+     "\"fleet_new\",\"2\",\"2nd Fleet\",\"ships\",,\"SC=1\",5,6,\n\"fleet_gone\",\"12\",\"12th Fleet\",\"ships\",\"SC=1\",,7,8,\n"},
     {"starbase_new_and_gone", [](turn_fixture& t) { t.starbases.push_back({1, 1, 1, 1}); },
-     "\"starbase_new\",\"3\",\"Starbase 3\",\"cell\",,\"1,1\",1,1\n",
-     "\"starbase_gone\",\"3\",\"Starbase 3\",\"cell\",\"1,1\",,1,1\n"},
+     "\"starbase_new\",\"3\",\"Starbase 3\",\"cell\",,\"1,1\",1,1,\n",
+     "\"starbase_gone\",\"3\",\"Starbase 3\",\"cell\",\"1,1\",,1,1,\n"},
     {"starbase_moved_and_retargeted", [](turn_fixture& t) { t.starbases[1] = {7, 8, 9, 9}; },
-     "\"starbase_moved\",\"2\",\"Starbase 2\",\"cell\",\"5,6\",\"7,8\",7,8\n"
-     "\"starbase_retargeted\",\"2\",\"Starbase 2\",\"destination\",\"7,8\",\"9,9\",7,8\n",
-     "\"starbase_moved\",\"2\",\"Starbase 2\",\"cell\",\"7,8\",\"5,6\",5,6\n"
-     "\"starbase_retargeted\",\"2\",\"Starbase 2\",\"destination\",\"9,9\",\"7,8\",5,6\n"},
+     "\"starbase_moved\",\"2\",\"Starbase 2\",\"cell\",\"5,6\",\"7,8\",7,8,\n"
+     "\"starbase_retargeted\",\"2\",\"Starbase 2\",\"destination\",\"7,8\",\"9,9\",7,8,\n",
+     "\"starbase_moved\",\"2\",\"Starbase 2\",\"cell\",\"7,8\",\"5,6\",5,6,\n"
+     "\"starbase_retargeted\",\"2\",\"Starbase 2\",\"destination\",\"9,9\",\"7,8\",5,6,\n"},
     {"empire_status", [](turn_fixture& t) { t.empires[1] = "Tessary:E"; },
-     "\"empire_status\",\"2\",\"Empire 2\",\"status\",\"N\",\"E\",,\n",
-     "\"empire_status\",\"2\",\"Empire 2\",\"status\",\"E\",\"N\",,\n"},
+     "\"empire_status\",\"2\",\"Empire 2\",\"status\",\"N\",\"E\",,,\n",
+     "\"empire_status\",\"2\",\"Empire 2\",\"status\",\"E\",\"N\",,,\n"},
     {"empire_new_and_gone", [](turn_fixture& t) { t.empires.push_back("Dusk:D"); },
-     "\"empire_new\",\"5\",\"Empire 5\",\"line\",," + std::string("\"5  Dusk") + std::string(63, ' ') + "D\",,\n",
-     "\"empire_gone\",\"5\",\"Empire 5\",\"line\",\"5  Dusk" + std::string(63, ' ') + "D\",,,\n"},
+     "\"empire_new\",\"5\",\"Empire 5\",\"line\",," + std::string("\"5  Dusk") + std::string(63, ' ') + "D\",,,\n",
+     "\"empire_gone\",\"5\",\"Empire 5\",\"line\",\"5  Dusk" + std::string(63, ' ') + "D\",,,,\n"},
     {"profile_lines", [](turn_fixture& t) { t.profile[1] = "Score ...........  15"; t.profile.push_back("At war"); },
-     "\"profile_line\",\"2\",\"line 2\",\"line\",\"Score ...........  12\",\"Score ...........  15\",,\n"
-     "\"profile_line\",\"3\",\"line 3\",\"line\",,\"At war\",,\n",
-     "\"profile_line\",\"2\",\"line 2\",\"line\",\"Score ...........  15\",\"Score ...........  12\",,\n"
-     "\"profile_line\",\"3\",\"line 3\",\"line\",\"At war\",,,\n"},
+     "\"profile_line\",\"2\",\"line 2\",\"line\",\"Score ...........  12\",\"Score ...........  15\",,,\n"
+     "\"profile_line\",\"3\",\"line 3\",\"line\",,\"At war\",,,\n",
+     "\"profile_line\",\"2\",\"line 2\",\"line\",\"Score ...........  15\",\"Score ...........  12\",,,\n"
+     "\"profile_line\",\"3\",\"line 3\",\"line\",\"At war\",,,,\n"},
     // the same turn written in the other listing style, or with CR LF: nothing changed
     {"listing_styles_mixed", [](turn_fixture& t) { t.box = true; }, "", ""},
     {"crlf_against_lf", [](turn_fixture& t) { t.crlf = true; }, "", ""},
@@ -118,6 +119,44 @@ TEST_P(ChangeCases, BothDirections) {
 INSTANTIATE_TEST_SUITE_P(EveryKind, ChangeCases, ::testing::ValuesIn(change_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each change carries the new turn's notes on what it touches, in the text and the records.
+TEST(Diff, AChangeIsMarkedWithTheNotesOnWhatItTouches) {
+    const auto fleet_moves = [](turn_fixture& t) { t.fleets[1].x = 6; };           // 2nd Fleet (5,6) -> (6,6)
+    const auto rival_won = [](turn_fixture& t) { t.planets[1].owner = "#4"; };      // Rival, (5,6), from #2
+    const auto tessary_at_war = [](turn_fixture& t) { t.empires[1] = "Tessary:E"; };  // empire 2
+    const struct {
+        const char* notes;
+        std::function<void(turn_fixture&)> change;
+        const char* note;  // the change's mark
+    } rows[] = {
+        {"sector 6,6 staging base", fleet_moves, "staging base"},
+        {"sector 5,6 where it was", fleet_moves, "where it was"},
+        {"fleet 2 the scout", fleet_moves, "the scout"},
+        {"planet RIVAL their capital", rival_won, "their capital"},
+        {"empire 2 the Tessary", rival_won, "the Tessary"},
+        {"empire 2 the Tessary", tessary_at_war, "the Tessary"},
+        {"sector 6,6 staging base\nfleet 2 the scout\n# a comment\nsector 6,6 twice", fleet_moves,
+         "staging base; the scout; twice"},
+        {"sector 1,1 far away\nfleet 1 the other\nplanet Home mine\nempire 3 Kethri", fleet_moves, ""},
+        {"sector 1,1 far away\nplanet Home mine\nempire 3 Kethri", rival_won, ""},
+    };
+    for (const auto& r : rows) {
+        turn_fixture changed = base_turn();
+        r.change(changed);
+        turn_model new_turn = model_of(changed);
+        new_turn.notes.file = parse_notes(r.notes);
+        const turn_diff d = diff_turns(model_of(base_turn()), new_turn);
+        ASSERT_EQ(d.changes.size(), 1u) << r.notes;
+        EXPECT_EQ(d.changes[0].note, r.note) << r.notes;
+        std::ostringstream text;
+        write_diff_text(text, d);
+        const std::string mark = *r.note ? "  (noted: " + std::string(r.note) + ")\n" : "";
+        EXPECT_EQ(text.str().find(mark.empty() ? "noted" : mark) != std::string::npos, !mark.empty()) << text.str();
+        EXPECT_EQ(records_of(d).substr(records_of(d).rfind(',') + 1),
+                  *r.note ? "\"" + std::string(r.note) + "\"\n" : "\n") << r.notes;
+    }
+}
+
 TEST(Diff, AFileInOneTurnOnlyIsLeftOut) {
     const turn_fixture t = base_turn();
     turn_bytes without_reports = bytes_of(t);
@@ -128,7 +167,7 @@ TEST(Diff, AFileInOneTurnOnlyIsLeftOut) {
     const turn_diff d = diff_turns(model_of(other), build_turn(without_reports));
     ASSERT_EQ(d.left_out.size(), 1u);
     EXPECT_EQ(d.left_out[0], report_file);
-    EXPECT_EQ(records_of(d), "\"planet_production\",\"3,4\",\"Home\",\"production\",1,100,3,4\n");
+    EXPECT_EQ(records_of(d), "\"planet_production\",\"3,4\",\"Home\",\"production\",1,100,3,4,\n");
 }
 
 TEST(Diff, TextAPlayerReads) {
@@ -171,15 +210,15 @@ TEST(Diff, ReportsByTheirText) {
         {battle, battle + sighting,
          "New reports:\n  (39,27)   Enemy fleet sighted in Sector (39,27): A battle group of 12 warships.\n",
          "\"report_new\",\"Enemy fleet sighted in Sector (39,27)\",\"Enemy fleet sighted in Sector (39,27)\",\"text\",,"
-         "\" - A battle group of |  -   12 warships.\",39,27\n"},
+         "\" - A battle group of |  -   12 warships.\",39,27,\n"},
         {battle + sighting, sighting,
          "Reports gone:\n  (44,39)   Combat: 303rd Fleet (Kestrel) in Sector (44,39): BATTLE REPORT\n",
-         "\"report_gone\",\"Combat: 303rd Fleet (Kestrel) in Sector (44,39)\",\"Combat: 303rd Fleet (Kestrel) in Sector (44,39)\",\"text\",\"" + battle_text + "\",,44,39\n"},
+         "\"report_gone\",\"Combat: 303rd Fleet (Kestrel) in Sector (44,39)\",\"Combat: 303rd Fleet (Kestrel) in Sector (44,39)\",\"text\",\"" + battle_text + "\",,44,39,\n"},
         {battle, hit,
          "Reports changed:\n  (44,39)   Combat: 303rd Fleet (Kestrel) in Sector (44,39): Round 1, the 303rd Fleet "
          "fired and missed.\n        -> Round 1, the 303rd Fleet fired and hit.\n",
          "\"report_changed\",\"Combat: 303rd Fleet (Kestrel) in Sector (44,39)\",\"Combat: 303rd Fleet (Kestrel) in Sector (44,39)\",\"text\",\"" + battle_text +
-             "\",\" - BATTLE REPORT |  - Round 1, the 303rd |  -   Fleet fired and hit.\",44,39\n"},
+             "\",\" - BATTLE REPORT |  - Round 1, the 303rd |  -   Fleet fired and hit.\",44,39,\n"},
         {battle + sighting, sighting + battle, "No changes.\n", ""},
     };
     for (const row& r : rows) {

@@ -176,8 +176,8 @@ TEST(Inspector, TheJsonOfASectorEscapesTheTurnsText) {
     const turn_model t = build_turn(b);
     EXPECT_EQ(sector_json(records_in_sector(t, 5, 6)),
               "{\"x\":5,\"y\":6,\"groups\":[{\"heading\":\"Planets\",\"lines\":"
-              "[\"Re\\\\aver\\\"s Nest \xc3\xa9: empire #4, max production 120 | 3127\"]}]}");
-    EXPECT_EQ(sector_json(records_in_sector(t, 6, 5)), "{\"x\":6,\"y\":5,\"groups\":[]}");
+              "[\"Re\\\\aver\\\"s Nest \xc3\xa9: empire #4, max production 120 | 3127\"]}],\"notes\":[]}");
+    EXPECT_EQ(sector_json(records_in_sector(t, 6, 5)), "{\"x\":6,\"y\":5,\"groups\":[],\"notes\":[]}");
 }
 
 // The one line of a window title: the first planet, then what else stands there.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <set>
 
 #include "app/change_layer.h"
 #include "app/command_output.h"
@@ -159,9 +160,11 @@ int run_diff(int argc, char** argv, std::ostream& err) {
     say_fleets_dropped(older);
     older.folder = name_of(older.folder);
     turn_diff last;
+    std::set<std::string> notes_said;  // a history's turns share one notes file: its problems are said once
     for (const auto& [a, b] : pairs) {
         turn_model newer = load_turn(b);
         say_fleets_dropped(newer);
+        if (notes_said.insert(newer.notes.path).second) say_notes_problems(newer.notes, err);
         newer.folder = name_of(b);
         last = diff_turns(older, newer);
         say_left_out(last, name_of(a), name_of(b), err);

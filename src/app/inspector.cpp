@@ -112,6 +112,9 @@ std::string lower(std::string s) {
     return s;
 }
 
+// A title holds a few words of a note; the inspector shows it whole.
+constexpr std::size_t title_note_words = 5;
+
 std::string counted(std::size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -136,6 +139,7 @@ std::string sector_line(const sector_records& r) {
                   {r.reports.size(), "report", "reports"}};
     for (const auto& c : counts)
         if (c.n > 0) line += " \xc2\xb7 " + counted(c.n, c.one, c.many);  // a middle dot, in UTF-8
+    if (!r.notes.empty()) line += " \xc2\xb7 noted: " + first_words(r.notes.front()->text, title_note_words);
     return line;
 }
 
@@ -162,6 +166,16 @@ std::string sector_json(const sector_records& r) {
         for (const std::string& line : g.lines) json.text(line);
         json.end_array().end_object();
     }
+    json.end_array().key("notes").begin_array();
+    for (const note* n : r.notes)
+        json.begin_object()
+            .key("kind")
+            .text(note_kind_word(n->kind))
+            .key("key")
+            .utf8_text(note_key(*n))
+            .key("text")
+            .utf8_text(n->text)
+            .end_object();
     return json.end_array().end_object().str();
 }
 

@@ -23,10 +23,12 @@ std::vector<inspector_group> describe_sector(const sector_records& r);
 
 // The sector in one line, UTF-8, for a window title: "(12,7) Reaver's Nest #4 120 ·
 // 2 fleets": the first planet's name, owner ("#4", "unowned" or "?") and maximum
-// production, then the counts of fleets, starbases and reports there are.
+// production, then the counts of fleets, starbases and reports there are, then the
+// first words of its first note (" · noted: staging base").
 std::string sector_line(const sector_records& r);
 
-// {"x":3,"y":4,"groups":[{"heading":"Planets","lines":["..."]},...]}
+// {"x":3,"y":4,"groups":[{"heading":"Planets","lines":["..."]},...],
+//  "notes":[{"kind":"sector","key":"3,4","text":"staging base"},...]}
 std::string sector_json(const sector_records& r);
 
 // The sector a player names, in UTF-8: "x,y" (blanks allowed), a fleet number ("12",

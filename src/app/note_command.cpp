@@ -1,12 +1,8 @@
 #include "app/note_command.h"
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 #include "app/subcommand.h"
 #include "platform/atomic_file.h"
@@ -21,23 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* kind_word(note_kind k) {
-    switch (k) {
-        case note_kind::fleet: return "fleet";
-        case note_kind::planet: return "planet";
-        case note_kind::empire: return "empire";
-        default: return "sector";
-    }
-}
-
-std::string key_of(const note& n) {
-    switch (n.kind) {
-        case note_kind::sector: return std::to_string(n.x) + "," + std::to_string(n.y);
-        case note_kind::planet: return n.name;
-        default: return std::to_string(n.number);
-    }
-}
-
 // The notes file of DIR: a history folder's own, or the one for a turn folder.
 std::string notes_path(const std::string& dir, std::string& problem) {
     std::error_code ec;
@@ -49,27 +28,6 @@ std::string notes_path(const std::string& dir, std::string& problem) {
     if (is_turn_folder(dir)) return notes_path_for(dir);
     problem = "'" + dir + "' holds no turn files and no turn folders";
     return "";
-}
-
-// The file's notes; a missing file has none. False, with the reason said, when it is
-// there but cannot be read.
-bool read_notes(const std::string& path, notes_file& f, std::ostream& err) {
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(path, ec))) return true;
-    if (!fs::is_regular_file(path, ec)) {
-        err << "vantor: " << path << " is not a regular file\n";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    if (!in || !(bytes << in.rdbuf())) {
-        err << "vantor: cannot read " << path << ": " << std::strerror(errno ? errno : EIO) << "\n";
-        return false;
-    }
-    f = parse_notes(bytes.str());
-    for (const unread_line& u : f.unread)
-        err << "vantor: " << path << ":" << u.line << ": " << u.why << " (kept as it is)\n";
-    return true;
 }
 
 bool write_notes(const std::string& path, const notes_file& f, std::ostream& err) {
@@ -90,8 +48,8 @@ void list_notes(const notes_file& f, const std::string& format) {
                       {"number", "kind", "key", "text", "line"});
     for (std::size_t i = 0; i < f.notes.size(); ++i) {
         const note& n = f.notes[i];
-        out.add({number_field("number", long(i) + 1), text_field("kind", kind_word(n.kind)),
-                 utf8_text_field("key", key_of(n)), utf8_text_field("text", n.text), number_field("line", n.line)});
+        out.add({number_field("number", long(i) + 1), text_field("kind", note_kind_word(n.kind)),
+                 utf8_text_field("key", note_key(n)), utf8_text_field("text", n.text), number_field("line", n.line)});
     }
     out.finish();
 }
@@ -120,8 +78,10 @@ int run_note(int argc, char** argv, std::ostream& err) {
         err << "vantor note: " << problem << "\n";
         return usage_status;
     }
-    notes_file f;
-    if (!read_notes(path, f, err)) return 1;
+    const loaded_notes read = load_notes(path);
+    say_notes_problems(read, err);
+    if (!read.problem.empty()) return 1;
+    notes_file f = read.file;
     if (*list) {
         list_notes(f, format);
         return 0;  // a failed write to standard output is said as the command ends

@@ -15,6 +15,8 @@
 #include "report/turn_report.h"
 #include "turn/diff.h"
 #include "turn/history.h"
+#include "turn/merge.h"
+#include "turn/side_file.h"
 #include "turn/turn.h"
 
 namespace vantor {
@@ -122,6 +124,20 @@ std::string previous_turn(const std::string& previous, const std::string& dir, c
     return newest;
 }
 
+// The rows of the folder's merge ledger, when vantor merge wrote one there; what does
+// not read is said and left out.
+std::vector<merged_row> merged_rows_in(const std::string& dir, std::ostream& err) {
+    const std::string path = (fs::path(dir) / merge_ledger_name).string();
+    std::string problem;
+    const std::optional<std::string> bytes = read_side_file(path, problem);
+    if (!problem.empty()) err << "vantor report: " << problem << "\n";
+    if (!bytes) return {};
+    std::vector<std::string> problems;
+    std::vector<merged_row> rows = read_merged_rows(*bytes, problems);
+    for (const std::string& p : problems) err << "vantor report: " << path << ": " << p << "\n";
+    return rows;
+}
+
 std::string turn_title(const turn_model& t, const std::string& dir) {
     if (t.identity.year) return "year " + std::to_string(t.identity.year) + " (" + folder_title(dir) + ")";
     return folder_title(dir);
@@ -156,6 +172,8 @@ int run_report(int argc, char** argv, std::ostream& err) {
         err << "vantor report: '" << o.dir << "' holds no turn files (empire.txt, planet.txt, report.txt)\n";
         return usage_status;
     }
+    say_notes_problems(turn.notes, err);
+    const std::vector<merged_row> merged = merged_rows_in(o.dir, err);
     std::optional<turn_diff> changes;
     std::string previous_title;
     std::vector<std::string> folders_read = {o.dir};
@@ -180,7 +198,8 @@ int run_report(int argc, char** argv, std::ostream& err) {
     const std::string png = render_in(o.dir, err);
     use_colors_in_memory("");
     const std::string title = folder_title(o.dir);
-    const report_source source{turn, png, title, changes ? &*changes : nullptr, previous_title, parts, colors_note};
+    const report_source source{turn,  png,         title,       changes ? &*changes : nullptr,
+                               previous_title, parts, colors_note, &merged};
     if (o.output == "-") {
         write_turn_report(source, [](std::string_view piece) {
             return bool(std::cout.write(piece.data(), std::streamsize(piece.size())));

@@ -68,14 +68,41 @@ cell_box box_of(const map_geometry& g, short x, short y) {
 
 // What one sector holds: indices into the model's tables.
 struct sector_contents {
-    std::vector<int> planets, fleets, starbases, reports, changes;
+    std::vector<int> planets, fleets, starbases, reports, changes, notes;
     std::string first_row;  // the id of its first row in the page; empty when none is written
 };
 using sector_key = std::pair<short, short>;
 using sector_index = std::map<sector_key, sector_contents>;
 
+// Where a note stands on the map: its sector, or the present cell of its planet (the
+// first of that name) or its fleet; an empire's, or one of a thing not in the turn, nowhere.
+bool note_sector(const turn_model& t, const note& n, sector_key& at) {
+    switch (n.kind) {
+        case note_kind::sector: at = {n.x, n.y}; return true;
+        case note_kind::planet:
+            for (const planet_row& p : t.planets)
+                if (note_names_planet(n, p.name)) {
+                    at = {p.x, p.y};
+                    return true;
+                }
+            return false;
+        case note_kind::fleet:
+            for (const node& f : t.fleets)
+                if (f.number == n.number) {
+                    at = {f.xloc, f.yloc};
+                    return true;
+                }
+            return false;
+        case note_kind::empire: return false;
+    }
+    return false;
+}
+
 sector_index index_sectors(const turn_model& t, const turn_diff* d) {
     sector_index s;
+    const std::vector<note>& notes = t.notes.file.notes;
+    for (int i = 0; i < int(notes.size()); ++i)
+        if (sector_key at; note_sector(t, notes[i], at)) s[at].notes.push_back(i);
     if (d)
         for (int i = 0; i < int(d->changes.size()); ++i)
             if (d->changes[i].has_cell) s[{d->changes[i].x, d->changes[i].y}].changes.push_back(i);
@@ -133,6 +160,27 @@ change with_owner_names(change c, const empire_names& names) {
     return c;
 }
 
+// For each planet row, "seen by empire 3 in 3011" where the merge ledger says it came
+// from another empire than the turn's; "" for the rest. Rows are matched by cell and
+// name, in the order of the file, never by a number the ledger gives.
+std::vector<std::string> ally_marks(const turn_model& t, const std::vector<merged_row>* merged) {
+    std::vector<std::string> marks(t.planets.size());
+    if (!merged || t.identity.empire == 0) return marks;
+    std::map<std::tuple<short, short, std::string>, std::vector<const merged_row*>> by_planet;
+    for (const merged_row& r : *merged) by_planet[{r.x, r.y, r.name}].push_back(&r);
+    std::map<std::tuple<short, short, std::string>, std::size_t> taken;
+    for (std::size_t i = 0; i < t.planets.size(); ++i) {
+        const planet_row& p = t.planets[i];
+        const std::tuple<short, short, std::string> key{p.x, p.y, cp437_to_utf8(p.name)};
+        const auto rows = by_planet.find(key);
+        if (rows == by_planet.end() || taken[key] >= rows->second.size()) continue;
+        const merged_row& r = *rows->second[taken[key]++];
+        if (r.empire == 0 || r.empire == t.identity.empire) continue;
+        marks[i] = "seen by empire " + std::to_string(r.empire) + (r.seen ? " in " + std::to_string(r.seen) : "");
+    }
+    return marks;
+}
+
 // The columns of the tables (a leading '~': a column of text, else of numbers).
 constexpr const char* fleet_columns[] = {"#",   "~Sector", "MPH", "Max", "ROE", "~Orders", "~Dest", "ETA",
                                          "BB",  "CA",      "DD",  "TT",  "AR",  "SC",      "ET"};
@@ -140,6 +188,9 @@ constexpr const char* planet_columns[] = {"~Sector", "~Name", "Owner", "Max prod
 constexpr const char* starbase_columns[] = {"#", "~Sector", "~Destination", "~Listing line"};
 constexpr const char* empire_columns[] = {"#", "~Status", "~Marker colours", "~Listing line"};
 constexpr const char* change_columns[] = {"#", "~Sector", "~Kind", "~Change", "~From"};
+constexpr const char* note_columns[] = {"#", "~Sector", "~On", "~Note"};
+// The notes column that the fleets, planets and empires tables end in when there are notes.
+constexpr const char* notes_column[] = {"~Notes"};
 const char* column_name(const char* column) { return column[0] == '~' ? column + 1 : column; }
 
 // On a narrow screen a row folds into lines and the heading row no longer stands over
@@ -160,6 +211,10 @@ std::string folded_cell_names() {
     append_cell_names(css, "starbases", starbase_columns, 0, std::size(starbase_columns));
     append_cell_names(css, "empires", empire_columns, 0, std::size(empire_columns));
     append_cell_names(css, "changes", change_columns, 0, std::size(change_columns));
+    append_cell_names(css, "notes", note_columns, 0, std::size(note_columns));
+    append_cell_names(css, "fleets", notes_column, std::size(fleet_columns), 1);
+    append_cell_names(css, "planets", notes_column, std::size(planet_columns) + planet_rest_column_count, 1);
+    append_cell_names(css, "empires", notes_column, std::size(empire_columns), 1);
     return css + "}\n";
 }
 
@@ -173,7 +228,7 @@ class page {
 public:
     page(const report_source& src, const std::function<bool(std::string_view)>& write)
         : write_(write), src_(src), t_(src.turn), g_(geometry(t_.colors)), sectors_(index_sectors(t_, src.changes)),
-          names_(names_of(t_.empires)) {
+          names_(names_of(t_.empires)), ally_marks_(ally_marks(t_, src.merged)) {
         for (auto& [key, c] : sectors_) c.first_row = first_row_written(c);
         out_.reserve(piece_size * 2);
     }
@@ -189,10 +244,18 @@ private:
     void empire_table();
     void report_table();
     void change_table();
+    void notes_section();
     void profile_section();
     void print_choice();
 
     bool has(report_part p) const { return (src_.parts & part_bit(p)) != 0; }
+    const std::vector<note>& notes() const { return t_.notes.file.notes; }
+    // The notes column's cell, when the tables have one.
+    void notes_cell(const std::string& notes_on);
+    void notes_heading() {
+        if (!notes().empty()) *this << "<th scope=\"col\">Notes</th>";
+    }
+    int notes_columns() const { return notes().empty() ? 0 : 1; }
     bool has_planets() const { return has(report_part::planets) || has(report_part::own_planets); }
     // A row's end: past the rows shown it goes out hidden; the page is handed on in pieces.
     void row_end();
@@ -207,10 +270,12 @@ private:
     }
     // The sector as a cell's text: a link to its map target when it has one.
     void sector_cell(short x, short y, const std::string& sort_key = "");
-    void table_start(const char* id, const char* caption, const char* const* columns, std::size_t count);
+    // with_notes: the table ends in the notes column, when there are notes.
+    void table_start(const char* id, const char* caption, const char* const* columns, std::size_t count,
+                     bool with_notes = false);
     template <std::size_t n>
-    void table_start(const char* id, const char* caption, const char* const (&columns)[n]) {
-        table_start(id, caption, columns, n);
+    void table_start(const char* id, const char* caption, const char* const (&columns)[n], bool with_notes = false) {
+        table_start(id, caption, columns, n, with_notes);
     }
     void table_start(const char* id, const char* caption, std::initializer_list<const char*> columns) {
         table_start(id, caption, columns.begin(), columns.size());
@@ -248,6 +313,7 @@ private:
     map_geometry g_;
     sector_index sectors_;
     empire_names names_;
+    std::vector<std::string> ally_marks_;
     std::string out_;
 };
 
@@ -288,6 +354,7 @@ void page::masthead() {
     };
     if (has(report_part::map)) item("map", "Map", -1);
     if (src_.changes && has(report_part::changes)) item("changes", "Changes", long(src_.changes->changes.size()));
+    if (!notes().empty()) item("notes", "Notes", long(notes().size()));
     if (has(report_part::fleets)) item("fleets", "Fleets", long(t_.fleets.size()));
     if (has_planets()) item("planets", "Planets", long(planet_rows()));
     if (has(report_part::starbases)) item("starbases", "Starbases", long(t_.starbases.size()));
@@ -331,6 +398,7 @@ std::string page::first_row_written(const sector_contents& c) const {
     if (has(report_part::starbases) && !c.starbases.empty()) return "b" + std::to_string(c.starbases[0]);
     if (has(report_part::reports) && !c.reports.empty()) return "r" + std::to_string(c.reports[0]);
     if (has(report_part::changes) && !c.changes.empty()) return "c" + std::to_string(c.changes[0]);
+    if (!c.notes.empty()) return "n" + std::to_string(c.notes[0]);
     return "";
 }
 
@@ -368,6 +436,12 @@ std::string page::sector_label(const sector_key& key, const sector_contents& c) 
     count(c.starbases.size(), "starbase", "starbases");
     count(c.reports.size(), "report", "reports");
     count(c.changes.size(), "change since the last turn", "changes since the last turn");
+    for (int i : c.notes) {
+        s += sep;
+        s += "noted: ";
+        append_escaped(s, notes()[std::size_t(i)].text);
+        sep = "; ";
+    }
     return s;
 }
 
@@ -416,7 +490,8 @@ void page::section_start(const char* id, const char* heading, std::size_t count)
 
 // A table's opening: caption and header row. Every column sorts; one named with a
 // leading '~' holds text, every other one numbers.
-void page::table_start(const char* id, const char* caption, const char* const* columns, std::size_t count) {
+void page::table_start(const char* id, const char* caption, const char* const* columns, std::size_t count,
+                       bool with_notes) {
     *this << "<div class=\"scroll\" tabindex=\"0\"><table id=\"" << id << "-t\">\n<caption>" << caption
           << "</caption>\n<thead><tr>";
     for (const char* col : std::span(columns, count)) {
@@ -425,7 +500,14 @@ void page::table_start(const char* id, const char* caption, const char* const* c
         else
             *this << "<th scope=\"col\" data-num>" << col << "</th>";
     }
+    if (with_notes) notes_heading();
     *this << "</tr></thead>\n<tbody>\n";
+}
+
+void page::notes_cell(const std::string& notes_on) {
+    if (notes().empty()) return;
+    *this << "<td class=\"notes\">";
+    ours(notes_on);
 }
 
 void page::table_end(std::size_t rows, int columns) {
@@ -458,7 +540,7 @@ void page::fleet_table() {
         *this << "<p>The fleet table holds 500 fleets; " << long(t_.fleets_dropped)
               << " more in the listing are not in it.</p>\n";
     table_start("fleets", "Your fleets, in the listing's order. Sort by a column's heading.",
-                fleet_columns);
+                fleet_columns, true);
     for (int i = 0; i < int(t_.fleets.size()); ++i) {
         const node& f = t_.fleets[i];
         *this << "<tr id=\"f" << long(i) << "\" data-s=\"" << sector_text(f.xloc, f.yloc) << "\"";
@@ -475,9 +557,10 @@ void page::fleet_table() {
             *this << "<td>";
             if (ships != 0) *this << long(ships);
         }
+        notes_cell(notes_of_fleet(t_.notes.file, f.number));
         row_end();
     }
-    table_end(t_.fleets.size(), 15);
+    table_end(t_.fleets.size(), 15 + notes_columns());
 }
 
 void page::planet_table() {
@@ -492,6 +575,7 @@ void page::planet_table() {
     for (const char* c : planet_columns)
         *this << (c[0] == '~' ? "<th scope=\"col\">" : "<th scope=\"col\" data-num>") << column_name(c) << "</th>";
     for (const char* c : planet_rest_columns) *this << "<th scope=\"col\">" << c << "</th>";
+    notes_heading();
     *this << "</tr></thead>\n<tbody>\n";
     int row = 0;
     for (int i = 0; i < int(t_.planets.size()); ++i) {
@@ -504,6 +588,11 @@ void page::planet_table() {
         sector_cell(p.x, p.y);
         *this << "<td>";
         text(p.name);
+        if (!ally_marks_[std::size_t(i)].empty()) {
+            *this << " <span class=\"tag\">";
+            ours(ally_marks_[std::size_t(i)]);
+            *this << "</span>";
+        }
         *this << "<td data-v=\"" << long(p.owner == '#' ? p.empire : p.owner == 'N' ? 0 : -1) << "\">";
         text(named_owner(names_, p.owner, p.empire));
         if (is_own(p)) *this << " <strong>(yours)</strong>";
@@ -513,9 +602,10 @@ void page::planet_table() {
             *this << "<td>";
             if (c < int(fields.size())) text(fields[c]);
         }
+        notes_cell(notes_of_planet(t_.notes.file, p.name));
         row_end();
     }
-    table_end(std::size_t(row), 4 + planet_rest_column_count);
+    table_end(std::size_t(row), 4 + planet_rest_column_count + notes_columns());
 }
 
 void page::starbase_table() {
@@ -582,7 +672,7 @@ void page::empire_table() {
     table_start("empires",
                 "The table of the empires, with each empire's status letter and the two colours of its marker. "
                 "Lines of last year's figures are marked \xE2\x80\x9Clast year\xE2\x80\x9D.",
-                empire_columns);
+                empire_columns, true);
     int row = 0;
     for (const empire_line& e : t_.empires.lines) {
         *this << "<tr";
@@ -594,9 +684,10 @@ void page::empire_table() {
         *this << "<td class=\"line cols\">";
         if (e.parenthesized) *this << "<span class=\"tag\">last year</span> ";
         text(without_line_end(e.text));
+        notes_cell(notes_of_empire(t_.notes.file, e.number));
         row_end();
     }
-    table_end(t_.empires.lines.size(), 4);
+    table_end(t_.empires.lines.size(), 4 + notes_columns());
 }
 
 void page::report_table() {
@@ -655,6 +746,11 @@ void page::change_table() {
             *this << "<td data-v=\"-32768 -32768\">none";
         *this << "<td data-v=\"" << long(int(c.kind)) << "\">" << change_kind_heading(c.kind) << "<td class=\"line\">";
         text(change_line(with_owner_names(c, names_)));
+        if (!c.note.empty()) {
+            *this << " <span class=\"tag\">noted: ";
+            ours(c.note);
+            *this << "</span>";
+        }
         if (c.has_from)
             sector_cell(c.from_x, c.from_y);
         else
@@ -662,6 +758,35 @@ void page::change_table() {
         row_end();
     }
     table_end(d.changes.size(), 5);
+}
+
+// Every note of the notes file, in its order, with the sector it stands on where it has one.
+void page::notes_section() {
+    section_start("notes", "Notes", notes().size());
+    *this << "<p>From " << notes_file_name << ".</p>\n";
+    if (!t_.notes.file.unread.empty())
+        *this << "<p>" << long(t_.notes.file.unread.size())
+              << " lines of the file are not notes: they are kept as they are and not shown.</p>\n";
+    table_start("notes", "Your notes on sectors, fleets, planets and empires, in the file's order.", note_columns);
+    for (int i = 0; i < int(notes().size()); ++i) {
+        const note& n = notes()[i];
+        sector_key at;
+        const bool placed = note_sector(t_, n, at);
+        *this << "<tr id=\"n" << long(i) << "\"";
+        if (placed) *this << " data-s=\"" << sector_text(at.first, at.second) << "\"";
+        row_attributes(i);
+        *this << "><td>" << long(i + 1);
+        if (placed)
+            sector_cell(at.first, at.second);
+        else
+            *this << "<td data-v=\"-32768 -32768\">none";
+        *this << "<td>" << note_kind_word(n.kind) << " ";
+        ours(note_key(n));
+        *this << "<td class=\"line\">";
+        ours(n.text);
+        row_end();
+    }
+    table_end(notes().size(), 4);
 }
 
 void page::profile_section() {
@@ -685,6 +810,7 @@ bool page::write() {
     if (has(report_part::map)) map_section();
     *this << "<div id=\"tables\" tabindex=\"-1\">\n";
     if (has(report_part::changes)) change_table();
+    if (!notes().empty()) notes_section();
     if (has(report_part::fleets)) fleet_table();
     if (has_planets()) planet_table();
     if (has(report_part::starbases)) starbase_table();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "turn/diff.h"
+#include "turn/merge.h"
 #include "turn/turn.h"
 
 namespace vantor {
@@ -33,8 +34,15 @@ struct report_source {
     unsigned parts = all_report_parts;     // part_bit of each part written
     // Said above the map when the map's colours are not the folder's own.
     std::string_view colors_note = {};
+    // The rows of a merged turn's merge.csv: the planets that came from an ally (another
+    // empire than the turn's) are marked "seen by empire 3 in 3011".
+    const std::vector<merged_row>* merged = nullptr;
 };
 
+// The player's notes (turn.notes) show in the map's tips and targets, in a notes column
+// of the fleets, planets and empires tables, beside the changes they touch, and in a
+// Notes section of their own.
+//
 // The page a piece at a time, each piece handed to write as soon as it is made; false
 // once write says false.
 bool write_turn_report(const report_source& source, const std::function<bool(std::string_view)>& write);

@@ -486,6 +486,34 @@ bool comparable(const turn_model& a, const turn_model& b, turn_file_kind k, turn
     return false;
 }
 
+bool is_planet_change(change_kind k) { return k <= change_kind::planet_production; }
+bool is_fleet_change(change_kind k) { return k >= change_kind::fleet_new && k <= change_kind::fleet_ships; }
+bool is_empire_change(change_kind k) { return k >= change_kind::empire_status && k <= change_kind::empire_gone; }
+
+bool touches(const change& c, const note& n) {
+    const std::string number = std::to_string(n.number);
+    switch (n.kind) {
+        case note_kind::sector:
+            return (c.has_cell && c.x == n.x && c.y == n.y) || (c.has_from && c.from_x == n.x && c.from_y == n.y);
+        case note_kind::fleet:
+            return is_fleet_change(c.kind) &&
+                   (c.key == number || (c.kind == change_kind::fleet_renumbered && c.old_value == number));
+        case note_kind::planet: return is_planet_change(c.kind) && note_names_planet(n, c.label);
+        case note_kind::empire:
+            if (is_empire_change(c.kind)) return c.key == number;
+            return is_planet_change(c.kind) && c.field == "owner" &&
+                   ((c.has_old && c.old_value == "#" + number) || (c.has_new && c.new_value == "#" + number));
+    }
+    return false;
+}
+
+void mark_noted(std::vector<change>& changes, const notes_file& notes) {
+    if (notes.notes.empty()) return;
+    for (change& c : changes)
+        for (const note& n : notes.notes)
+            if (touches(c, n)) c.note += (c.note.empty() ? "" : "; ") + n.text;
+}
+
 }  // namespace
 
 const char* change_kind_name(change_kind kind) { return kind_table[int(kind)].name; }
@@ -503,11 +531,12 @@ turn_diff diff_turns(const turn_model& a, const turn_model& b) {
     }
     if (comparable(a, b, report_file, d)) diff_reports(a, b, all);
     std::stable_sort(all.begin(), all.end(), [](const change& x, const change& y) { return x.kind < y.kind; });
+    mark_noted(all, b.notes.file);
     d.changes = std::move(all);
     return d;
 }
 
-std::vector<const char*> change_header() { return {"kind", "key", "name", "field", "old", "new", "x", "y"}; }
+std::vector<const char*> change_header() { return {"kind", "key", "name", "field", "old", "new", "x", "y", "note"}; }
 
 namespace {
 
@@ -536,7 +565,8 @@ record change_record(const change& c) {
             value_field("old", c.has_old, c.old_value, c.numbers),
             value_field("new", c.has_new, c.new_value, c.numbers),
             c.has_cell ? number_field("x", c.x) : absent_field("x"),
-            c.has_cell ? number_field("y", c.y) : absent_field("y")};
+            c.has_cell ? number_field("y", c.y) : absent_field("y"),
+            c.note.empty() ? absent_field("note", true) : utf8_text_field("note", c.note)};
 }
 
 std::vector<const char*> history_change_header() {
@@ -604,7 +634,9 @@ void write_diff_text(std::ostream& out, const turn_diff& d, text_encoding encodi
         if (i == 0 || d.changes[i - 1].kind != c.kind) out << (i ? "\n" : "") << change_kind_heading(c.kind) << ":\n";
         std::string sector = sector_text(c);
         if (!sector.empty()) sector.resize(std::max<std::size_t>(sector.size() + 1, 10), ' ');
-        out << "  " << sector << encoded(text_line(c), encoding) << '\n';
+        // The notes are the player's UTF-8, written as they are.
+        out << "  " << sector << encoded(text_line(c), encoding) << (c.note.empty() ? "" : "  (noted: " + c.note + ")")
+            << '\n';
     }
 }
 

@@ -50,6 +50,8 @@ struct change {
     // Reports: the paragraph the text shows, as the player reads it: the first of a new
     // or gone report, the first that differs of a changed one (old and new).
     std::string old_excerpt, new_excerpt;
+    // The player's notes (UTF-8) on what the change touches, joined by "; "; empty for none.
+    std::string note;
 };
 
 struct turn_diff {
@@ -59,15 +61,20 @@ struct turn_diff {
     std::vector<turn_file_kind> left_out;
 };
 
+// Each change carries the notes of the new turn's notes file that touch it: of its
+// sector or the one a moved thing came from, of its fleet (either number of a
+// renumbered one), its planet (by name), its empire, or an empire a planet's owner
+// was or became.
 turn_diff diff_turns(const turn_model& old_turn, const turn_model& new_turn);
 
 // The changes as a player reads them: one heading per kind, one line per change with
-// its sector; "No changes." when there are none.
+// its sector and its notes ("  (noted: staging base)"); "No changes." when there are none.
 void write_diff_text(std::ostream& out, const turn_diff& diff, text_encoding encoding = text_encoding::utf8);
 // One change's line of that text, without its sector: "Kalastead: won from #1".
 std::string change_line(const change& c);
 
-// The records of CSV and JSON: kind, key, name, field, old, new, x, y.
+// The records of CSV and JSON: kind, key, name, field, old, new, x, y, note (null
+// without one).
 std::vector<const char*> change_header();
 record change_record(const change& c);
 // Along a history, each record names the two turns: their folders, years and turn

@@ -475,11 +475,110 @@ merge_result merge_planet_files(const std::vector<merge_source>& sources, short 
     return result;
 }
 
+namespace {
+
+const std::vector<const char*> ledger_columns = {"status",     "x",      "y",      "name",      "owner", "production",
+                                                 "year_seen", "year_scout", "folder", "empire", "kept_from", "line"};
+// The columns a reader takes, by their place in ledger_columns.
+enum ledger_column { status_column = 0, x_column = 1, y_column = 2, name_column = 3, seen_column = 6,
+                     folder_column = 8, empire_column = 9 };
+
+// The fields of one CSV line: quoted text with its quotes doubled, or bare; false when a
+// quote is left open or stray text follows a closing one.
+bool csv_fields(std::string_view line, std::vector<std::string>& fields) {
+    fields.assign(1, "");
+    bool quoted = false, closed = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c != '"') fields.back() += c;
+            else if (i + 1 < line.size() && line[i + 1] == '"') fields.back() += line[++i];
+            else quoted = false, closed = true;
+        } else if (c == ',') {
+            fields.emplace_back();
+            closed = false;
+        } else if (c == '"' && fields.back().empty() && !closed) {
+            quoted = true;
+        } else if (closed || c == '"') {
+            return false;
+        } else {
+            fields.back() += c;
+        }
+    }
+    return !quoted;
+}
+
+// A whole number from low to high; an empty field is `empty`.
+bool ledger_number(const std::string& field, int low, int high, int empty, short& value) {
+    if (field.empty()) {
+        value = short(empty);
+        return true;
+    }
+    if (field.size() > 5 || field.find_first_not_of("0123456789") != std::string::npos) return false;
+    const int n = std::stoi(field);
+    if (n < low || n > high) return false;
+    value = short(n);
+    return true;
+}
+
+}  // namespace
+
+std::vector<merged_row> read_merged_rows(std::string_view csv, std::vector<std::string>& problems) {
+    std::vector<merged_row> rows;
+    std::vector<std::string> fields;
+    std::vector<std::size_t> at(ledger_columns.size());  // each column's place in the header
+    std::size_t header_size = 0;
+    int line = 0;
+    while (!csv.empty()) {
+        ++line;
+        const std::size_t end = csv.find('\n');
+        if (end == std::string_view::npos) {
+            problems.push_back("line " + std::to_string(line) + ": cut before its end (left out)");
+            break;
+        }
+        std::string_view text = csv.substr(0, end);
+        csv.remove_prefix(end + 1);
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        if (!csv_fields(text, fields)) {
+            problems.push_back("line " + std::to_string(line) + ": not a line of CSV (left out)");
+            continue;
+        }
+        if (line == 1) {
+            for (std::size_t c = 0; c < ledger_columns.size(); ++c) {
+                const auto found = std::find(fields.begin(), fields.end(), ledger_columns[c]);
+                if (found == fields.end()) {
+                    problems.push_back(std::string("line 1: no column ") + ledger_columns[c] + ": not a merge ledger");
+                    return rows;
+                }
+                at[c] = std::size_t(found - fields.begin());
+            }
+            header_size = fields.size();
+            continue;
+        }
+        if (fields.size() != header_size) {
+            problems.push_back("line " + std::to_string(line) + ": not the header's " + std::to_string(header_size) +
+                               " columns (left out)");
+            continue;
+        }
+        auto field = [&](ledger_column c) -> const std::string& { return fields[at[c]]; };
+        if (field(status_column) != "merged") continue;
+        merged_row r;
+        r.name = field(name_column);
+        r.folder = field(folder_column);
+        if (!ledger_number(field(x_column), 1, 999, -1, r.x) || !ledger_number(field(y_column), 1, 999, -1, r.y) ||
+            r.x < 0 || r.y < 0 || !ledger_number(field(empire_column), 1, 999, 0, r.empire) ||
+            !ledger_number(field(seen_column), 0, 32767, 0, r.seen)) {
+            problems.push_back("line " + std::to_string(line) + ": a cell, empire or year that does not read (left out)");
+            continue;
+        }
+        rows.push_back(std::move(r));
+    }
+    return rows;
+}
+
 void write_merge_ledger(std::ostream& out, const merge_result& result, const std::vector<merge_source>& sources,
                         const std::vector<short>& empires) {
-    record_writer w(out, output_format::csv,
-                    {"status", "x", "y", "name", "owner", "production", "year_seen", "year_scout", "folder", "empire",
-                     "kept_from", "line"});
+    record_writer w(out, output_format::csv, ledger_columns);
     auto year = [](const char* name, short y) { return y < 0 ? absent_field(name) : number_field(name, y); };
     for (const merge_entry& e : result.ledger) {
         const bool cut_unread = e.status == "cut" && e.row.owner == 0;

@@ -6,6 +6,7 @@
 // ledger of where every row came from and what was left out, and why.
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/planet_db.h"
@@ -53,6 +54,25 @@ merge_result merge_planet_files(const std::vector<merge_source>& sources, short 
 // The ledger as CSV (header, one line an entry).
 void write_merge_ledger(std::ostream& out, const merge_result& result, const std::vector<merge_source>& sources,
                         const std::vector<short>& empires);
+
+// The name of the ledger beside a merged planet.txt.
+constexpr const char* merge_ledger_name = "merge.csv";
+
+// A row written to the merged planet.txt, as the ledger tells it: its cell, its name
+// (UTF-8, as the ledger writes it), the folder it came from, that folder's empire and
+// the year the row was seen (0 where the ledger states none).
+struct merged_row {
+    short x = 0, y = 0;
+    std::string name;
+    std::string folder;
+    short empire = 0;
+    short seen = 0;
+};
+
+// The "merged" lines of a ledger, in its order. Only whole lines with every column of
+// the header and values that read count; each other line is left out with its line
+// number and why in problems (a ledger without its header gives no rows).
+std::vector<merged_row> read_merged_rows(std::string_view csv, std::vector<std::string>& problems);
 
 // A row in the standard layout, without its line end.
 std::string planet_row_text(const planet_row& row);

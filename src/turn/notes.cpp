@@ -4,9 +4,11 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
+#include <ostream>
 
 #include "turn/history.h"
 #include "turn/records.h"
+#include "turn/side_file.h"
 #include "turn/turn.h"
 
 namespace vantor {
@@ -78,12 +80,6 @@ bool plain_utf8(std::string_view s) {
     return true;
 }
 
-const char* kind_word(note_kind k) {
-    for (const kind_name& n : kind_names)
-        if (n.kind == k) return n.word;
-    return "sector";
-}
-
 // A note's key and text from what follows its kind word; the reason when they do not
 // make one.
 std::string read_key_and_text(note& n, std::string_view rest) {
@@ -127,6 +123,20 @@ std::string joined_notes(const notes_file& f, Match match) {
 
 }  // namespace
 
+const char* note_kind_word(note_kind k) {
+    for (const kind_name& n : kind_names)
+        if (n.kind == k) return n.word;
+    return "sector";
+}
+
+std::string note_key(const note& n) {
+    switch (n.kind) {
+        case note_kind::sector: return std::to_string(n.x) + "," + std::to_string(n.y);
+        case note_kind::planet: return n.name;
+        default: return std::to_string(n.number);
+    }
+}
+
 notes_file parse_notes(std::string_view bytes) {
     notes_file f;
     while (!bytes.empty()) {
@@ -160,7 +170,7 @@ notes_file parse_notes(std::string_view bytes) {
 }
 
 std::string note_line(const note& n) {
-    std::string line = kind_word(n.kind) + std::string(" ");
+    std::string line = note_kind_word(n.kind) + std::string(" ");
     switch (n.kind) {
         case note_kind::sector: line += std::to_string(n.x) + "," + std::to_string(n.y); break;
         case note_kind::planet:
@@ -231,9 +241,26 @@ std::string notes_bytes(const notes_file& f) {
     return bytes;
 }
 
+loaded_notes load_notes(const std::string& path) {
+    loaded_notes r;
+    r.path = path;
+    if (const std::optional<std::string> bytes = read_side_file(path, r.problem)) r.file = parse_notes(*bytes);
+    return r;
+}
+
+void say_notes_problems(const loaded_notes& notes, std::ostream& err) {
+    if (!notes.problem.empty()) err << "vantor: " << notes.problem << "\n";
+    for (const unread_line& u : notes.file.unread)
+        err << "vantor: " << notes.path << ":" << u.line << ": " << u.why << " (kept as it is)\n";
+}
+
 std::string notes_path_for(const std::string& folder) {
     const fs::path here = fs::path(folder).lexically_normal();
-    const fs::path parent = fs::absolute(here).parent_path();
+    // "." and "turn/" have no file name of their own: their parent is one step further up.
+    std::error_code ec;
+    fs::path absolute = fs::absolute(here, ec).lexically_normal();
+    if (!absolute.has_filename()) absolute = absolute.parent_path();
+    const fs::path parent = absolute.parent_path();
     if (is_turn_folder(folder) && is_history_folder(parent.string())) return (parent / notes_file_name).string();
     return (here / notes_file_name).string();
 }
@@ -247,8 +274,11 @@ std::string notes_of_fleet(const notes_file& f, int number) {
 }
 
 std::string notes_of_planet(const notes_file& f, std::string_view cp437_name) {
-    const std::string name = cp437_to_utf8(trimmed(cp437_name));
-    return joined_notes(f, [&](const note& n) { return n.kind == note_kind::planet && same_ascii_letters(n.name, name); });
+    return joined_notes(f, [&](const note& n) { return note_names_planet(n, cp437_name); });
+}
+
+bool note_names_planet(const note& n, std::string_view cp437_name) {
+    return n.kind == note_kind::planet && same_ascii_letters(n.name, cp437_to_utf8(trimmed(cp437_name)));
 }
 
 std::string notes_of_empire(const notes_file& f, int number) {

@@ -8,6 +8,7 @@
 //   empire 5 promised a truce in 2690
 // '#' starts a comment line; blank lines are kept. The program's own screens never
 // read it: the notes live beside them, in the commands, the report and the page.
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,11 @@ struct notes_file {
 
 notes_file parse_notes(std::string_view bytes);
 
+// The kind as the file writes it ("sector") and what the note is on ("12,7", "212",
+// the planet's name).
+const char* note_kind_word(note_kind k);
+std::string note_key(const note& n);
+
 // A note's line as the file writes it ("sector 12,7 staging base").
 std::string note_line(const note& n);
 
@@ -56,6 +62,19 @@ bool remove_note(notes_file& f, int number);
 // The file's bytes: its lines, each ended by a line feed.
 std::string notes_bytes(const notes_file& f);
 
+// A notes file as read from where it lives. A missing file has no notes and no
+// problem; one that is there but is no regular file or cannot be read has a problem.
+struct loaded_notes {
+    std::string path;
+    std::string problem;  // "" when read (or missing)
+    notes_file file;
+};
+loaded_notes load_notes(const std::string& path);
+
+// The problem and the unread lines on err, each with the file and its line, as the
+// note command says them ("vantor: PATH:3: the note has no text (kept as it is)").
+void say_notes_problems(const loaded_notes& notes, std::ostream& err);
+
 // Where the notes of a folder live: the history folder's root for a turn of a history
 // (its parent, when that is a history folder), otherwise the folder itself.
 std::string notes_path_for(const std::string& folder);
@@ -66,6 +85,8 @@ std::string notes_of_sector(const notes_file& f, short x, short y);
 std::string notes_of_fleet(const notes_file& f, int number);
 std::string notes_of_planet(const notes_file& f, std::string_view cp437_name);
 std::string notes_of_empire(const notes_file& f, int number);
+// Whether a note is one of the planet of that name (as notes_of_planet compares them).
+bool note_names_planet(const note& n, std::string_view cp437_name);
 
 // The first few words of a text, for a short line ("staging base for the…").
 std::string first_words(std::string_view text, std::size_t words);

@@ -2,6 +2,28 @@
 
 namespace vantor {
 
+namespace {
+
+// A note once, however many of the sector's things it names.
+void add_note(const note& n, std::vector<const note*>& notes) {
+    for (const note* had : notes)
+        if (had == &n) return;
+    notes.push_back(&n);
+}
+
+void add_notes(const notes_file& f, sector_records& r) {
+    for (const note& n : f.notes)
+        if (n.kind == note_kind::sector && n.x == r.x && n.y == r.y) r.notes.push_back(&n);
+    for (const planet_row* p : r.planets)
+        for (const note& n : f.notes)
+            if (note_names_planet(n, p->name)) add_note(n, r.notes);
+    for (const node* fleet : r.fleets)
+        for (const note& n : f.notes)
+            if (n.kind == note_kind::fleet && n.number == fleet->number) add_note(n, r.notes);
+}
+
+}  // namespace
+
 sector_records records_in_sector(const turn_model& turn, short x, short y) {
     sector_records r;
     r.x = x;
@@ -14,6 +36,7 @@ sector_records records_in_sector(const turn_model& turn, short x, short y) {
         if (s.x == x && s.y == y) r.starbases.push_back(&s);
     for (const report& rep : turn.reports)
         if (rep.ref.has_numbers && rep.ref.x == x && rep.ref.y == y) r.reports.push_back(&rep);
+    add_notes(turn.notes.file, r);
     return r;
 }
 

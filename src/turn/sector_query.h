@@ -1,9 +1,10 @@
 #pragma once
 // What stands in one map sector, from the turn model's tables (never the screen):
 // the planet rows the map draws there, the fleets whose present cell it is, the
-// starbases standing there and the reports whose reference names it. Each list is in
-// the order of its file; the records are those of the model, which must outlive the
-// answer.
+// starbases standing there, the reports whose reference names it, and the player's
+// notes on it: those of the sector, then of its planets (by name) and its fleets. Each
+// list is in the order of its file; the records are those of the model, which must
+// outlive the answer.
 #include <vector>
 
 #include "turn/turn.h"
@@ -16,8 +17,11 @@ struct sector_records {
     std::vector<const node*> fleets;
     std::vector<const starbase*> starbases;
     std::vector<const report*> reports;
+    std::vector<const note*> notes;
 
-    bool empty() const { return planets.empty() && fleets.empty() && starbases.empty() && reports.empty(); }
+    bool empty() const {
+        return planets.empty() && fleets.empty() && starbases.empty() && reports.empty() && notes.empty();
+    }
 };
 
 sector_records records_in_sector(const turn_model& turn, short x, short y);

@@ -173,7 +173,9 @@ turn_model build_turn(const turn_bytes& bytes) {
 }
 
 turn_model load_turn(const std::string& folder) {
-    return load_turn(folder, {empire_file, planet_file, report_file, colors_file});
+    turn_model t = load_turn(folder, {empire_file, planet_file, report_file, colors_file});
+    t.notes = load_notes(notes_path_for(folder));
+    return t;
 }
 
 turn_model load_turn(const std::string& folder, std::initializer_list<turn_file_kind> kinds) {

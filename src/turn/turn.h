@@ -23,6 +23,8 @@
 //   profile     the profile lines as "Empire profile" shows them
 //   empires     the other-empires table (number, status letter, parenthesized flag, line)
 //   reports     every report as "Read all reports" meets it, with its sector
+//   notes       the player's notes file for this folder (notes_path_for), beside the
+//               turn files; read quietly, its problems left for the caller to say
 //   colors      pairs 0-44 as start-up loads them from colors.cfg (all 0 without it);
 //               pairs 45-47 the geometry the map painter stores for this planet.txt
 // A file that is missing or unreadable leaves its parts empty; files[k] tells which.
@@ -38,6 +40,7 @@
 #include "data/planet_db.h"
 #include "data/reports.h"
 #include "data/starbases.h"
+#include "turn/notes.h"
 
 namespace vantor {
 
@@ -73,6 +76,7 @@ struct turn_model {
     std::vector<std::string> profile;
     other_empires_table empires;
     std::vector<report> reports;
+    loaded_notes notes;
     color_pairs colors = {};
 
     bool readable(turn_file_kind k) const { return files[k].readable; }
@@ -88,9 +92,10 @@ struct turn_bytes {
 turn_bytes read_turn_bytes(const std::string& folder, turn_file_state (&states)[turn_file_kind_count]);
 
 // The model of a folder, its files read as the program reads them (a piece at a time;
-// a file that is there but cannot be read is said on stderr and counts as missing).
+// a file that is there but cannot be read is said on stderr and counts as missing),
+// with its notes.
 turn_model load_turn(const std::string& folder);
-// Only the parts of these files (the others are left as for a missing file).
+// Only the parts of these files (the others are left as for a missing file), no notes.
 turn_model load_turn(const std::string& folder, std::initializer_list<turn_file_kind> kinds);
 
 // The model of those bytes (tests and fuzzing); the states say present and readable

@@ -32,24 +32,29 @@ function showSector(answer) {
   if (key === shownSector) return;
   shownSector = key;
   const parts = [];
+  // The player's notes on the sector, its planets and its fleets: shown, not edited here.
+  const notes = (answer.notes || []).map((n) => n.kind + " " + n.key + ": " + n.text);
   const head = document.createElement("p");
   if (answer.x === null) {
     head.textContent = "Off the map.";
   } else {
-    head.textContent = "Sector (" + answer.x + "," + answer.y + ")" + (answer.groups.length ? "" : ": nothing here.");
+    head.textContent = "Sector (" + answer.x + "," + answer.y + ")" +
+      (answer.groups.length || notes.length ? "" : ": nothing here.");
   }
   parts.push(head);
-  for (const g of answer.groups || []) {
+  const group = (heading, lines) => {
     const h = document.createElement("h3");
-    h.textContent = g.heading;
+    h.textContent = heading;
     const list = document.createElement("ul");
-    for (const line of g.lines) {
+    for (const line of lines) {
       const li = document.createElement("li");
       li.textContent = line;
       list.append(li);
     }
     parts.push(h, list);
-  }
+  };
+  for (const g of answer.groups || []) group(g.heading, g.lines);
+  if (notes.length) group("Notes", notes);
   el("inspector").replaceChildren(...parts);
 }
 
