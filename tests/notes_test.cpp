@@ -110,6 +110,10 @@ TEST(NoteCommand, AddListRemoveOnAHistoryAndItsTurns) {
         EXPECT_FALSE(r.err.empty()) << args;
     }
     EXPECT_EQ(dir.read("h/vantor-notes.txt"), "empire 5 truce\n# mine\nwrong line\n");
+    // "." inside a turn of the history is that turn: the history's file again
+    EXPECT_EQ(run_binary("note . add fleet 3 from inside", dir.path() + "/h/t1").status, 0);
+    EXPECT_EQ(dir.read("h/vantor-notes.txt"), "empire 5 truce\n# mine\nwrong line\nfleet 3 from inside\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/h/t1/vantor-notes.txt"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() + "/h/t2/vantor-notes.txt"));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/inspector.h"
+#include "turn/notes.h"
 #include "turn/sector_query.h"
 
 namespace vantor::test {
@@ -189,6 +190,34 @@ TEST(Inspector, TheLineOfASector) {
     turn_bytes b;
     b.files[planet_file] = "(Coordinates)\n12, 7  Reaver's Nest \x82       ?      ?\n";
     EXPECT_EQ(sector_line(records_in_sector(build_turn(b), 12, 7)), "(12,7) Reaver's Nest \xc3\xa9 ? ?");
+}
+
+// The sector's notes, then those of its planets and its fleets, each once: in the
+// query, the title line (the first words of the first) and the inspector's JSON.
+TEST(SectorQuery, TheNotesOfTheSectorItsPlanetsAndItsFleets) {
+    turn_model t = small_turn();
+    t.notes.file = parse_notes(
+        "fleet 3 the invasion force\n"
+        "planet \"alpha minor\" watch it\n"
+        "sector 3,4 staging base for the whole campaign\n"
+        "empire 1 owns Alpha\n"
+        "fleet 2 scouting ahead\n"
+        "sector 7,9 \"quoted\" \xc3\xa9\n");
+    const sector_records r = records_in_sector(t, 3, 4);
+    ASSERT_EQ(r.notes.size(), 3u);
+    EXPECT_EQ(r.notes[0]->text, "staging base for the whole campaign");
+    EXPECT_EQ(r.notes[1]->text, "watch it");
+    EXPECT_EQ(r.notes[2]->text, "the invasion force");
+    EXPECT_FALSE(r.empty());
+    EXPECT_EQ(sector_line(r), "(3,4) Alpha #1 40 \xc2\xb7 2 fleets \xc2\xb7 1 starbase \xc2\xb7 2 reports "
+                              "\xc2\xb7 noted: staging base for the whole\xe2\x80\xa6");
+    EXPECT_EQ(sector_json(records_in_sector(t, 7, 9)).substr(sector_json(records_in_sector(t, 7, 9)).find("\"notes\"")),
+              "\"notes\":[{\"kind\":\"sector\",\"key\":\"7,9\",\"text\":\"\\\"quoted\\\" \xc3\xa9\"},"
+              "{\"kind\":\"fleet\",\"key\":\"2\",\"text\":\"scouting ahead\"}]}");
+    // A sector that holds nothing but a note is not empty.
+    t.notes.file = parse_notes("sector 20,20 empty space\n");
+    EXPECT_FALSE(records_in_sector(t, 20, 20).empty());
+    EXPECT_EQ(sector_line(records_in_sector(t, 20, 20)), "(20,20) \xc2\xb7 noted: empty space");
 }
 
 TEST(Inspector, FindTakesASectorAFleetNumberOrAPlanetName) {

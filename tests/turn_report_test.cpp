@@ -264,5 +264,97 @@ TEST(TurnReportMap, RowsPastTheFiftiethAreWrittenHidden) {
     }
 }
 
+
+// A copy of the demo turn in a history, the player's notes at the history's root and
+// the ledger of a merge beside the turn.
+struct noted_demo {
+    temp_dir dir;
+    std::string turn() const { return dir.file("h/3127"); }
+    noted_demo() {
+        std::filesystem::create_directories(turn());
+        for (const char* f : {"empire.txt", "planet.txt", "report.txt", "colors.cfg"})
+            dir.write(std::string("h/3127/") + f, read_file(source_path("examples/demo/") + f));
+        dir.write("h/vantor-notes.txt",
+                  "# mine\n"
+                  "sector 18,12 home base\n"
+                  "fleet 23 guards the capital\n"
+                  "planet ysolde their <b>capital</b>\n"
+                  "empire 8 the Marches\n"
+                  "empire 99 nobody\n"
+                  "sector 5,5 rendezvous\n"
+                  "bad line\n");
+        dir.write("h/3127/merge.csv",
+                  "status,x,y,name,owner,production,year_seen,year_scout,folder,empire,kept_from,line\n"
+                  "\"merged\",2,12,\"Ysolde\",\"#8\",\"112\",3122,3122,\"ally\",8,,\n"
+                  "\"merged\",3,7,\"Driftmark\",\"#2\",\"52\",3119,3119,\"mine\",4,,\n"
+                  "\"older\",3,10,\"Garnet Ford\",\"#8\",\"64\",3110,3110,\"ally\",8,\"mine\",\n"
+                  "\"merged\",3,10,\"Garnet Ford\",\"#8\",\"64\",3121,3121,\"mine\",4,,\n"
+                  "\"merged\",x,10,\"Garnet Ford\",\"#8\",\"64\",3121,3121,\"ally\",8,,\n"
+                  "\"merged\",1,17,\"Unknown\",\"?\",\"?\",,,\"ally\",8,,\n"
+                  "\"merged\",1,17,\"Unknown\",\"?\",\"?\",,,\"ally\"\n"
+                  "\"merged\",3,7,\"Driftmark\",\"#2\",\"52\",3119,3119,\"al");
+    }
+};
+
+// The notes show in a column of the fleets, planets and empires tables, in a section of
+// their own (each with its sector, which the sector's tip and target then hold too), and
+// the ledger's rows from another empire are marked; the file's unread lines and the
+// ledger's bad lines are said once.
+TEST(TurnReportNotes, InTheTablesTheTipsASectionAndTheAllysRows) {
+    noted_demo demo;
+    const binary_run r = run_binary("report " + demo.turn() + " -o -");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string& html = r.out;
+    for (const char* table : {"fleets", "planets", "empires"}) {
+        const std::size_t at = html.find("<table id=\"" + std::string(table) + "-t\">");
+        ASSERT_NE(at, std::string::npos) << table;
+        EXPECT_EQ(html.find("<th scope=\"col\">Notes</th></tr></thead>", at), html.find("</tr></thead>", at) - 26)
+            << table;
+    }
+    EXPECT_NE(html.find("<td>23<td><a href=\"#m18_12\">18,12</a>"), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"notes\">guards the capital</tr>"), std::string::npos);
+    EXPECT_NE(html.find("<td>Ysolde <span class=\"tag\">seen by empire 8 in 3122</span><td data-v=\"8\">"),
+              std::string::npos);
+    EXPECT_NE(html.find("<td class=\"notes\">their &lt;b&gt;capital&lt;/b&gt;</tr>"), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"notes\">the Marches</tr>"), std::string::npos);
+    // Rows of the player's own empire, and rows the ledger does not say were merged, are not marked.
+    EXPECT_EQ(html.find("seen by empire 4"), std::string::npos);
+    EXPECT_EQ(html.find("seen by empire 8 in 3110"), std::string::npos);
+    // A row seen in no year ("----") is marked without one.
+    EXPECT_NE(html.find("<td>Unknown <span class=\"tag\">seen by empire 8</span><td"), std::string::npos);
+
+    EXPECT_NE(html.find("<h2 id=\"notes-h\">Notes <span class=\"count\">(6)</span></h2>"), std::string::npos);
+    EXPECT_NE(html.find("<tr id=\"n0\" data-s=\"18,12\"><td>1<td><a href=\"#m18_12\">18,12</a><td>sector 18,12"
+                        "<td class=\"line\">home base</tr>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<tr id=\"n2\" data-s=\"2,12\"><td>3<td><a href=\"#m2_12\">2,12</a><td>planet ysolde"),
+              std::string::npos);
+    EXPECT_NE(html.find("<tr id=\"n4\"><td>5<td data-v=\"-32768 -32768\">none<td>empire 99<td class=\"line\">nobody"),
+              std::string::npos);
+    EXPECT_NE(html.find("<p>1 lines of the file are not notes"), std::string::npos);
+    EXPECT_NE(html.find("; noted: home base; noted: guards the capital\"></a>"), std::string::npos);
+    // A sector that holds nothing but a note gets a target, leading to the note.
+    EXPECT_NE(html.find("id=\"m5_5\" href=\"#n5\" data-s=\"5,5\""), std::string::npos);
+    EXPECT_NE(html.find("aria-label=\"Sector 5,5: noted: rendezvous\""), std::string::npos);
+
+    const auto count = [&r](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = r.err.find(text); at != std::string::npos; at = r.err.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("vantor-notes.txt:8: 'bad' is not sector, fleet, planet or empire (kept as it is)\n"), 1u) << r.err;
+    EXPECT_EQ(count("merge.csv: line 6: a cell, empire or year that does not read (left out)\n"), 1u) << r.err;
+    EXPECT_EQ(count("merge.csv: line 8: not the header's 12 columns (left out)\n"), 1u) << r.err;
+    EXPECT_EQ(count("merge.csv: line 9: cut before its end (left out)\n"), 1u) << r.err;
+    EXPECT_EQ(count("merge.csv"), 3u) << r.err;
+}
+
+// Without notes nor a ledger the tables have no notes column and no row is marked.
+TEST(TurnReportNotes, NoneWithoutTheFiles) {
+    const std::string html = report_of(source_path("examples/demo"));
+    for (const char* absent : {">Notes<", "class=\"notes\"", "id=\"notes\"", "seen by empire", "noted:"})
+        EXPECT_EQ(html.find(absent), std::string::npos) << absent;
+}
+
 }  // namespace
 }  // namespace vantor::test
