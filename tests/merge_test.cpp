@@ -176,11 +176,54 @@ TEST(MergeCommand, WritesMinesFilesTheMergedMapAndTheLedger) {
               "\"merged\",6,6,\"Ember\",\"#3\",\"70\",3102,3102,\"ally\",5,,\n"
               "\"older\",6,6,\"Unknown\",\"?\",\"?\",,,\"mine\",4,\"ally\",\n"
               "\"merged\",6,6,\"Fen\",\"N\",\"9\",3101,3101,\"ally\",5,,\n");
+    // The ledger reads back: the rows written, each from its folder.
+    std::vector<std::string> problems;
+    const std::vector<merged_row> rows = read_merged_rows(read_file(dir.file("out/merge.csv")), problems);
+    EXPECT_TRUE(problems.empty());
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].name, "Ember");
+    EXPECT_EQ(rows[1].folder, "ally");
+    EXPECT_EQ(rows[1].empire, 5);
+    EXPECT_EQ(rows[1].seen, 3102);
     ASSERT_EQ(run_binary("--dir out --render merged.png", dir.path()).status, 0);
     ASSERT_EQ(run_binary("--dir expected --render expected.png", dir.path()).status, 0);
     frame merged{};
     ASSERT_TRUE(read_png(dir.file("merged.png"), merged));
     EXPECT_TRUE(read_file(dir.file("merged.png")) == read_file(dir.file("expected.png")));
+}
+
+// The report reads a ledger as untrusted text: whole lines of every column only.
+TEST(MergeLedger, OnlyWholeLinesWhoseValuesReadCount) {
+    const std::string header = "status,x,y,name,owner,production,year_seen,year_scout,folder,empire,kept_from,line\n";
+    const struct {
+        std::string line;
+        const char* problem;  // "" when read (or passed over, for a line that is not "merged")
+        std::size_t rows;
+    } cases[] = {
+        {"\"merged\",6,6,\"Dune, the \"\"Dry\"\"\",\"N\",\"30\",3101,,\"ally\",5,,\r\n", "", 1},
+        {"\"older\",6,6,\"Dune\",\"N\",\"30\",3090,3090,\"mine\",4,\"ally\",\n", "", 0},
+        {"\"merged\",6,6,\"Dune,\"N\",\"30\",3101,3101,\"ally\",5,,\n", "line 2: not a line of CSV (left out)", 0},
+        {"\"merged\",6,6,\"Dune\"x,\"N\",\"30\",3101,3101,\"ally\",5,,\n", "line 2: not a line of CSV (left out)", 0},
+        {"\"merged\",0,6,\"Dune\",\"N\",\"30\",3101,3101,\"ally\",5,,\n",
+         "line 2: a cell, empire or year that does not read (left out)", 0},
+        {"\"merged\",6,6,\"Dune\",\"N\",\"30\",3101,3101,\"ally\",99999,,\n",
+         "line 2: a cell, empire or year that does not read (left out)", 0},
+        {"\"merged\",6,6,\"Dune\",\"N\",\"30\",3101,3101,\"ally\",5,,,\n", "line 2: not the header's 12 columns (left out)", 0},
+        {"\"merged\",6,6,\"Dune\",\"N\",\"30\",3101,3101,\"ally\",5,,", "line 2: cut before its end (left out)", 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> problems;
+        const std::vector<merged_row> rows = read_merged_rows(header + c.line, problems);
+        EXPECT_EQ(rows.size(), c.rows) << c.line;
+        EXPECT_EQ(problems.empty() ? "" : problems[0], c.problem) << c.line;
+    }
+    std::vector<std::string> problems;
+    const std::vector<merged_row> rows = read_merged_rows(header + cases[0].line, problems);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].name, "Dune, the \"Dry\"");
+    EXPECT_EQ(rows[0].seen, 3101);
+    EXPECT_TRUE(read_merged_rows("x,y,name\n" + cases[0].line, problems).empty());
+    EXPECT_EQ(problems.back(), "line 1: no column status: not a merge ledger");
 }
 
 TEST(MergeCommand, RefusesWithStatusTwoNamingTheFolders) {
