@@ -23,6 +23,8 @@ extern const report_part_name report_part_names[9];
 constexpr unsigned part_bit(report_part p) { return 1u << int(p); }
 constexpr unsigned all_report_parts = (1u << 9) - 1;
 
+struct game_source;
+
 struct report_source {
     const turn_model& turn;
     std::string_view map_png;  // the bytes `--render` writes for this turn
@@ -33,6 +35,8 @@ struct report_source {
     unsigned parts = all_report_parts;     // part_bit of each part written
     // Said above the map when the map's colours are not the folder's own.
     std::string_view colors_note = {};
+    // A history's report: the game's standings and timeline too.
+    const game_source* game = nullptr;
 };
 
 // The page a piece at a time, each piece handed to write as soon as it is made; false
