@@ -196,9 +196,12 @@ if (turns.length) {
   function step(i) {
     i = Math.max(0, Math.min(turns.length - 1, i));
     if (i === current) return;
+    // The focus in the turn going away goes to the same place in the turn shown.
+    const focused = current >= 0 && turns[current].contains(document.activeElement);
     current = i;
     turns.forEach((t, k) => { t.hidden = k !== i; });
     targets(turns[i]);
+    if (focused) $(".tl-changes", turns[i]).focus();
     slider.value = i;
     const text = turns[i].dataset.title + " (" + (i + 1) + " of " + turns.length + ")";
     slider.setAttribute("aria-valuetext", text);
