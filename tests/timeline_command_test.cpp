@@ -1,7 +1,6 @@
 // vantor timeline: one frame a turn, each the turn's map as `vantor render` draws it,
 // the menu bar's rows carrying the turn's year; the PNG sequence byte for byte the
 // render of each turn.
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/gif_read.h"
 #include "support/png_read.h"
 #include "support/test_support.h"
 #include "support/turn_fixture.h"
@@ -26,19 +26,6 @@ std::vector<std::string> write_history(const temp_dir& dir) {
         write_turn(t, dir.path() + "/history/" + names[i]);
     }
     return names;
-}
-
-struct gif_reader {
-    const std::string& bytes;
-    std::size_t at = 0;
-};
-
-int read_gif_bytes(GifFileType* gif, GifByteType* out, int n) {
-    auto* r = static_cast<gif_reader*>(gif->UserData);
-    const std::size_t k = std::min<std::size_t>(std::size_t(n), r->bytes.size() - r->at);
-    std::memcpy(out, r->bytes.data() + r->at, k);
-    r->at += k;
-    return int(k);
 }
 
 constexpr int menu_bar_rows = 25;
@@ -63,11 +50,9 @@ TEST(TimelineCommand, EveryGifFrameIsTheRenderBelowTheMenuBarWithTheYearOverIt) 
     const binary_run r = run_binary("timeline history -o game.gif --delay 37", dir.path());
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string bytes = read_file(dir.file("game.gif"));
-    gif_reader reader{bytes};
     int code = 0;
-    GifFileType* gif = DGifOpen(&reader, read_gif_bytes, &code);
+    GifFileType* gif = open_gif(bytes);
     ASSERT_NE(gif, nullptr);
-    ASSERT_EQ(DGifSlurp(gif), GIF_OK);
     ASSERT_EQ(gif->ImageCount, int(turns.size()));
     std::vector<std::vector<std::uint8_t>> bands;
     for (int k = 0; k < gif->ImageCount; ++k) {

@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "app/command_output.h"
-#include "app/in_turn_folder.h"
 #include "app/render.h"
 #include "app/subcommand.h"
-#include "platform/backend.h"
 #include "platform/frame_text.h"
 #include "platform/gif_writer.h"
 #include "platform/png_writer.h"
@@ -35,20 +33,15 @@ struct drawn_turn {
 // The turn's map as `vantor render` draws it; false, said on err, when the program
 // stopped before it.
 bool draw_turn(const std::string& folder, frame& map, std::ostream& err) {
-    std::string console;
-    int status = 0;
-    {
-        const in_turn_folder here(folder);
-        if (!here.entered()) {
-            err << "vantor timeline: " << here.problem() << "; the turn is left out\n";
-            return false;
-        }
-        status = render_map(map, console);
-        install_backend(nullptr);
+    std::string console, problem;
+    const std::optional<int> status = render_map_in(folder, map, console, problem);
+    if (!status) {
+        err << "vantor timeline: " << problem << "; the turn is left out\n";
+        return false;
     }
-    if (status == 0) return true;
+    if (*status == 0) return true;
     err << "vantor timeline: " << fs::path(folder).lexically_normal().string()
-        << ": the map cannot be drawn (the program stopped with status " << status << "); the turn is left out\n";
+        << ": the map cannot be drawn (the program stopped with status " << *status << "); the turn is left out\n";
     if (!console.empty()) err << console << (console.back() == '\n' ? "" : "\n");
     return false;
 }
