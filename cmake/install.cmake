@@ -64,7 +64,7 @@ endforeach()
 install(FILES ${out}/vantor.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/examples/demo ${CMAKE_SOURCE_DIR}/examples/demo-box
                   ${CMAKE_SOURCE_DIR}/examples/large ${CMAKE_SOURCE_DIR}/examples/large-next
-                  ${CMAKE_SOURCE_DIR}/examples/large-ally ${CMAKE_SOURCE_DIR}/examples/history
+                  ${CMAKE_SOURCE_DIR}/examples/large-ally
         DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor/examples)
 install(FILES ${data}/vantor.schema.json DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor)
 install(DIRECTORY ${data}/color-sets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vantor/color-sets)

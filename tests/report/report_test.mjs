@@ -3,7 +3,9 @@
 // targets and tips tell what the exports say is there, sorting follows the program's
 // sorts, filtering finds names and sectors, a report's link leads to its sector, the
 // print has the map on a page of its own, axe finds nothing serious, and no text of a
-// hostile turn ever becomes markup. Prints the figures for the note (size, time to
+// hostile turn ever becomes markup. A history's report: its charts hold the tables'
+// numbers, the toggles and the readout work, the timeline steps by slider and keys and
+// shows at each step that turn's --render PNG and its changes as vantor diff words them. Prints the figures for the note (size, time to
 // write, first paint, filter and sort time on a 5,000-planet turn, the size and time of
 // a history's report); it checks none of
 // them, as timings belong to the benchmarks.
