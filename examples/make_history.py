@@ -7,7 +7,9 @@ before: every empire's planets, production and fleets move a little (last year's
 figures in the parentheses), the player's profile figures grow, a few planets
 change hands on the map, empire 9 is destroyed in 2691, and empire 25, no longer
 listed in 2689, is met again in 2692.  Python 3 standard library only, a fixed
-seed: the same bytes on every run.  Usage:  python3 examples/make_history.py [OUTDIR]
+seed: the same bytes on every run.  Usage:  python3 examples/make_history.py [OUTDIR [TURNS]]
+(TURNS, 5 by default, makes a longer game for the benchmarks: each year after 2692 as
+the years before it.)
 """
 
 import os
@@ -124,6 +126,7 @@ def planets(lines, rng, player):
 
 def main():
     outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, 'history')
+    turns = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     os.makedirs(outdir, exist_ok=True)
     for name, target in (('2688', 'large'), ('2689', 'large-next')):
         link = os.path.join(outdir, name)
@@ -131,7 +134,7 @@ def main():
             os.symlink(os.path.relpath(os.path.join(HERE, target), outdir), link)
     rng = random.Random(2690)
     source, turn, year, player = os.path.join(HERE, 'large-next'), 58, 2689, 7
-    for _ in range(3):
+    for _ in range(turns - 2):
         folder = os.path.join(outdir, str(year + 1))
         os.makedirs(folder, exist_ok=True)
         empire = read(source, 'empire.txt')

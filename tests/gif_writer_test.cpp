@@ -1,28 +1,15 @@
 // The animated GIF: every frame's pixels are the frame's palette indices, with the
 // fixed palette, the delay asked for and a loop.
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 
 #include "platform/gif_writer.h"
+#include "support/gif_read.h"
 
 namespace vantor::test {
 namespace {
-
-struct reader {
-    const std::string& bytes;
-    std::size_t at = 0;
-};
-
-int read_bytes(GifFileType* gif, GifByteType* out, int n) {
-    auto* r = static_cast<reader*>(gif->UserData);
-    const std::size_t k = std::min<std::size_t>(std::size_t(n), r->bytes.size() - r->at);
-    std::memcpy(out, r->bytes.data() + r->at, k);
-    r->at += k;
-    return int(k);
-}
 
 TEST(GifWriter, FramesComeBackPixelForPixelWithPaletteDelayAndLoop) {
     auto a = std::make_unique<frame>();
@@ -35,11 +22,9 @@ TEST(GifWriter, FramesComeBackPixelForPixelWithPaletteDelayAndLoop) {
     std::string bytes, error;
     ASSERT_TRUE(encode_gif({{a.get(), 150}, {b.get(), 40}}, bytes, error)) << error;
 
-    reader r{bytes};
     int code = 0;
-    GifFileType* gif = DGifOpen(&r, read_bytes, &code);
+    GifFileType* gif = open_gif(bytes);
     ASSERT_NE(gif, nullptr);
-    ASSERT_EQ(DGifSlurp(gif), GIF_OK);
     EXPECT_EQ(gif->SWidth, 640);
     EXPECT_EQ(gif->SHeight, 480);
     ASSERT_EQ(gif->ImageCount, 2);

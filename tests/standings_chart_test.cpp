@@ -46,8 +46,12 @@ TEST(StandingsChart, OneLabelledLineAnEmpireWithItsPointsInItsMarkerColour) {
     const std::string svg = line_chart_svg("c", "Planets", lines);
     EXPECT_EQ(count(svg, "<g class=\"series[^\"]*\" data-empire="), 3);
     EXPECT_EQ(count(svg, "<g class=\"series own\" data-empire=\"4\""), 1);
-    EXPECT_EQ(count(svg, "data-empire=\"1\" data-status=\" \" stroke=\"#FF5555\""), 1);
-    EXPECT_EQ(count(svg, "data-empire=\"4\" data-status=\" \" stroke=\"#FFFF55\""), 1);
+    EXPECT_EQ(count(svg, "data-empire=\"1\" data-status=\" \"[^>]* stroke=\"#FF5555\""), 1);
+    EXPECT_EQ(count(svg, "data-empire=\"4\" data-status=\" \"[^>]* stroke=\"#FFFF55\""), 1);
+    // The values the script reads out, year by year: the table's numbers.
+    EXPECT_EQ(count(svg, "data-empire=\"1\"[^>]* data-points=\"3001:10 3002:12 3003:15\""), 1);
+    EXPECT_EQ(count(svg, "data-empire=\"2\"[^>]* data-points=\"3001:5 3002:4\""), 1);
+    EXPECT_EQ(count(svg, "data-empire=\"4\"[^>]* data-points=\"3002:9 3003:11\""), 1);
     EXPECT_EQ(count(svg, "class=\"edge\""), 1);  // blue alone is dark on black
     for (const char* name : {"Orlan", "Tessary", "Vexari"})
         EXPECT_EQ(count(svg, std::string(">") + name + "</text>"), 1) << name;

@@ -197,7 +197,14 @@ TEST(TurnReportCommand, ChangesSinceAnOlderTurnOrAlongAHistory) {
     EXPECT_NE(outside.out.find("Since year 2688 (2688)."), std::string::npos);
     const binary_run newest = run_binary("report " + history.path() + " -o -");
     EXPECT_EQ(newest.status, 0) << newest.err;
-    EXPECT_EQ(newest.out, run_binary("report " + history.file("2689") + " -o -").out);
+    // A history alone: its newest turn, the changes since the turn before, and the game.
+    EXPECT_NE(newest.out.find("<h1>Kestrel Throne (empire 7), Turn 58, Year 2689</h1>"), std::string::npos);
+    EXPECT_NE(newest.out.find("Since year 2688 (2688)."), std::string::npos);
+    for (const char* part : {"<section id=\"standings\">", "<section id=\"timeline\"", "id=\"tl-1\""})
+        EXPECT_NE(newest.out.find(part), std::string::npos) << part;
+    const std::string alone = run_binary("report " + history.file("2689") + " -o -").out;
+    for (const char* part : {"id=\"changes\"", "id=\"standings\"", "id=\"timeline\""})
+        EXPECT_EQ(alone.find(part), std::string::npos) << part;
     const binary_run none_before = run_binary("report " + history.file("2688") + " --previous " + history.path() + " -o -");
     EXPECT_EQ(none_before.status, 2);
     EXPECT_NE(none_before.err.find("without a turn before this one"), std::string::npos);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/color_check.h"
-#include "platform/font8x8.h"
+#include "platform/frame_text.h"
 
 namespace vantor {
 
@@ -259,18 +259,8 @@ constexpr legend_item legend_lines[2][12] = {
      {nullptr, change_kind::fleet_ships, "ships"}},
 };
 
-void text(frame& f, int x, int y, std::string_view s, int color) {
-    for (unsigned char ch : s) {
-        for (int row = 0; row < 8; ++row)
-            for (int col = 0; col < 8; ++col)
-                if (font8x8[ch][row] & (0x80 >> col) && x + col < screen_width) f.pixel[y + row][x + col] = std::uint8_t(color);
-        x += 8;
-    }
-}
-
 void draw_legend(frame& f, const change_mark_colors& m) {
-    for (int y = 0; y < legend_rows; ++y)
-        for (int x = 0; x < screen_width; ++x) f.pixel[y][x] = BLACK;
+    fill_frame_rows(f, 0, legend_rows, BLACK);
     layer icons;
     for (int line = 0; line < 2; ++line) {
         const int ty = legend_text_y[line], cy = ty + 3;
@@ -278,14 +268,14 @@ void draw_legend(frame& f, const change_mark_colors& m) {
         for (const legend_item& item : legend_lines[line]) {
             if (item.heading) {
                 if (x > 2) x += 8;  // a gap between two groups
-                text(f, x, ty, item.heading, legend_heading_color);
+                draw_frame_text(f, x, ty, item.heading, legend_heading_color);
                 x += 8 * int(std::string_view(item.heading).size()) + 6;
             } else if (item.word) {
                 const mark_style st = styles[int(item.kind)];
                 points p;
                 trace(p, st.figure, x + 6, cy, x + 1, cy);
                 icons.add(p, color_of(st.meaning, m));
-                text(f, x + 14, ty, item.word, legend_text_color);
+                draw_frame_text(f, x + 14, ty, item.word, legend_text_color);
                 x += 14 + 8 * int(std::string_view(item.word).size()) + 6;
             }
         }

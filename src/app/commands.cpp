@@ -8,6 +8,7 @@
 #include "app/render_command.h"
 #include "app/report_command.h"
 #include "app/standings_command.h"
+#include "app/timeline_command.h"
 
 namespace vantor {
 
@@ -20,6 +21,7 @@ constexpr command table[] = {
     {"render", "The map as a PNG, without a window", render_command},
     {"check-colors", "The entries of a colors.cfg that look alike to colour-blind players", check_colors_command},
     {"standings", "Every empire's planets, production and fleets over the years of a history", run_standings},
+    {"timeline", "The map of every turn of a history as an animated GIF, or as numbered PNGs", run_timeline},
     {"merge", "Allies' planet databases merged with the player's into one turn folder", run_merge},
     {"note", "The player's notes on sectors, fleets, planets and empires, kept beside the turns", run_note},
 };

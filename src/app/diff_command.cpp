@@ -74,22 +74,19 @@ int render_changes(const std::string& out, const std::string& new_folder, const 
     // The program's own console lines stay off standard output, which holds the changes;
     // a fatal stop's text goes to standard error.
     frame copy;
-    std::string console;
-    int status = 0;
-    {
-        const in_turn_folder here(new_folder);
-        if (!here.entered()) {
-            err << "vantor: " << here.problem() << "\n";
-            return usage_status;
-        }
-        status = render_map(copy, console);
+    std::string console, problem;
+    const std::optional<int> drawn = render_map_in(new_folder, copy, console, problem);
+    if (!drawn) {
+        err << "vantor: " << problem << "\n";
+        return usage_status;
     }
+    const int status = *drawn;
     if (status != 0) {
         err << console << (console.empty() || console.back() != '\n' ? "\n" : "");
         return status;
     }
     draw_change_layer(copy, new_turn.colors, d);
-    std::string bytes, problem;
+    std::string bytes;
     if (!encode_png(copy, bytes, problem)) {
         err << "vantor: cannot write " << out << ": " << problem << "\n";
         return 1;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/in_turn_folder.h"
 #include "platform/console.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/png_writer.h"
@@ -45,6 +46,15 @@ int render_map(frame& map, std::string& console) {
     console = printed.str();
     map = screen();
     return status;
+}
+
+std::optional<int> render_map_in(const std::string& dir, frame& map, std::string& console, std::string& problem) {
+    const in_turn_folder here(dir);
+    if (!here.entered()) {
+        problem = here.problem();
+        return std::nullopt;
+    }
+    return render_map(map, console);
 }
 
 int render_map_png(std::string& png, std::string& console) {

@@ -1,6 +1,7 @@
 #pragma once
 // The program run headless: by a script, or to its map as `--render` draws it (for
 // `vantor render`, `diff --render` and the turn report).
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -29,6 +30,10 @@ int run_to_map(std::string* why = nullptr);
 // The same with what the program printed kept in console (an unfinished last line
 // ended there) instead of standard output, and the map in map. Returns the status.
 int render_map(frame& map, std::string& console);
+
+// render_map in the turn folder dir, the working directory put back after: the
+// program's status, or nothing when dir cannot be entered (problem says why).
+std::optional<int> render_map_in(const std::string& dir, frame& map, std::string& console, std::string& problem);
 
 // The map's PNG bytes in png (empty when the program stopped first, or the PNG could
 // not be made: console then says why). Returns the program's status.

@@ -1,6 +1,7 @@
 // `vantor report`: the turn as one HTML file, its map the exact PNG of `--render`.
 #include "app/report_command.h"
 
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -12,11 +13,13 @@
 #include "app/turn_folder.h"
 #include "data/colors.h"
 #include "data/turn_file.h"
+#include "report/game_report.h"
 #include "report/turn_report.h"
 #include "turn/diff.h"
 #include "turn/history.h"
 #include "turn/merge.h"
 #include "turn/side_file.h"
+#include "turn/standings.h"
 #include "turn/turn.h"
 
 namespace vantor {
@@ -82,7 +85,7 @@ std::string folder_title(const std::string& dir) {
 
 // The map as `--render` draws it, from inside the folder; the working directory is
 // put back after.
-std::string render_in(const std::string& dir, std::ostream& err) {
+std::string render_in(const std::string& dir, std::ostream& err, const char* left_out = "the report has no map") {
     std::string png, console;
     int status = 0;
     {
@@ -91,8 +94,8 @@ std::string render_in(const std::string& dir, std::ostream& err) {
         status = render_map_png(png, console);
     }
     if (status != 0) {
-        err << "vantor: the map cannot be drawn (the program stopped with status " << status << "); "
-            << "the report has no map\n";
+        err << "vantor: the map cannot be drawn (the program stopped with status " << status << "); " << left_out
+            << "\n";
         if (!console.empty()) err << console << (console.back() == '\n' ? "" : "\n");
     }
     return png;
@@ -138,6 +141,24 @@ std::vector<merged_row> merged_rows_in(const std::string& dir, std::ostream& err
     return rows;
 }
 
+// The game of a history, read a turn at a time: the standings of every turn, and
+// each turn's map and changes since the turn before for the timeline.
+game_source read_game(const std::vector<std::string>& turns, std::ostream& err) {
+    game_source game;
+    std::optional<turn_model> before;
+    for (const std::string& dir : turns) {
+        turn_model t = load_turn(dir);
+        add_turn_standings(game.years, t);
+        std::optional<turn_diff> changes;
+        if (before) changes = diff_turns(*before, t);
+        std::string png = render_in(dir, err, ("the timeline has no map of " + dir).c_str());
+        game.turns.push_back(timeline_turn(t, fs::path(dir).filename().string(), std::move(png), std::move(changes)));
+        before = std::move(t);
+    }
+    if (before) std::memcpy(game.colors, before->colors, sizeof game.colors);
+    return game;
+}
+
 std::string turn_title(const turn_model& t, const std::string& dir) {
     if (t.identity.year) return "year " + std::to_string(t.identity.year) + " (" + folder_title(dir) + ")";
     return folder_title(dir);
@@ -166,7 +187,10 @@ int run_report(int argc, char** argv, std::ostream& err) {
         err << "vantor report: turn directory '" << o.dir << "' does not exist or is not a directory\n";
         return usage_status;
     }
-    o.dir = turn_to_open(o.dir);  // a history folder: its newest turn
+    // A history folder: its newest turn, the changes since the turn before, and the game.
+    const std::vector<std::string> history = is_history_folder(o.dir) ? history_turns(o.dir) : std::vector<std::string>{};
+    if (history.size() > 1 && o.previous.empty()) o.previous = o.dir;
+    o.dir = turn_to_open(o.dir);
     turn_model turn = load_turn(o.dir);
     if (!turn.readable(empire_file) && !turn.readable(planet_file) && !turn.readable(report_file)) {
         err << "vantor report: '" << o.dir << "' holds no turn files (empire.txt, planet.txt, report.txt)\n";
@@ -193,13 +217,15 @@ int run_report(int argc, char** argv, std::ostream& err) {
         previous_title = turn_title(old_turn, old_dir);
         folders_read.push_back(old_dir);
     }
+    folders_read.insert(folders_read.end(), history.begin(), history.end());
     if (o.output != "-" && !may_write(o.output, folders_read, err)) return 1;
+    const std::optional<game_source> game = history.empty() ? std::nullopt : std::optional(read_game(history, err));
     const std::string colors_note = use_default_colors(turn, err);
     const std::string png = render_in(o.dir, err);
     use_colors_in_memory("");
     const std::string title = folder_title(o.dir);
-    const report_source source{turn,  png,         title,       changes ? &*changes : nullptr,
-                               previous_title, parts, colors_note, &merged};
+    const report_source source{turn,        png,   title, changes ? &*changes : nullptr, previous_title, parts,
+                               colors_note, &merged, game ? &*game : nullptr};
     if (o.output == "-") {
         write_turn_report(source, [](std::string_view piece) {
             return bool(std::cout.write(piece.data(), std::streamsize(piece.size())));

@@ -83,20 +83,6 @@ void write_year_text(std::ostream& out, const standing_year& y) {
     out << "\n";
 }
 
-// The turn folders to read, oldest first; empty with a message when the folder will not do.
-std::string standings_turns(const std::string& folder, std::vector<std::string>& turns) {
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return "'" + folder + "' is not a folder";
-    if (is_turn_folder(folder)) {
-        turns.push_back(folder);
-        return "";
-    }
-    if (!is_history_folder(folder))
-        return "'" + folder + "' holds no turn files and no turn folders";
-    turns = history_turns(folder);
-    return "";
-}
-
 }  // namespace
 
 int run_standings(int argc, char** argv, std::ostream& err) {
@@ -109,7 +95,7 @@ int run_standings(int argc, char** argv, std::ostream& err) {
         ->check(CLI::IsMember({"text", "csv", "json"}));
     if (const std::optional<int> status = parse_subcommand(app, argc, argv, err)) return *status;
     std::vector<std::string> turns;
-    if (const std::string problem = standings_turns(folder, turns); !problem.empty()) {
+    if (const std::string problem = turns_of_folder(folder, turns); !problem.empty()) {
         err << "vantor standings: " << problem << "\n";
         return usage_status;
     }

@@ -111,7 +111,7 @@ const char report_script[] = R"js(
 "use strict";
 (() => {
 const $ = (s, r = document) => r.querySelector(s), $$ = (s, r = document) => Array.from(r.querySelectorAll(s));
-const tables = $$("main table");
+const tables = $$("#tables table");
 const chart = $("#chart"), tip = $("#tip"), outline = $("#outline");
 const targets = chart ? $$(".sector", chart) : [];
 

@@ -116,6 +116,14 @@ std::vector<double> label_heights(const std::vector<chart_line>& lines, const sc
     return heights;
 }
 
+// "3001:10 3002:12": the line's values by year, for the script's readout.
+std::string point_list(const chart_line& l) {
+    std::string list;
+    for (const chart_point& p : l.points)
+        list += (list.empty() ? "" : " ") + std::to_string(p.year) + ":" + std::to_string(p.value);
+    return list;
+}
+
 std::string line_group(const chart_line& l, std::size_t index, const scale& s, double label_y) {
     const int color = (l.color & 15) == 0 ? 8 : l.color;  // a black line would vanish on the black chart
     const std::string stroke = hex_color(color);
@@ -123,7 +131,7 @@ std::string line_group(const chart_line& l, std::size_t index, const scale& s, d
                       (l.figure.empty() ? " data-empire=\"" + std::to_string(l.number) + "\" data-status=\"" +
                                               html_text(std::string(1, l.status)) + "\""
                                         : " data-figure=\"" + l.figure + "\"") +
-                      " stroke=\"" + stroke + "\" fill=\"" + stroke + "\"><title>";
+                      " data-points=\"" + point_list(l) + "\" stroke=\"" + stroke + "\" fill=\"" + stroke + "\"><title>";
     append_text(svg, l.name);
     svg += "</title>";
     std::string points;
@@ -221,7 +229,8 @@ std::string line_chart_svg(const std::string& id, const std::string& title, cons
                       "-title\" viewBox=\"0 0 " + std::to_string(chart_width) + " " + std::to_string(chart_height) +
                       "\" width=\"" + std::to_string(chart_width) + "\" height=\"" + std::to_string(chart_height) +
                       "\" data-first=\"" + std::to_string(s.first_year) + "\" data-last=\"" +
-                      std::to_string(s.last_year) + "\"><title id=\"" + id + "-title\">";
+                      std::to_string(s.last_year) + "\" data-x0=\"" + number(s.x(s.first_year)) + "\" data-x1=\"" +
+                      number(s.x(s.last_year)) + "\"><title id=\"" + id + "-title\">";
     append_escaped(svg, title);
     svg += "</title><rect width=\"100%\" height=\"100%\" fill=\"#000\"/>" + axes(s);
     const std::vector<double> heights = label_heights(lines, s);

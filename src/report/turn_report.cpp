@@ -9,6 +9,7 @@
 
 #include "data/missions.h"
 #include "platform/surface.h"
+#include "report/game_report.h"
 #include "report/html.h"
 #include "report/report_assets.h"
 #include "turn/export.h"
@@ -339,7 +340,7 @@ void page::head() {
              "<meta name=\"generator\" content=\"VANTOR\">\n<title>";
     ours(identity_title(t_.identity, names_, src_.title));
     *this << " \xE2\x80\x94 turn report</title>\n<style>" << report_style << folded_cell_names()
-          << "</style>\n</head>\n";
+          << (src_.game ? game_style : "") << "</style>\n</head>\n";
 }
 
 void page::masthead() {
@@ -353,6 +354,7 @@ void page::masthead() {
         if (count >= 0) *this << " (" << count << ")";
     };
     if (has(report_part::map)) item("map", "Map", -1);
+    if (src_.game) *this << game_nav_items(*src_.game);
     if (src_.changes && has(report_part::changes)) item("changes", "Changes", long(src_.changes->changes.size()));
     if (!notes().empty()) item("notes", "Notes", long(notes().size()));
     if (has(report_part::fleets)) item("fleets", "Fleets", long(t_.fleets.size()));
@@ -808,6 +810,11 @@ bool page::write() {
     head();
     masthead();
     if (has(report_part::map)) map_section();
+    if (src_.game) {
+        if (written_) written_ = write_(out_);
+        out_.clear();
+        if (written_) written_ = write_game_sections(*src_.game, write_);
+    }
     *this << "<div id=\"tables\" tabindex=\"-1\">\n";
     if (has(report_part::changes)) change_table();
     if (!notes().empty()) notes_section();
@@ -817,7 +824,9 @@ bool page::write() {
     if (has(report_part::empires)) empire_table();
     if (has(report_part::reports)) report_table();
     if (has(report_part::profile)) profile_section();
-    *this << "</div>\n</main>\n<script>" << report_script << "</script>\n</body>\n</html>\n";
+    *this << "</div>\n</main>\n<script>" << report_script << "</script>\n";
+    if (src_.game) *this << "<script>" << game_script << "</script>\n";
+    *this << "</body>\n</html>\n";
     if (written_ && !out_.empty()) written_ = write_(out_);
     return written_;
 }

@@ -24,6 +24,8 @@ extern const report_part_name report_part_names[9];
 constexpr unsigned part_bit(report_part p) { return 1u << int(p); }
 constexpr unsigned all_report_parts = (1u << 9) - 1;
 
+struct game_source;
+
 struct report_source {
     const turn_model& turn;
     std::string_view map_png;  // the bytes `--render` writes for this turn
@@ -37,6 +39,8 @@ struct report_source {
     // The rows of a merged turn's merge.csv: the planets that came from an ally (another
     // empire than the turn's) are marked "seen by empire 3 in 3011".
     const std::vector<merged_row>* merged = nullptr;
+    // A history's report: the game's standings and timeline too.
+    const game_source* game = nullptr;
 };
 
 // The player's notes (turn.notes) show in the map's tips and targets, in a notes column

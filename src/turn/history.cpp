@@ -166,6 +166,18 @@ bool turns_belong_together(const turn_model& old_turn, const turn_model& new_tur
     return true;
 }
 
+std::string turns_of_folder(const std::string& folder, std::vector<std::string>& turns) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return "'" + folder + "' is not a folder";
+    if (is_turn_folder(folder)) {
+        turns.push_back(folder);
+        return "";
+    }
+    if (!is_history_folder(folder)) return "'" + folder + "' holds no turn files and no turn folders";
+    turns = history_turns(folder);
+    return "";
+}
+
 std::string turn_to_open(const std::string& folder) {
     if (folder.empty() || !is_history_folder(folder)) return folder;
     const std::vector<std::string> turns = history_turns(folder);

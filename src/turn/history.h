@@ -48,6 +48,10 @@ bool turns_belong_together(const std::vector<turn_pair>& pairs, const std::strin
 bool turns_belong_together(const turn_model& old_turn, const turn_model& new_turn, bool any, const std::string& who,
                            std::ostream& err);
 
+// The turns of DIR|HISTORY, oldest first: a turn folder alone, or a history folder's
+// turns. Empty, with the reason ("'x' is not a folder", ...), when the folder is neither.
+std::string turns_of_folder(const std::string& folder, std::vector<std::string>& turns);
+
 // The folder to open for `vantor DIR`: the newest turn of a history, otherwise DIR.
 std::string turn_to_open(const std::string& folder);
 

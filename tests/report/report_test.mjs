@@ -3,8 +3,11 @@
 // targets and tips tell what the exports say is there, sorting follows the program's
 // sorts, filtering finds names and sectors, a report's link leads to its sector, the
 // print has the map on a page of its own, axe finds nothing serious, and no text of a
-// hostile turn ever becomes markup. Prints the figures for the note (size, time to
-// write, first paint, filter and sort time on a 5,000-planet turn); it checks none of
+// hostile turn ever becomes markup. A history's report: its charts hold the tables'
+// numbers, the toggles and the readout work, the timeline steps by slider and keys and
+// shows at each step that turn's --render PNG and its changes as vantor diff words them. Prints the figures for the note (size, time to
+// write, first paint, filter and sort time on a 5,000-planet turn, the size and time of
+// a history's report); it checks none of
 // them, as timings belong to the benchmarks.
 //
 //   node report_test.mjs --vantor BIN --source DIR --chromium PATH --work DIR
@@ -382,6 +385,125 @@ for (const sample of ["demo", "demo-box", "large"]) {
   await page.pdf({ path: join(work, "changes.pdf"), format: "A4" });
   spawnSync("pdftoppm", ["-r", "60", "-png", "-f", "1", "-l", "2", join(work, "changes.pdf"), join(work, "changes-print")]);
   check(errors.length === 0 && requested.length === 0, "changes: no error, no request");
+  await page.close();
+}
+
+// ---- the report of a history: the newest turn, the standings and the timeline ----
+{
+  const history = join(source, "examples", "history");
+  const folders = readdirSync(history).sort();
+  const out = join(work, "game.html");
+  const started = process.hrtime.bigint();
+  const r = run(["report", history, "-o", out]);
+  figures.game = { bytes: statSync(out).size, ms: Number(process.hrtime.bigint() - started) / 1e6 };
+  check(r.status === 0, `game: vantor report HISTORY exits 0 (${r.stderr.trim() || "no message"})`);
+  const { page, errors, requested } = await open(out);
+  const newest = folders[folders.length - 1];
+  check((await page.textContent("h1")).includes("Year " + newest) && await page.$("#changes-t") !== null,
+        `game: the newest turn, ${newest}, with the changes since the turn before`);
+
+  // The charts: one line an empire, labelled with its name, its points the table's numbers.
+  const charts = await page.$$eval("#standings figure", (fs) => fs.filter((f) => f.querySelector("g[data-empire]")).map((f) => {
+    const svg = f.querySelector("svg"), table = f.querySelector("table");
+    const heads = Array.from(table.tHead.rows[0].cells).slice(1).map((c) => c.textContent);
+    const rows = Array.from(table.tBodies[0].rows).map((r) => Array.from(r.cells).map((c) => c.textContent));
+    const lines = Array.from(svg.querySelectorAll("g.series")).map((g) => ({
+      name: g.querySelector("title").textContent, label: g.querySelector("text")?.textContent, points: g.dataset.points,
+      drawn: g.querySelector("polyline:not(.edge)").getAttribute("points").trim().split(/\s+/).length }));
+    return { id: svg.id, heads, rows, lines };
+  }));
+  const fair = charts.every((c) => c.lines.length === c.heads.length && c.lines.every((l) => {
+    const col = c.heads.indexOf(l.name);
+    const fromTable = c.rows.filter((r) => r[col + 1] !== "").map((r) => r[0] + ":" + r[col + 1]).join(" ");
+    return col >= 0 && l.label === l.name && l.points === fromTable && l.drawn === fromTable.split(" ").length;
+  }));
+  check(charts.length === 3 && fair, `game: ${charts.map((c) => c.id + " " + c.lines.length).join(", ")}: a line an empire, labelled, its points the table's`);
+
+  // The toggles: by status, then one empire.
+  const off = () => page.$$eval("#chart-planets g.series.off", (gs) => gs.map((g) => g.dataset.empire).sort().join());
+  const atWar = await page.$$eval("#chart-planets g.series[data-status=E]", (gs) => gs.map((g) => g.dataset.empire).sort().join());
+  await page.click(".empires-shown input[data-status=E]");
+  check(atWar !== "" && await off() === atWar, `game: "at war" hides the lines of empires ${atWar}`);
+  await page.click(".empires-shown input[data-status=E]");
+  const one = await page.$eval("#chart-planets g.series:not(.own)", (g) => g.dataset.empire);
+  await page.click(`.empires-shown input[data-empire="${one}"]`);
+  const hiddenEverywhere = await page.$$eval(`g.series[data-empire="${one}"]`, (gs) => gs.every((g) => getComputedStyle(g).display === "none"));
+  check(await off() === one && hiddenEverywhere, `game: empire ${one}'s box hides its line in every chart`);
+  await page.click(`.empires-shown input[data-empire="${one}"]`);
+
+  // The readout: every line's value at the year of the slider, or under the pointer.
+  const planets = charts.find((c) => c.id === "chart-planets");
+  const year = planets.rows[1][0];
+  await page.$eval("#chart-planets-year", (s, y) => { s.value = y; s.dispatchEvent(new Event("input")); }, year);
+  const said = await page.textContent("#chart-planets-readout");
+  const values = (t) => t.slice(t.indexOf(": ") + 2).split(", ").sort().join(", ");
+  const wanted = planets.heads.map((h, k) => h + " " + (planets.rows[1][k + 1] || "\u2013")).sort().join(", ");
+  check(said.startsWith(year + ": ") && values(said) === wanted, `game: the readout at ${year} gives every line's value (${said.slice(0, 80)}...)`);
+  await page.focus("#chart-planets-year");
+  await page.keyboard.press("ArrowRight");
+  check((await page.textContent("#chart-planets-readout")).startsWith(String(Number(year) + 1) + ": "), "game: ArrowRight on the year moves the readout a year on");
+  const at = await page.$eval("#chart-planets", (svg) => {
+    const r = svg.getBoundingClientRect(), k = r.width / svg.viewBox.baseVal.width;
+    return { x: r.left + Number(svg.dataset.x0) * k + 1, y: r.top + r.height / 2, first: svg.dataset.first };
+  });
+  await page.mouse.move(at.x, at.y);
+  check((await page.textContent("#chart-planets-readout")).startsWith(at.first + ": "), `game: the pointer over ${at.first} reads that year out`);
+
+  // The timeline: a turn at a time; the slider and the keys step; each step's changes as vantor diff words them.
+  const shown = () => page.$$eval("article.tl-turn", (as) => as.map((a, i) => (a.hidden ? -1 : i)).filter((i) => i >= 0));
+  check(JSON.stringify(await shown()) === JSON.stringify([folders.length - 1]), "game: the timeline opens on the newest turn alone");
+  await page.$eval("#tl-slider", (s) => { s.value = 0; s.dispatchEvent(new Event("input")); });
+  check(JSON.stringify(await shown()) === "[0]", "game: the slider shows the first turn");
+  await page.focus("#tl-slider");
+  await page.keyboard.press("ArrowRight");
+  check(JSON.stringify(await shown()) === "[1]", "game: ArrowRight on the slider steps to the next turn");
+  await page.focus("#tl-1 .tl-changes");
+  await page.keyboard.press("ArrowRight");
+  check(JSON.stringify(await shown()) === "[2]", "game: ArrowRight in the timeline steps on");
+  await page.keyboard.press("Home");
+  check(JSON.stringify(await shown()) === "[0]", "game: Home goes back to the first turn");
+  await page.$eval("#tl-slider", (s) => { s.value = 0; s.dispatchEvent(new Event("input")); });
+  const words = (t) => t.replace(/\s+/g, " ").trim();
+  for (let k = 0; k < folders.length; k++) {
+    if (k > 0) await page.click(".tl-controls button:nth-of-type(2)");
+    const turn = await page.$eval(`#tl-${k}`, (a) => ({
+      hidden: a.hidden, png: a.querySelector("img").src.split(",")[1],
+      headings: Array.from(a.querySelectorAll("h4"), (h) => h.textContent),
+      lines: Array.from(a.querySelectorAll(".tl-changes li"), (li) => li.textContent),
+      outlined: Array.from(a.querySelectorAll(".tl-sector.changed"), (s) => s.dataset.s).sort(),
+      targets: a.querySelectorAll(".tl-sector").length, sectors: a.dataset.sectors.split(" ").length }));
+    const dir = join(history, folders[k]);
+    const render = join(work, "game-" + k + ".png");
+    run(["render", render, dir]);
+    check(!turn.hidden && Buffer.from(turn.png, "base64").equals(readFileSync(render)), `game: turn ${folders[k]} shows its map, the --render PNG byte for byte`);
+    if (k === 0) {
+      check(turn.lines.length === 0, "game: the first turn has no changes before it");
+      continue;
+    }
+    const text = run(["diff", join(history, folders[k - 1]), dir], "utf8").stdout.split("\n");
+    const headings = text.filter((l) => /^\S.*:$/.test(l)).map((l) => l.slice(0, -1));
+    const lines = [];
+    for (const l of text) {
+      if (/^ {8}/.test(l)) lines[lines.length - 1] += " " + l;
+      else if (/^ {2}\S/.test(l)) lines.push(l);
+    }
+    check(JSON.stringify(turn.headings) === JSON.stringify(headings) &&
+          JSON.stringify(turn.lines.map(words)) === JSON.stringify(lines.map(words)),
+          `game: turn ${folders[k]} lists its ${lines.length} changes as vantor diff words them`);
+    const cells = [...new Set(parseCsv(run(["diff", join(history, folders[k - 1]), dir, "--format", "csv"]).stdout)
+      .filter((c) => c.x !== "").map((c) => c.x + "," + c.y))].sort();
+    check(JSON.stringify(turn.outlined) === JSON.stringify(cells) && turn.targets >= turn.sectors,
+          `game: turn ${folders[k]} outlines the ${cells.length} sectors of its changes among ${turn.targets} targets`);
+  }
+
+  await page.mouse.move(0, 0);
+  await page.evaluate(axeSource);
+  const axe = await page.evaluate(async () => (await window.axe.run(document, { resultTypes: ["violations"] })).violations
+    .map((v) => ({ id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(" ")).slice(0, 3) })));
+  const bad = axe.filter((v) => v.impact === "serious" || v.impact === "critical");
+  check(bad.length === 0, "game: axe finds no serious or critical violation" + (axe.length ? " (" + JSON.stringify(axe) + ")" : ""));
+  await page.screenshot({ path: join(work, "game.png"), fullPage: false });
+  check(errors.length === 0 && requested.length === 0, "game: no error, no request" + (errors.length ? ": " + errors.join("; ") : ""));
   await page.close();
 }
 
