@@ -48,6 +48,12 @@ json_writer& json_writer::text(std::string_view cp437) {
     return *this;
 }
 
+json_writer& json_writer::utf8_text(std::string_view utf8) {
+    before_value();
+    out_ += json_utf8_string(utf8);
+    return *this;
+}
+
 json_writer& json_writer::null() {
     before_value();
     out_ += "null";
