@@ -13,7 +13,9 @@ import { turnOf } from "./turn.js";
 
 const gameDir = "/game";
 let turns = [];  // the kept turns of the slider, oldest first
-export const gameCounts = { drawnMs: null, turns: 0 };
+// What the browser test reads: the time from the kept turns asked for to the charts
+// laid out, and its parts: reading them from the browser, the program's answer, the page.
+export const gameCounts = { drawnMs: null, turns: 0, keptMs: null, programMs: null, pageMs: null };
 
 function removeTree(m, path) {
   if (m.FS.isDir(m.FS.stat(path).mode)) {
@@ -60,8 +62,10 @@ async function showGame() {
   const kept = await keptOfEmpire(t.identity.empire);
   const m = await queryInstance();
   if (t !== current.turn) return;
+  const read = performance.now();
   writeGame(m, kept);
   const answer = callProgram(m, "vantor_standings", [gameDir], { returns: "json" });
+  const answered = performance.now();
   turns = kept;
   showSlider(t.keptKey);
   el("game-title").textContent = "Game of empire #" + t.identity.empire + ": " + kept.length +
@@ -69,8 +73,9 @@ async function showGame() {
   if (!answer || !answer.html) charts.textContent = "The kept turns state no standings.";
   else charts.innerHTML = answer.html;  // the program's own markup: SVG charts and tables, no script
   charts.getBoundingClientRect();  // laid out: drawn
-  gameCounts.drawnMs = performance.now() - from;
-  gameCounts.turns = kept.length;
+  const drawn = performance.now();
+  Object.assign(gameCounts, { drawnMs: drawn - from, turns: kept.length, keptMs: read - from,
+                              programMs: answered - read, pageMs: drawn - answered });
 }
 
 async function startKept(k) {
