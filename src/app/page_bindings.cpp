@@ -81,7 +81,7 @@ std::string folder_of(const char* dir) { return dir ? dir : ""; }
 std::string standings_json(const std::string& dir) {
     const std::vector<std::string> turns = history_turns(dir);
     std::vector<standing_year> years;
-    for (const std::string& t : turns) add_turn_standings(years, load_turn(t, {empire_file}));
+    for (const std::string& t : turns) add_turn_standings(years, load_turn_figures(t));
     const turn_model newest = turns.empty() ? turn_model{} : load_turn(turns.back(), {colors_file});
     json_writer json;
     json.begin_object()
