@@ -146,7 +146,7 @@ try {
   await gameDrawn(100);
   const figure = await page.evaluate(() => window.vantor.game());
   console.log(`game: the charts of ${figure.turns} kept turns drawn in ${figure.drawnMs.toFixed(0)} ms ` +
-              `(read from the browser ${figure.keptMs.toFixed(0)}, the program ${figure.programMs.toFixed(0)}, ` +
+              `(read from the browser ${figure.keptMs.toFixed(0)}, written ${figure.writeMs.toFixed(0)}, the program ${figure.programMs.toFixed(0)}, ` +
               `the page ${figure.pageMs.toFixed(0)})`);
   await page.click("#show-game");
 } catch (e) {

@@ -14,8 +14,9 @@ import { turnOf } from "./turn.js";
 const gameDir = "/game";
 let turns = [];  // the kept turns of the slider, oldest first
 // What the browser test reads: the time from the kept turns asked for to the charts
-// laid out, and its parts: reading them from the browser, the program's answer, the page.
-export const gameCounts = { drawnMs: null, turns: 0, keptMs: null, programMs: null, pageMs: null };
+// laid out, and its parts: reading them from the browser, writing them for the program,
+// its answer, the page's drawing.
+export const gameCounts = { drawnMs: null, turns: 0, keptMs: null, writeMs: null, programMs: null, pageMs: null };
 
 function removeTree(m, path) {
   if (m.FS.isDir(m.FS.stat(path).mode)) {
@@ -64,6 +65,7 @@ async function showGame() {
   if (t !== current.turn) return;
   const read = performance.now();
   writeGame(m, kept);
+  const written = performance.now();
   const answer = callProgram(m, "vantor_standings", [gameDir], { returns: "json" });
   const answered = performance.now();
   turns = kept;
@@ -75,7 +77,7 @@ async function showGame() {
   charts.getBoundingClientRect();  // laid out: drawn
   const drawn = performance.now();
   Object.assign(gameCounts, { drawnMs: drawn - from, turns: kept.length, keptMs: read - from,
-                              programMs: answered - read, pageMs: drawn - answered });
+                              writeMs: written - read, programMs: answered - written, pageMs: drawn - answered });
 }
 
 async function startKept(k) {
