@@ -70,7 +70,10 @@ TEST(Notes, ARewriteKeepsCommentsOrderUnreadLinesAndLineEnds) {
     add_note(f, *n);
     ASSERT_TRUE(remove_note(f, 1));
     EXPECT_FALSE(remove_note(f, 3));
-    EXPECT_EQ(notes_bytes(f), "# staging\r\nnot a note\r\nfleet 3 b\r\nplanet \"Sarniaris Hold\" home world\r\n");
+    const std::optional<note> edited = note_from_words({"fleet", "3", "escort"}, problem);
+    ASSERT_TRUE(edited && edit_note(f, 1, *edited));
+    EXPECT_FALSE(edit_note(f, 3, *edited));
+    EXPECT_EQ(notes_bytes(f), "# staging\r\nnot a note\r\nfleet 3 escort\r\nplanet \"Sarniaris Hold\" home world\r\n");
     const notes_file again = parse_notes(notes_bytes(f));
     ASSERT_EQ(again.notes.size(), 2u);
     EXPECT_EQ(again.notes[1].name, "Sarniaris Hold");

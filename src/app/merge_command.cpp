@@ -92,22 +92,15 @@ int write_merged(const std::string& out, const input_turn& mine, const merge_res
 
 }  // namespace
 
-int run_merge(int argc, char** argv, std::ostream& err) {
-    merge_options o;
-    CLI::App app{"One turn folder of what MINE and its allies know of the galaxy", "vantor merge"};
-    app.add_option("FOLDERS", o.folders, "MINE (the player's turn folder), then one or more ALLY turn folders")
-        ->required()
-        ->expected(2, -1);
-    app.add_option("-o,--out", o.out, "The turn folder to write: MINE's files, the merged planet.txt and merge.csv")
-        ->required();
-    if (const std::optional<int> status = parse_subcommand(app, argc, argv, err)) return *status;
-    std::vector<input_turn> inputs(o.folders.size());
-    for (std::size_t i = 0; i < o.folders.size(); ++i)
-        if (const std::string problem = read_input(o.folders[i], inputs[i]); !problem.empty()) {
+int merge_turn_folders(const std::vector<std::string>& folders, const std::string& out, std::ostream& said,
+                       std::ostream& err) {
+    std::vector<input_turn> inputs(folders.size());
+    for (std::size_t i = 0; i < folders.size(); ++i)
+        if (const std::string problem = read_input(folders[i], inputs[i]); !problem.empty()) {
             err << "vantor merge: " << problem << "\n";
             return usage_status;
         }
-    for (const std::string& problem : {out_problem(o.out, o.folders), game_problem(inputs)})
+    for (const std::string& problem : {out_problem(out, folders), game_problem(inputs)})
         if (!problem.empty()) {
             err << "vantor merge: " << problem << "\n";
             return usage_status;
@@ -122,12 +115,24 @@ int run_merge(int argc, char** argv, std::ostream& err) {
     for (const std::string& problem : merged.problems) err << "vantor merge: " << problem << "\n";
     std::ostringstream ledger;
     write_merge_ledger(ledger, merged, sources, empires);
-    if (const int status = write_merged(o.out, inputs.front(), merged, ledger.str(), err); status != 0) return status;
+    if (const int status = write_merged(out, inputs.front(), merged, ledger.str(), err); status != 0) return status;
     const auto conflicts = std::count_if(merged.ledger.begin(), merged.ledger.end(),
                                          [](const merge_entry& e) { return e.status == "conflict"; });
-    std::cout << name_of(o.out) << ": " << merged.planets << " planets from " << sources.size() << " turn folders, "
-              << conflicts << (conflicts == 1 ? " conflict" : " conflicts") << " (merge.csv)\n";
+    said << name_of(out) << ": " << merged.planets << " planets from " << sources.size() << " turn folders, "
+         << conflicts << (conflicts == 1 ? " conflict" : " conflicts") << " (merge.csv)\n";
     return 0;
+}
+
+int run_merge(int argc, char** argv, std::ostream& err) {
+    merge_options o;
+    CLI::App app{"One turn folder of what MINE and its allies know of the galaxy", "vantor merge"};
+    app.add_option("FOLDERS", o.folders, "MINE (the player's turn folder), then one or more ALLY turn folders")
+        ->required()
+        ->expected(2, -1);
+    app.add_option("-o,--out", o.out, "The turn folder to write: MINE's files, the merged planet.txt and merge.csv")
+        ->required();
+    if (const std::optional<int> status = parse_subcommand(app, argc, argv, err)) return *status;
+    return merge_turn_folders(o.folders, o.out, std::cout, err);
 }
 
 }  // namespace vantor

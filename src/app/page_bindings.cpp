@@ -1,13 +1,19 @@
 #include "app/page_bindings.h"
 
+#include <sstream>
 #include <string>
 
 #include "app/current_turn.h"
 #include "app/inspector.h"
+#include "app/merge_command.h"
 #include "data/colors.h"
 #include "platform/window_scale.h"
+#include "report/standings_chart.h"
 #include "turn/diff.h"
+#include "turn/history.h"
 #include "turn/json_writer.h"
+#include "turn/notes.h"
+#include "turn/standings.h"
 
 namespace vantor {
 namespace {
@@ -72,6 +78,50 @@ std::string changes_json(const turn_model& a, const turn_model& b) {
 
 std::string folder_of(const char* dir) { return dir ? dir : ""; }
 
+std::string standings_json(const std::string& dir) {
+    const std::vector<std::string> turns = history_turns(dir);
+    std::vector<standing_year> years;
+    for (const std::string& t : turns) add_turn_standings(years, load_turn_figures(t));
+    const turn_model newest = turns.empty() ? turn_model{} : load_turn(turns.back(), {colors_file});
+    json_writer json;
+    json.begin_object()
+        .key("html").utf8_text(years.empty() ? "" : standings_section_html(years, newest.colors))
+        .key("turns").number(long(turns.size()))
+        .key("years").number(long(years.size()));
+    return json.end_object().str();
+}
+
+std::string sector_notes_json(const notes_file& f, short x, short y) {
+    json_writer json;
+    json.begin_object().key("notes").begin_array();
+    for (std::size_t i = 0; i < f.notes.size(); ++i) {
+        const note& n = f.notes[i];
+        if (n.kind == note_kind::sector && n.x == x && n.y == y)
+            json.begin_object().key("number").number(long(i) + 1).key("text").utf8_text(n.text).end_object();
+    }
+    json.end_array().key("unread").begin_array();
+    for (const unread_line& u : f.unread)
+        json.begin_object().key("line").number(u.line).key("why").utf8_text(u.why).end_object();
+    return json.end_array().end_object().str();
+}
+
+std::string notes_json(const notes_file& f) {
+    json_writer json;
+    return json.begin_object().key("notes").utf8_text(notes_bytes(f)).end_object().str();
+}
+
+std::string problem_json(const std::string& problem) {
+    json_writer json;
+    return json.begin_object().key("problem").utf8_text(problem).end_object().str();
+}
+
+// A note of sector (x, y) with the text, by the rules of `vantor note add`.
+std::optional<note> sector_note(int x, int y, const char* text, std::string& problem) {
+    return note_from_words({"sector", std::to_string(x) + "," + std::to_string(y), text ? text : ""}, problem);
+}
+
+std::string no_such_note(int number) { return "there is no note " + std::to_string(number); }
+
 }  // namespace
 }  // namespace vantor
 
@@ -114,4 +164,44 @@ const char* vantor_turn_summary(const char* dir) { return answered(identity_json
 
 const char* vantor_changes(const char* old_dir, const char* new_dir) {
     return answered(changes_json(load_turn(folder_of(old_dir)), load_turn(folder_of(new_dir))));
+}
+
+const char* vantor_standings(const char* dir) { return answered(standings_json(folder_of(dir))); }
+
+const char* vantor_sector_notes(const char* notes, int x, int y) {
+    return answered(sector_notes_json(parse_notes(folder_of(notes)), short(x), short(y)));
+}
+
+const char* vantor_note_add(const char* notes, int x, int y, const char* text) {
+    notes_file f = parse_notes(folder_of(notes));
+    std::string problem;
+    const std::optional<note> n = sector_note(x, y, text, problem);
+    if (!n) return answered(problem_json(problem));
+    add_note(f, *n);
+    return answered(notes_json(f));
+}
+
+const char* vantor_note_edit(const char* notes, int number, const char* text) {
+    notes_file f = parse_notes(folder_of(notes));
+    if (number < 1 || number > int(f.notes.size())) return answered(problem_json(no_such_note(number)));
+    const note& old = f.notes[std::size_t(number) - 1];
+    std::string problem;
+    const std::optional<note> n = sector_note(old.x, old.y, text, problem);
+    if (!n) return answered(problem_json(problem));
+    edit_note(f, number, *n);
+    return answered(notes_json(f));
+}
+
+const char* vantor_note_remove(const char* notes, int number) {
+    notes_file f = parse_notes(folder_of(notes));
+    if (!remove_note(f, number)) return answered(problem_json(no_such_note(number)));
+    return answered(notes_json(f));
+}
+
+const char* vantor_merge(const char* mine, const char* ally, const char* out) {
+    std::ostringstream said, err;
+    const int status = merge_turn_folders({folder_of(mine), folder_of(ally)}, folder_of(out), said, err);
+    json_writer json;
+    json.begin_object().key("status").number(status).key("said").utf8_text(status == 0 ? said.str() : err.str());
+    return answered(json.end_object().str());
 }

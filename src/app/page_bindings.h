@@ -29,4 +29,19 @@ const char* vantor_turn_summary(const char* dir);
 // new one to place them: {"geometry":{..},"changes":[{"heading":..,"kind":..,
 // "text":..,"x":.. or null,"y":.. or null},..]}.
 const char* vantor_changes(const char* old_dir, const char* new_dir);
+// The game of the turn folders in dir (its subfolders, in the history's order): the
+// report's standings section, charts and tables, coloured by the newest turn's
+// colors.cfg: {"html":..,"turns":..,"years":..}.
+const char* vantor_standings(const char* dir);
+// The notes of sector (x, y) in the text of a notes file: {"notes":[{"number":..,
+// "text":..},..],"unread":[{"line":..,"why":..},..]}, number as `vantor note` counts.
+const char* vantor_sector_notes(const char* notes, int x, int y);
+// The notes file's text with a note of sector (x, y) added, note N given the text, or
+// note N removed: {"notes":..} or {"problem":..} when that makes no note.
+const char* vantor_note_add(const char* notes, int x, int y, const char* text);
+const char* vantor_note_edit(const char* notes, int number, const char* text);
+const char* vantor_note_remove(const char* notes, int number);
+// `vantor merge MINE ALLY -o OUT` on folders the page writes: {"status":..,"said":..}
+// with the summary line or the reason it was refused.
+const char* vantor_merge(const char* mine, const char* ally, const char* out);
 }

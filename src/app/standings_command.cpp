@@ -101,7 +101,7 @@ int run_standings(int argc, char** argv, std::ostream& err) {
     }
     std::vector<standing_year> years;
     for (const std::string& t : turns) {
-        const turn_model turn = load_turn(t, {empire_file});
+        const turn_model turn = load_turn_figures(t);
         if (!turn.files[empire_file].present)
             err << "vantor standings: " << fs::path(t).lexically_normal().string()
                 << " has no empire.txt: its year is not in the standings\n";

@@ -17,7 +17,7 @@ public:
     json_writer& key(std::string_view name);
     json_writer& number(long value);
     json_writer& text(std::string_view cp437);
-    json_writer& utf8_text(std::string_view utf8);  // text of our own, UTF-8 already
+    json_writer& utf8_text(std::string_view utf8);  // text of our own (the notes, HTML)
     json_writer& null();
 
     const std::string& str() const { return out_; }

@@ -223,6 +223,18 @@ void add_note(notes_file& f, const note& n) {
     f.notes.push_back(added);
 }
 
+bool edit_note(notes_file& f, int number, const note& n) {
+    if (number < 1 || number > int(f.notes.size())) return false;
+    note& old = f.notes[std::size_t(number) - 1];
+    std::string& line = f.lines[std::size_t(old.line) - 1];
+    const bool crlf = !line.empty() && line.back() == '\r';
+    line = note_line(n) + (crlf ? "\r" : "");
+    const int at = old.line;
+    old = n;
+    old.line = at;
+    return true;
+}
+
 bool remove_note(notes_file& f, int number) {
     if (number < 1 || number > int(f.notes.size())) return false;
     const int line = f.notes[std::size_t(number) - 1].line;

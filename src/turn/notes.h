@@ -55,8 +55,10 @@ std::string note_line(const note& n);
 // the reason in problem, when they do not make one.
 std::optional<note> note_from_words(const std::vector<std::string>& words, std::string& problem);
 
-// A note added at the end, or note N (from 1) removed; every other line stays as it was.
+// A note added at the end, note N (from 1) replaced by n on its own line, or note N
+// removed; every other line stays as it was.
 void add_note(notes_file& f, const note& n);
+bool edit_note(notes_file& f, int number, const note& n);
 bool remove_note(notes_file& f, int number);
 
 // The file's bytes: its lines, each ended by a line feed.

@@ -1,8 +1,7 @@
 #include "turn/standings.h"
 
 #include <algorithm>
-#include <map>
-#include <regex>
+#include <string_view>
 
 namespace vantor {
 
@@ -40,27 +39,109 @@ struct year_pair {
     std::optional<long> before;
 };
 
-// "Label ....... 27136 (25834)" anywhere in the profile; a '%' after either figure
-// is allowed (the tax rate).
-std::optional<year_pair> profile_value(const std::vector<std::string>& profile, const std::string& label) {
-    static std::map<std::string, std::regex> patterns;
-    auto [at, added] = patterns.try_emplace(label);
-    if (added) at->second = std::regex(label + " \\.+ *(-?[0-9]+)%? *(\\( *(-?[0-9]+)%? *\\))?");
-    const std::regex& figure = at->second;
-    for (const std::string& line : profile) {
-        std::smatch m;
-        if (!std::regex_search(line, m, figure)) continue;
-        year_pair p{std::stol(m[1].str()), std::nullopt};
-        if (m[3].matched) p.before = std::stol(m[3].str());
-        return p;
+// The lines are read by small scanners rather than std::regex, whose matching costs
+// the page more than all the rest of reading a turn's listing.
+struct scanner {
+    std::string_view s;
+    std::size_t at = 0;
+
+    bool ends() const { return at >= s.size(); }
+    bool take(char c) {
+        if (ends() || s[at] != c) return false;
+        ++at;
+        return true;
+    }
+    bool take(std::string_view word) {
+        if (s.substr(at, word.size()) != word) return false;
+        at += word.size();
+        return true;
+    }
+    std::size_t spaces() {
+        const std::size_t from = at;
+        while (take(' ')) {
+        }
+        return at - from;
+    }
+    // -?[0-9]+ (with_sign) or [0-9]+, as its text.
+    std::optional<std::string_view> digits(bool with_sign) {
+        const std::size_t from = at;
+        if (with_sign) take('-');
+        const std::size_t first = at;
+        while (!ends() && s[at] >= '0' && s[at] <= '9') ++at;
+        if (at == first) {
+            at = from;
+            return std::nullopt;
+        }
+        return s.substr(from, at - from);
+    }
+    std::optional<long> number(bool with_sign = true) {
+        const std::optional<std::string_view> d = digits(with_sign);
+        if (!d) return std::nullopt;
+        return std::stol(std::string(*d));
+    }
+};
+
+// Each place where word starts in line, tried in turn until read gives a value.
+template <class T, class Read>
+std::optional<T> first_after(std::string_view line, std::string_view word, Read read) {
+    for (std::size_t at = line.find(word); at != std::string_view::npos; at = line.find(word, at + 1)) {
+        scanner sc{line, at + word.size()};
+        if (std::optional<T> v = read(sc)) return v;
     }
     return std::nullopt;
 }
 
-std::optional<long> profile_match(const std::vector<std::string>& profile, const std::regex& pattern, int group) {
+// "Label ....... 27136 (25834)" anywhere in the profile; a '%' after either figure
+// is allowed (the tax rate).
+std::optional<year_pair> profile_value(const std::vector<std::string>& profile, const std::string& label) {
+    const std::string word = label + " ";
     for (const std::string& line : profile) {
-        std::smatch m;
-        if (std::regex_search(line, m, pattern)) return std::stol(m[group].str());
+        const std::optional<year_pair> p = first_after<year_pair>(line, word, [](scanner& sc) -> std::optional<year_pair> {
+            if (!sc.take('.')) return std::nullopt;
+            while (sc.take('.')) {
+            }
+            sc.spaces();
+            const std::optional<long> now = sc.number();
+            if (!now) return std::nullopt;
+            year_pair p{*now, std::nullopt};
+            sc.take('%');
+            sc.spaces();
+            scanner before = sc;
+            if (before.take('(')) {
+                before.spaces();
+                const std::optional<long> b = before.number();
+                before.take('%');
+                before.spaces();
+                if (b && before.take(')')) p.before = b;
+            }
+            return p;
+        });
+        if (p) return p;
+    }
+    return std::nullopt;
+}
+
+// "weapons level 7" and the like: the number after the words.
+std::optional<long> level_after(const std::vector<std::string>& profile, std::string_view words) {
+    for (const std::string& line : profile)
+        if (const std::optional<long> v = first_after<long>(line, words, [](scanner& sc) { return sc.number(false); }))
+            return v;
+    return std::nullopt;
+}
+
+// "Rank 3rd of 25": the rank (group 1) or the count (group 2).
+std::optional<long> rank_figure(const std::vector<std::string>& profile, int group) {
+    for (const std::string& line : profile) {
+        const std::optional<long> v = first_after<long>(line, "Rank ", [group](scanner& sc) -> std::optional<long> {
+            const std::optional<long> rank = sc.number(false);
+            if (!rank) return std::nullopt;
+            while (!sc.ends() && sc.s[sc.at] >= 'a' && sc.s[sc.at] <= 'z') ++sc.at;
+            if (!sc.take(" of ")) return std::nullopt;
+            const std::optional<long> of = sc.number(false);
+            if (!of) return std::nullopt;
+            return group == 1 ? rank : of;
+        });
+        if (v) return v;
     }
     return std::nullopt;
 }
@@ -74,41 +155,100 @@ void own_figures(const std::vector<std::string>& profile, std::vector<std::optio
         now.push_back(p ? std::optional<long>(p->now) : std::nullopt);
         before.push_back(p ? p->before : std::nullopt);
     }
-    static const std::regex weapons("weapons level ([0-9]+)"), drives("drives level ([0-9]+)"),
-        shields("shields level ([0-9]+)"), rank("Rank ([0-9]+)[a-z]* of ([0-9]+)");
-    for (const auto& [pattern, group] : {std::pair{&weapons, 1}, {&drives, 1}, {&shields, 1}, {&rank, 1}, {&rank, 2}}) {
-        now.push_back(profile_match(profile, *pattern, group));
+    for (const std::optional<long>& v : {level_after(profile, "weapons level "), level_after(profile, "drives level "),
+                                         level_after(profile, "shields level "), rank_figure(profile, 1),
+                                         rank_figure(profile, 2)}) {
+        now.push_back(v);
         before.push_back(std::nullopt);
     }
 }
 
-std::optional<long> number_in(const std::string& s) {
-    if (s.empty()) return std::nullopt;
-    return std::stol(s);
+// The figures after an empire's name: "72 ( 74)    5904 ( 5817)    82    2661", read
+// from the blanks before the planets; nothing unless they are all there.
+struct table_figures {
+    long planets, planets_before, production, production_before, fleets;
+    std::optional<long> met;
+};
+std::optional<table_figures> figures_from(scanner sc) {
+    table_figures f{};
+    auto pair = [&sc](long& now, long& before) {
+        if (sc.spaces() == 0) return false;
+        const std::optional<long> a = sc.number();
+        sc.spaces();
+        if (!a || !sc.take('(')) return false;
+        sc.spaces();
+        const std::optional<long> b = sc.number();
+        if (!b || !sc.take(')')) return false;
+        now = *a;
+        before = *b;
+        return true;
+    };
+    if (!pair(f.planets, f.planets_before) || !pair(f.production, f.production_before) || sc.spaces() == 0)
+        return std::nullopt;
+    const std::optional<long> fleets = sc.number();
+    if (!fleets) return std::nullopt;
+    f.fleets = *fleets;
+    if (sc.spaces() > 0) f.met = sc.number(false);
+    return f;
+}
+
+// "  5  Eskari Clans   72 ( 74)    5904 ( 5817)    82    2661 T": the number, then the
+// shortest name the figures follow.
+bool read_table_row(std::string_view text, std::string& name, table_figures& figures) {
+    scanner sc{text};
+    sc.spaces();
+    if (!sc.digits(false)) return false;
+    const std::size_t after_number = sc.at;
+    const std::size_t blanks = sc.spaces();
+    if (blanks == 0) return false;
+    // The name's end, shortest first; then an empty name after fewer of the blanks.
+    for (std::size_t end = sc.at; end <= text.size(); ++end)
+        if (const std::optional<table_figures> f = figures_from(scanner{text, end})) {
+            name = std::string(text.substr(sc.at, end - sc.at));
+            figures = *f;
+            return true;
+        }
+    for (std::size_t end = sc.at; end-- > after_number + 1;)
+        if (const std::optional<table_figures> f = figures_from(scanner{text, end})) {
+            name.clear();
+            figures = *f;
+            return true;
+        }
+    return false;
+}
+
+// The name of a line whose figures cannot be read: after its number and blanks,
+// without the blanks at its end.
+std::optional<std::string> name_only(std::string_view head) {
+    scanner sc{head};
+    const std::size_t lead = sc.spaces();
+    const bool numbered = sc.digits(false).has_value();
+    if (sc.spaces() == 0 && (numbered || lead == 0)) return std::nullopt;
+    std::string_view name = head.substr(sc.at);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return std::string(name);
 }
 
 // "  5  Eskari Clans   72 ( 74)    5904 ( 5817)    82    2661 T": this year's line and
 // the year before's from its parentheses. A line whose figures cannot be read keeps its
 // number and name.
 void table_line(const empire_line& line, empire_standing& now, empire_standing& before) {
-    static const std::regex row(
-        "^ *([0-9]+) +(.*?) +(-?[0-9]+) *\\( *(-?[0-9]+)\\) +(-?[0-9]+) *\\( *(-?[0-9]+)\\) +(-?[0-9]+)(?: +([0-9]+))?");
     now.number = before.number = static_cast<short>(line.number);
     now.status = line.status;
-    std::smatch m;
-    if (!std::regex_search(line.text, m, row)) {
-        static const std::regex name_only("^ *[0-9]* +(.*?) *$");
+    std::string name;
+    table_figures f{};
+    if (!read_table_row(line.text, name, f)) {
         const std::string head = line.text.substr(0, std::min<std::size_t>(line.text.size(), status_column));
-        if (std::regex_search(head, m, name_only)) now.name = before.name = m[1].str();
+        if (const std::optional<std::string> n = name_only(head)) now.name = before.name = *n;
         return;
     }
-    now.name = before.name = m[2].str();
-    now.planets = number_in(m[3].str());
-    before.planets = number_in(m[4].str());
-    now.production = number_in(m[5].str());
-    before.production = number_in(m[6].str());
-    now.fleets = number_in(m[7].str());
-    if (m[8].matched) now.met = before.met = static_cast<short>(std::stol(m[8].str()));
+    now.name = before.name = name;
+    now.planets = f.planets;
+    before.planets = f.planets_before;
+    now.production = f.production;
+    before.production = f.production_before;
+    now.fleets = f.fleets;
+    if (f.met) now.met = before.met = static_cast<short>(*f.met);
 }
 
 // The player's own line, found in the table by number or added from the profile, whose

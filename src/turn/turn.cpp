@@ -85,6 +85,13 @@ void read_planets(turn_file& file, turn_model& t) {
     t.planets = read_painted_rows(file);
 }
 
+void read_figures(turn_file& file, turn_model& t) {
+    file.rewind();
+    t.profile = read_profile(file);
+    file.rewind();
+    t.empires = read_other_empires(file);
+}
+
 void read_listing(turn_file& file, turn_model& t) {
     file.rewind();
     std::vector<node> table(max_fleets);
@@ -100,10 +107,7 @@ void read_listing(turn_file& file, turn_model& t) {
     for (starbase sb; next_starbase(section, sb);) t.starbases.push_back(sb);
     t.starbases_found = section.found;
 
-    file.rewind();
-    t.profile = read_profile(file);
-    file.rewind();
-    t.empires = read_other_empires(file);
+    read_figures(file, t);
 }
 
 void read_report_file(turn_file& leading, turn_file& trailing, turn_model& t) {
@@ -124,6 +128,13 @@ void read_part(turn_file_kind k, turn_file& file, turn_file& second, turn_model&
         default: read_color_file(file, t); break;
     }
     if (k != colors_file) read_identity(file, t.identity);
+}
+
+// The bytes the readers left unread are hashed now; the rest were as they passed.
+void note_content(turn_file& file, turn_file_state& s) {
+    const file_content content = file.content();
+    s.size = content.size;
+    s.hash = content.hash;
 }
 
 }  // namespace
@@ -192,11 +203,24 @@ turn_model load_turn(const std::string& folder, std::initializer_list<turn_file_
         if (!s.present || !file.open(s.path) || (k == report_file && !second.open(s.path))) continue;
         s.readable = true;
         read_part(k, file, second, t);
-        // The bytes the readers left unread are hashed now; the rest were as they passed.
-        const file_content content = file.content();
-        s.size = content.size;
-        s.hash = content.hash;
+        note_content(file, s);
     }
+    return t;
+}
+
+turn_model load_turn_figures(const std::string& folder) {
+    turn_model t;
+    t.folder = folder;
+    turn_file_state& s = t.files[empire_file];
+    s.path = find_turn_file_in(folder, turn_file_names[empire_file]);
+    s.present = !s.path.empty();
+    if (!s.present) say_if_not_a_file(folder, turn_file_names[empire_file]);
+    turn_file file;
+    if (!s.present || !file.open(s.path)) return t;
+    s.readable = true;
+    read_figures(file, t);
+    read_identity(file, t.identity);
+    note_content(file, s);
     return t;
 }
 

@@ -97,6 +97,9 @@ turn_bytes read_turn_bytes(const std::string& folder, turn_file_state (&states)[
 turn_model load_turn(const std::string& folder);
 // Only the parts of these files (the others are left as for a missing file), no notes.
 turn_model load_turn(const std::string& folder, std::initializer_list<turn_file_kind> kinds);
+// Of empire.txt only the identity, the profile and the other-empires table (the game's
+// standings), without the fleets and starbases that cost the most to read.
+turn_model load_turn_figures(const std::string& folder);
 
 // The model of those bytes (tests and fuzzing); the states say present and readable
 // where bytes are given.

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The page in Debian's chromium: builds it with tools/web.sh, takes playwright-core
-# from npm, and runs page_test.mjs against the desktop program's headless runs.
-# Exit 77 (skipped) when the web toolchain is not on this machine.
-#   web_test.sh VANTOR_BINARY SOAK_SCRIPT_BINARY SOURCE_DIR
+# from npm, and runs TEST (page_test.mjs unless named) against the desktop program's
+# headless runs. Exit 77 (skipped) when the web toolchain is not on this machine.
+#   web_test.sh VANTOR_BINARY SOAK_SCRIPT_BINARY SOURCE_DIR [TEST]
 set -euo pipefail
 vantor=$1
 soak_script=$2
 source=$3
+test=${4:-page_test.mjs}
 here="$source/tests/web"
 
-skip() { echo "web_page: SKIPPED: $*" >&2; exit 77; }
+skip() { echo "$test: SKIPPED: $*" >&2; exit 77; }
 
 command -v emcmake >/dev/null || skip "emscripten is not installed (Debian package 'emscripten')"
 command -v node >/dev/null || skip "node is not installed"
@@ -23,4 +24,4 @@ export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
 if ! (cd "$here" && npm ci --no-audit --no-fund --loglevel=error >/dev/null); then
   skip "npm could not install playwright-core from the registry"
 fi
-exec node "$here/page_test.mjs" --vantor "$vantor" --soak-script "$soak_script" --page "$source/build-web" --source "$source" --chromium "$chromium"
+exec node "$here/$test" --vantor "$vantor" --soak-script "$soak_script" --page "$source/build-web" --source "$source" --chromium "$chromium"

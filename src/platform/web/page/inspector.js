@@ -3,6 +3,7 @@
 // The running program's answers (page_bindings.h), asked between two of its polls:
 // once it rests, never from inside a call it made.
 import { el, width } from "./dom.js";
+import { resetNotes, sectorShown } from "./notes.js";
 import { placeOutline } from "./picture.js";
 import { callProgram } from "./program.js";
 import { current, runningInstance } from "./state.js";
@@ -28,6 +29,7 @@ export function inspectLater(r) {
 let shownSector = null;  // the answer shown, as its JSON
 function showSector(answer) {
   if (!answer) return;
+  sectorShown(answer);
   const key = JSON.stringify(answer);
   if (key === shownSector) return;
   shownSector = key;
@@ -64,6 +66,7 @@ export function resetInspector() {
   const p = document.createElement("p");
   p.textContent = "No sector yet.";
   el("inspector").replaceChildren(p);
+  resetNotes();
   el("found-outline").hidden = true;
   el("find-result").textContent = "";
   el("ruler-result").textContent = "";

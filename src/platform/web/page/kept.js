@@ -29,11 +29,11 @@ function keptTurns(mode) {
     return store;
   });
 }
-function queryInstance() {
+export function queryInstance() {
   if (!queries) queries = compileProgram().then((program) => createInstance(program, { print: () => {} }));
   return queries;
 }
-function writeTurn(m, dir, files) {
+export function writeTurn(m, dir, files) {
   try {
     for (const name of m.FS.readdir(dir)) if (name !== "." && name !== "..") m.FS.unlink(dir + "/" + name);
   } catch (e) {
@@ -47,8 +47,23 @@ function ask(m, name, args) {
   if (!answer) throw new Error(name + " gave no answer");
   return answer;
 }
-function yearOf(k) {
+export function yearOf(k) {
   return "Year " + (k.year || "?") + (k.turn ? ", turn " + k.turn : "");
+}
+
+// Told of each turn once its identity is known and it is kept (t.identity, t.keptKey).
+const keptListeners = [];
+export function whenKept(listener) {
+  keptListeners.push(listener);
+}
+function told(t) {
+  for (const listener of keptListeners) listener(t);
+}
+
+// The kept turns of an empire, oldest first.
+export async function keptOfEmpire(empire) {
+  const all = await request((await keptTurns("readonly")).getAll());
+  return all.filter((k) => k.empire === empire).sort((a, b) => a.year - b.year || a.turn - b.turn);
 }
 
 let shownChanges = null;  // { geometry, changes } of the list shown
@@ -148,12 +163,15 @@ export async function keepAndCompare(t) {
   const m = await queryInstance();
   writeTurn(m, "/shown", files);
   const id = ask(m, "vantor_turn_summary", ["/shown"]);
+  t.identity = id;
   if (t !== current.turn) return;
   if (!id.empire) {
     hideChanges();
+    told(t);
     return;
   }
   const key = [id.empire, id.year, id.turn, ...turnFiles.map((n) => id.hashes[n] || "-")].join("-");
+  t.keptKey = key;
   const kept = await request((await keptTurns("readonly")).getAll());
   const older = kept.filter((k) => k.empire === id.empire && k.key !== key &&
                                    (k.year < id.year || (k.year === id.year && k.turn < id.turn)))
@@ -162,6 +180,7 @@ export async function keepAndCompare(t) {
   await request((await keptTurns("readwrite")).put({ key, empire: id.empire, year: id.year, turn: id.turn,
                                                      label: t.label, files }));
   if (sectionShown("kept")) showKeptList();
+  told(t);
   if (t !== current.turn) return;
   if (!older) {
     hideChanges();

@@ -3,10 +3,12 @@
 // instance presents, feeds it the hand, and keeps the colours it saves. Beside the
 // picture, one column holds the inspector, the changes since a kept turn and the
 // kept turns. This module starts the page; each of the others is one part of it.
+import "./ally.js";
 import "./bar.js";
 import "./colours.js";
 import "./keys.js";
 import { say } from "./dom.js";
+import { gameCounts } from "./game.js";
 import { fitInspector } from "./inspector.js";
 import { changesShown } from "./kept.js";
 import { layout } from "./picture.js";
@@ -27,6 +29,7 @@ window.vantor = {
   turnKey: () => (current.turn ? current.turn.key : null),
   pointer: () => (current.run && current.run.pointerAt ? { ...current.run.pointerAt } : null),
   changesShown,
+  game: () => ({ ...gameCounts }),
 };
 
 layout();
