@@ -223,6 +223,7 @@ finish
 # reach _NET_WM_NAME, which xdotool reads.
 titled() { [ "$(xdotool getwindowname "$win")" = "$1" ]; }
 shot_titled() { [[ "$(xdotool getwindowname "$win")" == "VANTOR — screenshot written to "?* ]]; }
+xdotool mousemove 0 0  # off the window to come: no motion reaches it
 start title --scale 1
 xdotool windowfocus "$win"
 sleep 0.5
@@ -255,11 +256,16 @@ finish
 large=$work/title_keys/turn
 mkdir -p "$large"
 cp "$source_dir"/examples/large/* "$large/"
+xdotool mousemove 0 0  # the mouse stays off the window
 launch title_keys "$large" "$vantor" --scale 1
 find_window || fail "title by keys: no window"
 xdotool windowfocus "$win"
-sleep 1.5  # the welcome box is up
-xdotool key Return
+# Enter until the welcome box has taken one (a key before the box is up may be lost);
+# one more on the menu bar's corner does nothing.
+for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool key Return
+    until_ok 1 cursor_at 0 0 && break
+done
 until_ok 10 titled "VANTOR — Kestrel Throne, Turn 57, Year 2688" ||
   fail "title by keys, off the map: $(xdotool getwindowname "$win")"
 for i in 1 2 3; do xdotool key Right Down; done
