@@ -144,6 +144,42 @@ TEST(SectorQuery, TheCellUnderAPixelIsThatOfItsCellBox) {
     EXPECT_FALSE(cell_at_pixel(map_geometry{}, 55, 427, cell));  // no map painted yet
 }
 
+// "Info on a planet" by the planet rows, on the 18-cell tier (grid point of (1,1) at
+// (55, 427), 30 by 22 pixels a cell): the nearest planet's cell, ties to the lower
+// column, then the lower row; cells off the map are not scanned; 639 pixels is too far.
+TEST(SectorQuery, InfoOnAPlanetPicksTheNearestPlanet) {
+    const map_geometry tier18{30, 22, 18, 25, 30};
+    turn_bytes b;
+    b.files[planet_file] = "(Coordinates)\n"
+                           " 1, 2  West                  #1     40\n"
+                           " 3, 2  East                  #2     40\n"
+                           " 2, 3  North                 #3     40\n"
+                           " 2, 1  South                 #4     40\n"
+                           "19, 1  Beyond                #5     40\n";
+    const turn_model t = build_turn(b);
+    struct pick_case {
+        int px, py;
+        short x, y;
+    } cases[] = {
+        {115, 405, 3, 2},  // on East's grid point
+        {85, 405, 2, 1},   // the empty (2,2): South and North 22 away, West and East 30: the lower row
+        {70, 394, 1, 2},   // West and North alike 15 and 11 away: the lower column
+        {600, 427, 3, 2},  // by Beyond, off the 18 cells: East is nearest
+    };
+    for (const pick_case& c : cases) {
+        map_cell picked;
+        ASSERT_TRUE(planet_pick(t, tier18, c.px, c.py, picked)) << c.px << "," << c.py;
+        EXPECT_EQ(picked.x, c.x) << c.px << "," << c.py;
+        EXPECT_EQ(picked.y, c.y) << c.px << "," << c.py;
+    }
+    turn_bytes one;
+    one.files[planet_file] = "(Coordinates)\n 1, 1  Alone                 #1     40\n";
+    map_cell picked;
+    EXPECT_TRUE(planet_pick(build_turn(one), tier18, 55 + 638, 427, picked));
+    EXPECT_FALSE(planet_pick(build_turn(one), tier18, 55 + 639, 427, picked));
+    EXPECT_FALSE(planet_pick(build_turn(turn_bytes{}), tier18, 55, 427, picked));
+}
+
 // The inspector's lines: one a record, grouped, in the order of the files.
 TEST(Inspector, TheLinesOfASector) {
     const turn_model t = small_turn();

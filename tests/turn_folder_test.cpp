@@ -160,6 +160,21 @@ TEST_F(DesktopUser, KdialogAsksWhenThereIsNoZenity) {
     EXPECT_EQ(asked("kdialog"), "--title\n" + chooser_title + "\n--getexistingdirectory\n" + home.path() + "\n");
 }
 
+// zenity opens a folder named with its final slash; kdialog takes the folder itself.
+TEST_F(DesktopUser, TheChoosersOpenInTheLastTurnFolder) {
+    temp_dir last, turn;
+    keep_last(last.path() + "\n");
+    fake_program("zenity", turn.path() + "\n", 0);
+    std::ostringstream err;
+    EXPECT_EQ(pick_window_turn("", false, err).folder, turn.path());
+    EXPECT_EQ(asked("zenity"), "--file-selection\n--directory\n--title=" + chooser_title + "\n--filename=" +
+                                   last.path() + "/\n");
+    fs::remove(bin.file("zenity"));
+    fake_program("kdialog", turn.path() + "\n", 0);
+    EXPECT_EQ(pick_window_turn("", false, err).folder, turn.path());
+    EXPECT_EQ(asked("kdialog"), "--title\n" + chooser_title + "\n--getexistingdirectory\n" + last.path() + "\n");
+}
+
 TEST_F(DesktopUser, AChooserThatFailsIsNoChooser) {
     fake_program("zenity", "", 255);  // no display, or a broken install
     std::ostringstream err;

@@ -102,6 +102,7 @@ desktop)
   grep -q '^Categories=.*Game;.*StrategyGame;' "$entry" || fail "categories"
   # A file manager hands over the folder or file opened with VANTOR.
   grep -qx 'Exec=vantor %f' "$entry" || fail "Exec is $(grep '^Exec=' "$entry")"
+  grep -q '^MimeType=.*inode/directory;' "$entry" || fail "file managers are not offered VANTOR for a folder"
   echo "desktop entry valid"
   ;;
 appstream)

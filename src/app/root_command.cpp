@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include "app/check_colors_command.h"
 #include "app/command_output.h"
@@ -81,19 +82,36 @@ std::optional<script> load_script(const std::string& file, std::ostream& err) {
     return parsed;
 }
 
+// What picking and opening the turn folder said, on err and in the window's title:
+// a start from the desktop's menu shows no stderr.
+void tell_player(const std::string& lines, std::ostream& err) {
+    if (lines.empty()) return;
+    err << lines;
+    std::string message;
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("vantor: ", 0) == 0) line.erase(0, 8);
+        message += (message.empty() ? "" : "; ") + line;
+    }
+    current_backend().say(message);
+}
+
 // The window's run: in the turn folder picked, and again in every turn folder
 // dropped on the window, each as if the program had been started there.
 int run_window(const options& o, std::ostream& err) {
-    const window_turn turn = pick_window_turn(o.dir, o.choose, err);
-    if (turn.cancelled) return 0;
+    std::ostringstream said;
+    const window_turn turn = pick_window_turn(o.dir, o.choose, said);
     in_turn_folder here(turn.folder);
-    if (!here.entered()) {
+    if (turn.cancelled || !here.entered()) {
+        err << said.str();
+        if (turn.cancelled) return 0;
         err << "vantor: " << here.problem() << "\n";
         return usage_status;
     }
     std::string last = last_turn_folder();
-    open_turn_folder(last, turn.demo, err);
+    open_turn_folder(last, turn.demo, said);
     install_backend(make_window_backend({o.scale, o.fullscreen, describe_pointer}));
+    tell_player(said.str(), err);
     for (;;) {
         try {
             const int status = run_program();
@@ -107,7 +125,9 @@ int run_window(const options& o, std::ostream& err) {
                 return 1;
             }
             use_colors_in_memory("");
-            open_turn_folder(last, false, err);
+            std::ostringstream opened;
+            open_turn_folder(last, false, opened);
+            tell_player(opened.str(), err);
             regs = REGS{};
         }
     }

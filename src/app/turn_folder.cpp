@@ -64,7 +64,8 @@ window_turn without_a_chooser(std::ostream& err) {
 }
 
 window_turn ask_for_turn(std::ostream& err) {
-    const chooser_answer a = choose_folder(chooser_title);
+    // The chooser opens where the player last was.
+    const chooser_answer a = choose_folder(chooser_title, last_turn_folder());
     switch (a.what) {
         case chooser_answer::cancelled: return {true, false, ""};
         case chooser_answer::chosen: return {false, false, a.folder};

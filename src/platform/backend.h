@@ -33,6 +33,9 @@ public:
     // A turn folder dropped on the window since the last ask, or empty; asking
     // takes it.
     virtual std::string take_dropped_folder() { return {}; }
+    // A line for the player beside the screen (the window's title, for a while); the
+    // caller has said it on stderr too.
+    virtual void say(const std::string&) {}
 };
 
 // Installs b as the current backend; the previous one is destroyed.

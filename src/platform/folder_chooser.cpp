@@ -12,6 +12,8 @@ namespace vantor {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // A chooser program: 0 and the folder on its output, 1 cancelled; anything
 // else, or not there at all, is no chooser.
 chooser_answer ask_program(const std::vector<std::string>& argv) {
@@ -25,13 +27,17 @@ chooser_answer ask_program(const std::vector<std::string>& argv) {
 
 }  // namespace
 
-chooser_answer ask_zenity(const std::string& title) {
-    return ask_program({"zenity", "--file-selection", "--directory", "--title=" + title});
+// zenity opens a folder named with its final slash, and selects a file named without.
+chooser_answer ask_zenity(const std::string& title, const std::string& start) {
+    std::vector<std::string> argv{"zenity", "--file-selection", "--directory", "--title=" + title};
+    if (!start.empty()) argv.push_back("--filename=" + (fs::path(start) / "").string());
+    return ask_program(argv);
 }
 
-chooser_answer ask_kdialog(const std::string& title) {
+chooser_answer ask_kdialog(const std::string& title, const std::string& start) {
     const char* home = std::getenv("HOME");
-    return ask_program({"kdialog", "--title", title, "--getexistingdirectory", home ? home : "/"});
+    return ask_program({"kdialog", "--title", title, "--getexistingdirectory",
+                        !start.empty() ? start : home ? home : "/"});
 }
 
 namespace {
@@ -47,15 +53,15 @@ bool session_bus_named() {
 }  // namespace
 
 // The portal is asked by the window's module, which brings libdbus along.
-chooser_answer ask_portal(const std::string& title) {
+chooser_answer ask_portal(const std::string& title, const std::string& start) {
     if (!session_bus_named()) return {};
     const window_module* module = load_window_module();
-    return module ? module->ask_portal(title) : chooser_answer{};
+    return module ? module->ask_portal(title, start) : chooser_answer{};
 }
 
-chooser_answer choose_folder(const std::string& title) {
+chooser_answer choose_folder(const std::string& title, const std::string& start) {
     for (auto ask : {ask_portal, ask_zenity, ask_kdialog})
-        if (chooser_answer a = ask(title); a.what != chooser_answer::no_chooser) return a;
+        if (chooser_answer a = ask(title, start); a.what != chooser_answer::no_chooser) return a;
     return {};
 }
 

@@ -11,12 +11,13 @@ struct chooser_answer {
     std::string folder;  // when chosen
 };
 
-// Asks the player for a folder, with the title on the chooser; waits for the answer.
-chooser_answer choose_folder(const std::string& title);
+// Asks the player for a folder, with the title on the chooser, opening in start
+// (empty: where the chooser likes); waits for the answer.
+chooser_answer choose_folder(const std::string& title, const std::string& start = "");
 
 // Each way on its own (tests).
-chooser_answer ask_portal(const std::string& title);
-chooser_answer ask_zenity(const std::string& title);
-chooser_answer ask_kdialog(const std::string& title);
+chooser_answer ask_portal(const std::string& title, const std::string& start = "");
+chooser_answer ask_zenity(const std::string& title, const std::string& start = "");
+chooser_answer ask_kdialog(const std::string& title, const std::string& start = "");
 
 }  // namespace vantor

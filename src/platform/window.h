@@ -14,8 +14,8 @@ struct window_options {
     int scale = 0;  // 0: the largest whole number that fits the desktop
     bool fullscreen = false;
     // What stands under the pointer at screen pixel (x, y), in one UTF-8 line for the
-    // title after "VANTOR — "; empty for nothing (off the map). Asked only after the
-    // pointer moved, at most a few times a second.
+    // title after "VANTOR — "; empty for nothing. Asked from the first key press or
+    // motion of the mouse on, at most a few times a second.
     std::function<std::string(int x, int y)> describe_pointer;
 };
 

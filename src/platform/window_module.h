@@ -14,7 +14,7 @@ namespace vantor {
 // What the module gives, under the one name it exports.
 struct window_module {
     std::unique_ptr<backend> (*make_backend)(const window_options& options);
-    chooser_answer (*ask_portal)(const std::string& title);
+    chooser_answer (*ask_portal)(const std::string& title, const std::string& start);
 };
 inline constexpr const char* window_module_symbol = "vantor_window_module";
 

@@ -9,6 +9,7 @@
 
 #include "data/missions.h"
 #include "platform/surface.h"
+#include "report/empire_names.h"
 #include "report/game_report.h"
 #include "report/html.h"
 #include "report/report_assets.h"
@@ -113,32 +114,6 @@ sector_index index_sectors(const turn_model& t, const turn_diff* d) {
     for (int i = 0; i < int(t.reports.size()); ++i)
         if (t.reports[i].ref.has_numbers) s[{t.reports[i].ref.x, t.reports[i].ref.y}].reports.push_back(i);
     return s;
-}
-
-// The empires' names as the other-empires table gives them, by the number that opens
-// each line (bytes of the file); last year's lines name nobody.
-using empire_names = std::map<int, std::string>;
-
-empire_names names_of(const other_empires_table& table) {
-    empire_names names;
-    for (const empire_line& e : table.lines) {
-        if (e.parenthesized) continue;
-        const std::string_view line = without_line_end(e.text);
-        std::size_t i = line.find_first_not_of(' ');
-        if (i == std::string_view::npos) continue;
-        int number = 0;
-        const std::size_t digits = i;
-        while (i < line.size() && line[i] >= '0' && line[i] <= '9' && number < 10000)
-            number = number * 10 + (line[i++] - '0');
-        if (i == digits || number == 0) continue;
-        i = line.find_first_not_of(' ', i);
-        if (i == std::string_view::npos) continue;
-        // The name ends where the columns begin: at the first run of two blanks.
-        std::string_view name = line.substr(i, line.find("  ", i) - i);
-        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-        if (!name.empty()) names.emplace(number, std::string(name));
-    }
-    return names;
 }
 
 // "empire 5, Eskari Clans" where the table names it, else as owner_text says; bytes of the files.

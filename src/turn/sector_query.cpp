@@ -62,4 +62,23 @@ bool cell_at_pixel(const map_geometry& g, int px, int py, map_cell& cell) {
     return true;
 }
 
+// Squared distances order the candidates as the picker's single-precision roots do:
+// no two squares under 639² round to one root.
+bool planet_pick(const turn_model& turn, const map_geometry& g, int px, int py, map_cell& picked) {
+    constexpr long farthest = 639;
+    long best = farthest * farthest;
+    bool found = false;
+    for (const planet_row& p : turn.planets) {
+        if (p.x < 1 || p.x > g.n || p.y < 1 || p.y > g.n) continue;
+        const long dx = g.grid_x(p.x) - px, dy = g.grid_y(p.y) - py, d = dx * dx + dy * dy;
+        const bool first_of_tie = found && d == best && (p.x < picked.x || (p.x == picked.x && p.y < picked.y));
+        if (d < best || first_of_tie) {
+            best = d;
+            picked = {p.x, p.y};
+            found = true;
+        }
+    }
+    return found;
+}
+
 }  // namespace vantor

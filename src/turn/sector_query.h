@@ -36,4 +36,10 @@ struct map_cell {
 };
 bool cell_at_pixel(const map_geometry& g, int px, int py, map_cell& cell);
 
+// The cell "Info on a planet" picks for a click at screen pixel (px, py) on the map as
+// the painter drew it, from the planet rows: among the cells 1 to N holding a planet,
+// the one whose grid point is nearest, a tie to the lower column, then the lower row.
+// False when none is nearer than 639 pixels.
+bool planet_pick(const turn_model& turn, const map_geometry& g, int px, int py, map_cell& picked);
+
 }  // namespace vantor

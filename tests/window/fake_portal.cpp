@@ -3,7 +3,7 @@
 // writes down what it was asked.
 //   fake_portal ANSWER LOG     ANSWER: a folder's path, or "cancel"
 // Once it owns the portal's name it writes "ready" to LOG; for each call, one line
-// "OpenFile title=TITLE directory=true|false".
+// "OpenFile title=TITLE directory=true|false", then " current_folder=PATH" when given.
 #include <gio/gio.h>
 
 #include <cstdio>
@@ -50,7 +50,10 @@ void on_call(GDBusConnection* bus, const char* sender, const char*, const char*,
     g_variant_lookup(options, "handle_token", "&s", &token);
     gboolean directory = FALSE;
     g_variant_lookup(options, "directory", "b", &directory);
-    note(std::string(method) + " title=" + title + " directory=" + (directory ? "true" : "false"));
+    const char* folder = nullptr;
+    g_variant_lookup(options, "current_folder", "^&ay", &folder);
+    note(std::string(method) + " title=" + title + " directory=" + (directory ? "true" : "false") +
+         (folder ? std::string(" current_folder=") + folder : ""));
     const std::string handle = request_path(sender, token);
     g_dbus_method_invocation_return_value(invocation, g_variant_new("(o)", handle.c_str()));
 

@@ -92,10 +92,11 @@ launch() {
 # The interpreter itself, not a wrapper that needs a PATH of its own.
 python=$(python3 -c 'import sys; print(sys.executable)')
 
-# find_window: the shown window titled VANTOR; sets win.
+# find_window: the shown window of class vantor (its title may hold a first run's
+# message, which xdotool's name search cannot read past ASCII); sets win.
 find_window() {
     # Only a shown window: a first one made for GL may be replaced by a software one.
-    win=$(timeout 10 xdotool search --sync --onlyvisible --name '^VANTOR$' 2>/dev/null | head -n 1)
+    win=$(timeout 10 xdotool search --sync --onlyvisible --classname '^vantor$' 2>/dev/null | head -n 1)
     [ -n "$win" ]
 }
 
@@ -104,7 +105,7 @@ start() {
     mkdir -p "$work/$1/turn"
     cp "$fixture"/* "$work/$1/turn/"
     launch "$1" "$work/$1/turn" "$vantor" "${@:2}"
-    find_window || { fail "$(basename "$run"): no window titled VANTOR"; exit 1; }
+    find_window || { fail "$(basename "$run"): no window"; exit 1; }
 }
 
 exited() { [ "$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null)" = Z ] || ! kill -0 "$pid" 2>/dev/null; }
@@ -215,19 +216,26 @@ finish
 [ "$status" -eq 0 ] || fail "keys: Enter on Exit ended with status $status"
 
 # --- the title says what stands under the pointer -------------------------------
-# Alpha at (3, 4), grid point (115, 361), with the 1st Fleet; (5, 300) is left of
-# the map. The title changes only once the pointer has moved. The title's em dash
-# and middle dot are past ASCII: they must reach _NET_WM_NAME, which xdotool reads.
+# Alpha at (3, 4), grid point (115, 361), with the 1st Fleet; (4, 4) beside it is
+# empty, and "Info on a planet" picks Alpha there; (5, 300) is left of the map, where
+# the title names the turn (the minimal turn states none). The title is VANTOR
+# until the first input. Its em dash and middle dot are past ASCII: they must
+# reach _NET_WM_NAME, which xdotool reads.
 titled() { [ "$(xdotool getwindowname "$win")" = "$1" ]; }
-shot_titled() { [[ "$(xdotool getwindowname "$win")" == "VANTOR - screenshot written to "?* ]]; }
+shot_titled() { [[ "$(xdotool getwindowname "$win")" == "VANTOR — screenshot written to "?* ]]; }
+xdotool mousemove 0 0  # off the window to come: no motion reaches it
 start title --scale 1
 xdotool windowfocus "$win"
+sleep 0.5
+titled "VANTOR" || fail "title: $(xdotool getwindowname "$win") before any input"
 xdotool mousemove --window "$win" 300 300 click 1
 until_ok 10 cursor_at 0 0 || fail "title: the welcome box did not close"
-titled "VANTOR" || fail "title: $(xdotool getwindowname "$win") before the pointer moved over the map"
 xdotool mousemove --window "$win" 115 361
 until_ok 10 titled "VANTOR — (3,4) Alpha #1 40 · 1 fleet" ||
   fail "title over Alpha: $(xdotool getwindowname "$win")"
+xdotool mousemove --window "$win" 145 361
+until_ok 10 titled "VANTOR — (4,4) · Info on a planet picks (3,4) Alpha #1 40" ||
+  fail "title beside Alpha: $(xdotool getwindowname "$win")"
 xdotool mousemove --window "$win" 5 300
 until_ok 10 titled "VANTOR" || fail "title off the map: $(xdotool getwindowname "$win")"
 # The screenshot's message keeps the title for its 4 seconds, then the pointer's
@@ -240,6 +248,29 @@ shot_titled || fail "title: the pointer's line replaced the screenshot's message
 until_ok 10 titled "VANTOR — (3,4) Alpha #1 40 · 1 fleet" ||
   fail "title over Alpha after the screenshot's message: $(xdotool getwindowname "$win")"
 python3 "$tools/x11_close.py" "$win" || fail "title: could not ask the window to close"
+finish
+
+# --- keys only: the title follows from the first key, off the map the turn -------
+# The large turn's 46-cell map; Enter closes the welcome box with the pointer at
+# (0, 0), on the menu bar; three strides right and down reach (3,45).
+large=$work/title_keys/turn
+mkdir -p "$large"
+cp "$source_dir"/examples/large/* "$large/"
+xdotool mousemove 0 0  # the mouse stays off the window
+launch title_keys "$large" "$vantor" --scale 1
+find_window || fail "title by keys: no window"
+xdotool windowfocus "$win"
+# Enter until the welcome box has taken one (a key before the box is up may be lost);
+# one more on the menu bar's corner does nothing.
+for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool key Return
+    until_ok 1 cursor_at 0 0 && break
+done
+until_ok 10 titled "VANTOR — Kestrel Throne, Turn 57, Year 2688" ||
+  fail "title by keys, off the map: $(xdotool getwindowname "$win")"
+for i in 1 2 3; do xdotool key Right Down; done
+until_ok 10 titled "VANTOR — (3,45) Ithonris Major ? 157" || fail "title by keys: $(xdotool getwindowname "$win")"
+python3 "$tools/x11_close.py" "$win" || fail "title by keys: could not ask the window to close"
 finish
 
 # --- a close request ends the run, with the default scale ------------------------

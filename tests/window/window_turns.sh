@@ -35,7 +35,8 @@ portal() {
     children+=($portal_pid)
     until_ok 10 grep -qx ready "$portal_log"
 }
-asked_portal() { grep -qx "OpenFile title=VANTOR: open a turn folder directory=true" "$portal_log"; }
+# asked_portal [FOLDER]: the portal was asked for a directory, opening in FOLDER if given.
+asked_portal() { grep -qx "OpenFile title=VANTOR: open a turn folder directory=true${1:+ current_folder=$1}" "$portal_log"; }
 
 close_window() { python3 "$tools/x11_close.py" "$win" && finish; }
 title_is() { [ "$(xdotool getwindowname "$win")" = "$1" ]; }
@@ -64,7 +65,7 @@ before=$(ls -R "$XDG_CONFIG_HOME" "$home")
 launch portal_cancel "$home" "$vantor"
 finish
 [ "$status" -eq 0 ] || fail "cancel: the run ended with status $status, not 0"
-asked_portal || fail "cancel: the portal was not asked"
+asked_portal "$chosen" || fail "cancel: the portal was not asked to open in the last folder: $(cat "$portal_log")"
 says "$run/out" "" || fail "cancel: the console says: $(cat "$run/out")"
 [ "$(ls -R "$XDG_CONFIG_HOME" "$home")" = "$before" ] || fail "cancel: files were written"
 
@@ -76,7 +77,7 @@ portal "$chosen" entry
 launch_env=("${desktop_env[@]}" DBUS_SESSION_BUS_ADDRESS="$bus_address" PATH="$work/bin:$PATH")
 launch entry "$home" /bin/sh -c "exec $exec_line --scale 1"
 find_window || fail "desktop entry ($exec_line): no window"
-asked_portal || fail "desktop entry: the folder chooser was not shown"
+asked_portal "$chosen" || fail "desktop entry: the folder chooser was not shown in the last folder: $(cat "$portal_log")"
 turn_dir=$chosen
 welcome_closed || fail "desktop entry: the welcome box of the chosen turn was not closed"
 matching_screenshot "$work/menu.png" || fail "desktop entry: the map of the chosen turn is not shown"
@@ -97,6 +98,10 @@ fresh=$(new_turn fresh no-colors)
 launch_env=("${desktop_env[@]}")
 launch fresh "$fresh" "$vantor" --scale 1
 find_window || fail "fresh turn: no window"
+# What a start from the desktop's menu would not show on stderr is in the title for 4 s.
+until_ok 3 title_is "VANTOR — this turn folder had no colors.cfg; it now has the colours of $chosen/colors.cfg" ||
+    fail "fresh turn: the title says $(xdotool getwindowname "$win")"
+until_ok 8 title_is VANTOR || fail "fresh turn: the title did not come back"
 xdotool windowfocus "$win"
 shots=0
 welcome_screenshot "$fresh" || fail "fresh turn: the welcome box in the last folder's colours is not shown"
@@ -127,7 +132,7 @@ else
     shots=0
     welcome_screenshot "$pictures" || fail "read-only turn: the welcome box, or F12 into $pictures: $(cat "$run/err")"
     title=$(xdotool getwindowname "$win")
-    [ "$title" = "VANTOR - screenshot written to $shot" ] || fail "read-only turn: the title says '$title'"
+    [ "$title" = "VANTOR — screenshot written to $shot" ] || fail "read-only turn: the title says '$title'"
     until_ok 8 title_is VANTOR || fail "read-only turn: the title did not come back"
     close_window
     [ "$status" -eq 0 ] || fail "read-only turn: closing the window ended with status $status"

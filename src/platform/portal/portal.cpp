@@ -37,8 +37,22 @@ void add_entry(DBusMessageIter& dict, const char* key, int type, const void* val
     dbus_message_iter_close_container(&dict, &entry);
 }
 
+// A byte string with its terminating NUL, as the portal takes a path.
+void add_path_entry(DBusMessageIter& dict, const char* key, const std::string& path) {
+    DBusMessageIter entry, variant, bytes;
+    dbus_message_iter_open_container(&dict, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
+    dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &key);
+    dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT, "ay", &variant);
+    dbus_message_iter_open_container(&variant, DBUS_TYPE_ARRAY, "y", &bytes);
+    const char* data = path.c_str();
+    dbus_message_iter_append_fixed_array(&bytes, DBUS_TYPE_BYTE, &data, static_cast<int>(path.size() + 1));
+    dbus_message_iter_close_container(&variant, &bytes);
+    dbus_message_iter_close_container(&entry, &variant);
+    dbus_message_iter_close_container(&dict, &entry);
+}
+
 // OpenFile(parent_window, title, options) with a directory asked for.
-DBusMessage* open_file_call(const std::string& title, const std::string& token) {
+DBusMessage* open_file_call(const std::string& title, const std::string& token, const std::string& start) {
     DBusMessage* call = dbus_message_new_method_call(portal_name, portal_path, "org.freedesktop.portal.FileChooser",
                                                      "OpenFile");
     if (!call) return nullptr;
@@ -54,6 +68,7 @@ DBusMessage* open_file_call(const std::string& title, const std::string& token) 
     add_entry(options, "handle_token", DBUS_TYPE_STRING, &token_text);
     add_entry(options, "directory", DBUS_TYPE_BOOLEAN, &yes);
     add_entry(options, "modal", DBUS_TYPE_BOOLEAN, &yes);
+    if (!start.empty()) add_path_entry(options, "current_folder", start);
     dbus_message_iter_close_container(&args, &options);
     return call;
 }
@@ -134,7 +149,7 @@ public:
     portal_call(const portal_call&) = delete;
     portal_call& operator=(const portal_call&) = delete;
 
-    chooser_answer ask(const std::string& title) {
+    chooser_answer ask(const std::string& title, const std::string& start) {
         if (!bus_) return {};
         // The program's own handlers stay: libdbus would otherwise end it on a lost bus.
         dbus_connection_set_exit_on_disconnect(bus_, FALSE);
@@ -144,7 +159,7 @@ public:
                request + "'");
         listen("type='signal',interface='org.freedesktop.DBus',member='NameOwnerChanged',arg0='" +
                std::string(portal_name) + "'");
-        DBusMessage* call = open_file_call(title, token);
+        DBusMessage* call = open_file_call(title, token, start);
         if (!call) return {};
         DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus_, call, DBUS_TIMEOUT_USE_DEFAULT, nullptr);
         dbus_message_unref(call);
@@ -186,6 +201,8 @@ private:
 
 }  // namespace
 
-chooser_answer ask_portal_on_bus(const std::string& title) { return portal_call().ask(title); }
+chooser_answer ask_portal_on_bus(const std::string& title, const std::string& start) {
+    return portal_call().ask(title, start);
+}
 
 }  // namespace vantor

@@ -6,7 +6,8 @@
 
 namespace vantor {
 
-// Asks the portal on the session bus, which the caller knows to be named.
-chooser_answer ask_portal_on_bus(const std::string& title);
+// Asks the portal on the session bus, which the caller knows to be named; the dialog
+// opens in start unless it is empty.
+chooser_answer ask_portal_on_bus(const std::string& title, const std::string& start);
 
 }  // namespace vantor

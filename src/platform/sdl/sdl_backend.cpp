@@ -37,9 +37,10 @@ using clock = std::chrono::steady_clock;
 
 // How often a resting poll looks for input: well inside one frame.
 constexpr int idle_nap_ms = 8;
-// How long the title says where a screenshot went.
-constexpr auto screenshot_title_time = std::chrono::seconds(4);
+// How long the title holds a message (where a screenshot went, what a first run did).
+constexpr auto message_title_time = std::chrono::seconds(4);
 constexpr const char* window_title = "VANTOR";
+constexpr const char* title_dash = " \xe2\x80\x94 ";  // an em dash
 // The pointer's title changes at most this often.
 constexpr auto title_step = std::chrono::milliseconds(250);
 
@@ -154,6 +155,7 @@ public:
     void pointer_moved(const pointer_model&) override { hand_.driver_moved(); }
     void speed_chosen(const pointer_model& pointer) override { kept_speed_.keep(pointer.speed_x()); }
     std::string take_dropped_folder() override { return std::exchange(dropped_folder_, std::string()); }
+    void say(const std::string& message) override;
 
 private:
     bool input_waiting() override { return !input_.empty(); }
@@ -166,6 +168,7 @@ private:
     void click_by_key(std::uint8_t button);
     void dropped(const SDL_DropEvent& d);
     void screenshot();
+    void show_message();
     void title_back_when_due();
     void title_of_pointer(const pointer_model& pointer);
     void place_cursor(const pointer_model& pointer);
@@ -209,8 +212,11 @@ private:
     bool drop_batch_taken_ = false;
     std::optional<clock::time_point> title_back_at_;
     std::string title_ = window_title;
-    std::optional<screen_point> titled_at_;
+    // The pointer's line is in the title from the first input on.
+    bool title_follows_ = false;
     clock::time_point next_title_at_{};
+    // A message said before the window was there, shown when it opens.
+    std::string message_;
 };
 
 bool sdl_backend::has_mouse() {
@@ -309,6 +315,7 @@ void sdl_backend::open_screen() {
         pacer_.set_frame_time(std::chrono::microseconds(1000000 / mode.refresh_rate));
     update_view(mouse_pointer());
     pacer_.show_now(mouse_pointer(), *this);
+    show_message();
 }
 
 void sdl_backend::destroy_window() {
@@ -328,7 +335,7 @@ void sdl_backend::close_screen() {
     cursor_hidden_ = false;
     pacer_.reset();
     title_ = window_title;
-    titled_at_.reset();
+    title_follows_ = false;
 }
 
 void sdl_backend::poll(pointer_model& pointer) {
@@ -393,6 +400,7 @@ bool sdl_backend::apply_input(pointer_model& pointer) {
     bool any = false;
     while (!input_.empty()) {
         const SDL_Event e = input_.front();
+        if (e.type != SDL_MOUSEMOTION) title_follows_ = true;
         if (e.type == SDL_KEYDOWN) {
             input_.pop_front();
             any = true;
@@ -406,7 +414,9 @@ bool sdl_backend::apply_input(pointer_model& pointer) {
                 skipping_ = !(e.motion.x == skip_until_.x && e.motion.y == skip_until_.y);
                 continue;
             }
+            const screen_point before{pointer.x(), pointer.y()};
             hand_.hand_at(to_screen(e.motion.x, e.motion.y), can_warp(), pointer);
+            if (pointer.x() != before.x || pointer.y() != before.y) title_follows_ = true;
             continue;
         }
         if (!pacer_.may_change_buttons()) break;
@@ -498,8 +508,18 @@ void sdl_backend::screenshot() {
     std::error_code ec;
     const std::string path = take_screenshot(std::filesystem::current_path(ec).string());
     if (path.empty()) return;
-    set_title(window_, std::string(window_title) + " - screenshot written to " + path);
-    title_back_at_ = clock::now() + screenshot_title_time;
+    say("screenshot written to " + path);
+}
+
+void sdl_backend::say(const std::string& message) {
+    message_ = message;
+    if (window_) show_message();
+}
+
+void sdl_backend::show_message() {
+    if (message_.empty()) return;
+    set_title(window_, window_title + (title_dash + std::exchange(message_, std::string())));
+    title_back_at_ = clock::now() + message_title_time;
 }
 
 void sdl_backend::title_back_when_due() {
@@ -508,20 +528,16 @@ void sdl_backend::title_back_when_due() {
     title_back_at_.reset();
 }
 
-// The sector under the pointer in the title, once the pointer has moved from where
-// it stood at the last look; at most every title_step, so a still pointer costs a
-// comparison a poll.
+// What is under the pointer in the title, from the first key press or motion on
+// (a keyboard player's first key may move nothing); looked at every title_step, so
+// the title also follows what changes under a still pointer.
 void sdl_backend::title_of_pointer(const pointer_model& pointer) {
-    if (!options_.describe_pointer) return;
-    const screen_point at{pointer.x(), pointer.y()};
-    if (!titled_at_) titled_at_ = at;  // the start: nothing moved yet
-    if (at.x == titled_at_->x && at.y == titled_at_->y) return;
+    if (!options_.describe_pointer || !title_follows_) return;
     const auto now = clock::now();
     if (now < next_title_at_) return;
-    titled_at_ = at;
     next_title_at_ = now + title_step;
-    const std::string line = options_.describe_pointer(at.x, at.y);
-    const std::string title = line.empty() ? window_title : std::string(window_title) + " \xe2\x80\x94 " + line;  // an em dash
+    const std::string line = options_.describe_pointer(pointer.x(), pointer.y());
+    const std::string title = line.empty() ? window_title : window_title + (title_dash + line);
     if (title == title_) return;
     title_ = title;
     if (!title_back_at_) set_title(window_, title_);  // the screenshot's message stays its time
