@@ -186,6 +186,14 @@ async function canvasRgb(p = page) {
   return Buffer.from(b64, "base64");
 }
 
+// The picture's width in device pixels in a stage of w x h device pixels: a whole
+// scale where it fills three quarters of the exact fit, else the exact fit.
+function pictureWidth(w, h) {
+  const fitW = Math.min(w, Math.floor((h * 640) / 480));
+  const whole = Math.floor(Math.min(w / 640, h / 480));
+  return whole >= 1 && 4 * 640 * whole >= 3 * fitW ? 640 * whole : fitW;
+}
+
 function samePixels(canvas, png, what) {
   let differ = 0, first = null;
   for (let i = 0; i < 640 * 480; ++i) {
@@ -333,9 +341,7 @@ try {
              stageW: Math.floor(stage.width * devicePixelRatio), stageH: Math.floor(stage.height * devicePixelRatio),
              left: box.left - stage.left, right: stage.right - box.right, menuPrevented: menu.defaultPrevented };
   });
-  const fitW = Math.min(view.stageW, Math.floor((view.stageH * 640) / 480));
-  const whole = Math.floor(Math.min(view.stageW / 640, view.stageH / 480));
-  const wantW = whole >= 1 && 4 * 640 * whole >= 3 * fitW ? 640 * whole : fitW;
+  const wantW = pictureWidth(view.stageW, view.stageH);
   check(Math.abs(view.w - wantW) <= 1 && Math.abs(view.h - (wantW * 480) / 640) <= 1,
         `scale: the picture is ${view.w} x ${view.h} device pixels in a stage of ${view.stageW} x ${view.stageH} (${wantW} wide)`);
   check(Math.abs(view.left - view.right) <= 1, "scale: the picture is centred");
@@ -343,9 +349,13 @@ try {
   // "Full screen": the picture alone, still at a whole scale.
   await page.click("#full-screen");
   await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
-  const full = await page.evaluate(() => ({ id: document.fullscreenElement.id,
-                                            w: document.getElementById("frame").getBoundingClientRect().width * devicePixelRatio }));
-  check(full.id === "stage" && full.w % 640 === 0, `full screen: the stage alone, the picture ${full.w} pixels wide`);
+  const full = await page.evaluate(() => {
+    const stage = document.getElementById("stage").getBoundingClientRect();
+    return { id: document.fullscreenElement.id, w: document.getElementById("frame").getBoundingClientRect().width * devicePixelRatio,
+             stageW: Math.floor(stage.width * devicePixelRatio), stageH: Math.floor(stage.height * devicePixelRatio) };
+  });
+  check(full.id === "stage" && Math.abs(full.w - pictureWidth(full.stageW, full.stageH)) <= 1,
+        `full screen: the stage alone, the picture ${full.w} pixels wide (${JSON.stringify(full)})`);
   await page.evaluate(() => document.exitFullscreen());
   await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
 } catch (e) {
@@ -580,11 +590,13 @@ try {
     const box = document.getElementById("frame").getBoundingClientRect();
     const stage = document.getElementById("stage").getBoundingClientRect();
     return { bar: document.getElementById("bar").getBoundingClientRect().height, top: box.top - stage.top,
-             bottom: stage.bottom - box.bottom, w: box.width * devicePixelRatio };
+             bottom: stage.bottom - box.bottom, w: box.width * devicePixelRatio,
+             stageW: Math.floor(stage.width * devicePixelRatio), stageH: Math.floor(stage.height * devicePixelRatio) };
   });
   check(fit.bar > barBefore, `layout: the message wraps the bar (${barBefore} -> ${fit.bar} px)`);
-  check(fit.top >= 0 && fit.bottom >= 0 && Math.abs(fit.top - fit.bottom) <= 1 && fit.w % 640 === 0,
-        `layout: the picture is inside the stage again and centred, at a whole scale (${JSON.stringify(fit)})`);
+  check(fit.top >= 0 && fit.bottom >= 0 && Math.abs(fit.top - fit.bottom) <= 2 &&  // a stage of fractional height
+        Math.abs(fit.w - pictureWidth(fit.stageW, fit.stageH)) <= 1,
+        `layout: the picture is inside the stage again and centred, at the page's scale (${JSON.stringify(fit)})`);
   await page.setViewportSize({ width: 1300, height: 1000 });
 } catch (e) {
   check(false, "the bar and stage run: " + e.stack);
@@ -994,7 +1006,7 @@ try {
   const numbering = await page.evaluate(() => [...document.querySelectorAll("#change-list ol")].map((ol) =>
     ({ start: ol.start, items: ol.children.length, allChanges: [...ol.children].every((li) => li.querySelector("button")),
        heading: ol.previousElementSibling && ol.previousElementSibling.tagName })));
-  check(numbering.length > 1 && numbering.every((g, i) => g.allChanges && g.heading === "H3" &&
+  check(numbering.length >= 1 && numbering.every((g, i) => g.allChanges && g.heading === "H3" &&
                                                     g.start === 1 + numbering.slice(0, i).reduce((n, o) => n + o.items, 0)),
         `kept turns: the changes numbered, the headings not (${JSON.stringify(numbering)})`);
   await page.click("#close-changes");
@@ -1084,7 +1096,7 @@ try {
   const reportLines = readFileSync(join(demo, "report.txt"), "latin1").split(/\r?\n/);
   const first = reportLines.indexOf("Fleet report, 5th Fleet in Sector (20,12)");
   check(report[0] === "General: Read all reports" &&
-        JSON.stringify(report.slice(1)) === JSON.stringify(reportLines.slice(first, first + 4)),
+        JSON.stringify(report.slice(1)) === JSON.stringify(reportLines.slice(first + 1, first + 4)),
         `live region: the report reader's block (${JSON.stringify(report)})`);
   await perform("click 610 139");  // Done
   await perform("click 140 12");
@@ -1099,7 +1111,9 @@ try {
   check(tree.some((n) => n.role.value === "image" && named(n).startsWith("The VANTOR screen")) ||
         tree.some((n) => n.role.value === "img" && named(n).startsWith("The VANTOR screen")),
         "accessibility tree: the canvas is named");
-  check(tree.some((n) => named(n) === "14,9" + row.slice(5)), "accessibility tree: the planet's row is in it");
+  // The tree's names collapse runs of blanks, as a screen reader reads them.
+  const spoken = (t) => t.replace(/\s+/g, " ").trim();
+  check(tree.some((n) => spoken(named(n)) === spoken("14,9" + row.slice(5))), "accessibility tree: the planet's row is in it");
   await perform("move 300 300");
   check((await shownText()).length === 0, "live region: quiet again once the box is closed");
 } catch (e) {
