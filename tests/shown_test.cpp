@@ -82,7 +82,7 @@ TEST(Shown, PlanetInfoSaysItsMenuThenItsBoxAndTheTitleNamesTheCommand) {
 
     const shown_text menu{"Planet command menu",
                           shown_box_text{{75, 4, 241, 68},
-                                         {"Planet command menu", "Info on a planet", "Show max production",
+                                         {"Info on a planet", "Show max production",
                                           "List your planets"}}};
     const shown_text info{
         "Planet: Info on a planet",

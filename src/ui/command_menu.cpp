@@ -35,9 +35,10 @@ std::string command_menu::command_name(int item) const {
     return std::string(menu_button_.label) + ": " + items_[item].label;
 }
 
+// The commands' labels; the title is the menu's name.
 std::vector<std::string> command_menu::labels() const {
     std::vector<std::string> out;
-    for (const button& b : items_) out.emplace_back(b.label);
+    for (const button& b : items_.subspan(1)) out.emplace_back(b.label);
     return out;
 }
 
