@@ -1140,6 +1140,11 @@ try {
         `phone: the picture fills the width (${JSON.stringify(fit)})`);
   check(fit.canvas[0] === 640 && fit.canvas[1] === 480 && fit.rendering === "pixelated",
         `phone: the canvas keeps its 640 x 480 pixels, drawn pixelated (${JSON.stringify(fit)})`);
+  // Two fingers are the browser's: the page may be zoomed, over the picture too.
+  const zoom = await p.evaluate(() => ({ touchAction: getComputedStyle(document.getElementById("stage")).touchAction,
+                                         viewport: document.querySelector("meta[name=viewport]").content }));
+  check(zoom.touchAction === "pinch-zoom" && !/user-scalable\s*=\s*no|maximum-scale\s*=\s*1(\D|$)/.test(zoom.viewport),
+        `phone: pinch zoom is left to the browser (${JSON.stringify(zoom)})`);
   await p.tap("#inspector-toggle");
   await p.tap("#show-kept");
   await p.waitForFunction(() => !document.getElementById("kept").hidden, null, { timeout: 5000 });
