@@ -43,10 +43,10 @@ TEST(Shown, BoxesNestAndCloseBackToWhatWasShownBefore) {
     EXPECT_GT(shown_changes(), before);
 }
 
-TEST(Shown, LinesLoseTheirLineEnds) {
-    EXPECT_EQ(without_line_end("Alpha\r\n"), "Alpha");
-    EXPECT_EQ(without_line_end("Alpha  "), "Alpha  ");
-    EXPECT_EQ(without_line_end(""), "");
+TEST(Shown, LinesLoseTheirLineEndsAndTrailingBlanks) {
+    EXPECT_EQ(line_as_said("Alpha\r\n"), "Alpha");
+    EXPECT_EQ(line_as_said("Alpha  Beta  \n"), "Alpha  Beta");
+    EXPECT_EQ(line_as_said(""), "");
 }
 
 int gx(int i) { return centre_x(tier18, i); }
@@ -64,10 +64,10 @@ struct said_step {
     std::string title;
 };
 
-std::vector<said_step> said_during(const std::string& dir, const hand_script& script) {
+std::vector<said_step> said_during(const std::string& dir, const std::string& script) {
     std::vector<said_step> steps;
     in_directory here(dir);
-    run_scripted(script.text(), vantor_main, 64, [&](const pointer_model&) {
+    run_scripted(script, vantor_main, 64, [&](const pointer_model&) {
         if (steps.empty() || !(steps.back().shown == shown_now()))
             steps.push_back({shown_now(), describe_pointer(630, 5)});
     });
@@ -78,7 +78,7 @@ TEST(Shown, PlanetInfoSaysItsMenuThenItsBoxAndTheTitleNamesTheCommand) {
     const minimal_turn t("planet.txt", planets);
     const std::vector<said_step> steps = said_during(
         t.dir.path(),
-        hand_script().close_welcome_box().click(140, 12).click(150, 28).click(gx(12) + 6, gy(3) - 4).hold(20).move(300, 300).hold(20));
+        hand_script().close_welcome_box().click(140, 12).click(150, 28).click(gx(12) + 6, gy(3) - 4).hold(20).move(300, 300).hold(20).text());
 
     const shown_text menu{"Planet command menu",
                           shown_box_text{{75, 4, 241, 68},
@@ -104,6 +104,43 @@ TEST(Shown, PlanetInfoSaysItsMenuThenItsBoxAndTheTitleNamesTheCommand) {
     // Between the menu and the box, and after it, the map shows: the command alone.
     EXPECT_EQ(steps.back().shown, (shown_text{"Planet: Info on a planet", std::nullopt}));
     EXPECT_EQ(shown_now(), shown_text{});  // the run over, nothing is said
+}
+
+// Each box over the demo turn says its command, and lines its turn file holds as
+// they stand (the fleet review: its lines about the fleets of the sector picked).
+TEST(Shown, EveryBoxSaysTextOfTheTurn) {
+    const struct {
+        const char* command;
+        hand_script steps;
+        const char* file;     // the turn file every line of the box is in, or none
+        const char* mention;  // what one of its lines says
+    } boxes[] = {
+        {"General: Read all reports", hand_script().click(80, 12).click(100, 56), "report.txt", "5th Fleet"},
+        {"General: Empire profile", hand_script().click(80, 12).click(100, 70), "empire.txt", ""},
+        {"General: Other empires", hand_script().click(80, 12).click(100, 84), "empire.txt", ""},
+        {"Planet: List your planets", hand_script().click(140, 12).click(150, 56), "empire.txt", "Vexhold"},
+        {"Fleet: Review a fleet", hand_script().click(200, 12).click(200, 40).click(305, 335), nullptr,
+         "Solar System at  (14,9)"},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.command);
+        temp_dir t;
+        t.copy_from("examples/demo");
+        const std::vector<said_step> said =
+            said_during(t.path(), hand_script().move(320, 240).click(300, 300).text() + b.steps.text());
+        const said_step* box = nullptr;
+        for (const said_step& s : said)
+            if (s.shown.box && s.shown.command == b.command) box = &s;
+        ASSERT_NE(box, nullptr);
+        const std::vector<std::string>& lines = box->shown.box->lines;
+        ASSERT_FALSE(lines.empty());
+        bool mentioned = false;
+        for (const std::string& line : lines) {
+            if (b.file) EXPECT_NE(t.read(b.file).find(line), std::string::npos) << line;
+            mentioned = mentioned || line.find(b.mention) != std::string::npos;
+        }
+        EXPECT_TRUE(mentioned) << b.mention;
+    }
 }
 
 }  // namespace

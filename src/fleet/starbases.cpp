@@ -57,7 +57,7 @@ void show_record(const starbase& sb, shown_box& said) {
     fill(record_row, LIGHTGRAY);
     set_color(BLACK);
     out_text_xy(5, 25, text);
-    said.say({heading, without_line_end(sb.text)});
+    said.say({heading, line_as_said(sb.text)});
 }
 
 bool in_panel() { return mouse_box(panel_area) != 0; }

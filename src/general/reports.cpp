@@ -93,7 +93,7 @@ bool next_or_done() {
 std::vector<std::string> page_text(const std::vector<std::string>& lines, std::size_t first) {
     std::vector<std::string> page;
     for (std::size_t i = first; i < lines.size() && i < first + lines_per_page; ++i)
-        page.push_back(without_line_end(lines[i]));
+        page.push_back(line_as_said(lines[i]));
     return page;
 }
 

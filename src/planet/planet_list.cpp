@@ -39,7 +39,7 @@ void draw_list_box() { draw_framed_box(list_box, {WHITE, LIGHTBLUE, BLUE, BLACK}
 // The page's rows in words, without their line ends.
 std::vector<std::string> page_text(const planet_page& page) {
     std::vector<std::string> rows;
-    for (int r = 0; r < page.count; ++r) rows.push_back(without_line_end(page.row[r]));
+    for (int r = 0; r < page.count; ++r) rows.push_back(line_as_said(page.row[r]));
     return rows;
 }
 

@@ -95,7 +95,7 @@ empire_names names_of(const other_empires_table& table) {
     empire_names names;
     for (const empire_line& e : table.lines) {
         if (e.parenthesized) continue;
-        const std::string_view line = without_line_end(e.text);
+        const std::string_view line = line_as_said(e.text);
         std::size_t i = line.find_first_not_of(' ');
         if (i == std::string_view::npos) continue;
         int number = 0;
@@ -535,7 +535,7 @@ void page::starbase_table() {
         else
             *this << "<td data-v=\"-32768\">none";
         *this << "<td class=\"line cols\">";
-        text(without_line_end(b.text));
+        text(line_as_said(b.text));
         row_end();
     }
     table_end(t_.starbases.size(), 4);
@@ -574,7 +574,7 @@ void page::empire_table() {
     if (!t_.empires.header.empty()) {
         *this << "<pre class=\"listing\" tabindex=\"0\">";
         for (const std::string& h : t_.empires.header) {
-            text(without_line_end(h));
+            text(line_as_said(h));
             *this << "\n";
         }
         *this << "</pre>\n";
@@ -593,7 +593,7 @@ void page::empire_table() {
         marker_cell(out_, t_.colors, e.number);
         *this << "<td class=\"line cols\">";
         if (e.parenthesized) *this << "<span class=\"tag\">last year</span> ";
-        text(without_line_end(e.text));
+        text(line_as_said(e.text));
         row_end();
     }
     table_end(t_.empires.lines.size(), 4);
@@ -671,7 +671,7 @@ void page::profile_section() {
     } else {
         *this << "<pre class=\"listing\" tabindex=\"0\">";
         for (const std::string& line : t_.profile) {
-            text(without_line_end(line));
+            text(line_as_said(line));
             *this << "\n";
         }
         *this << "</pre>\n";

@@ -14,8 +14,8 @@ bool inside(const rect& r, int x, int y) { return x >= r.x1 && x <= r.x2 && y >=
 
 }  // namespace
 
-std::string without_line_end(std::string line) {
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+std::string line_as_said(std::string line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) line.pop_back();
     return line;
 }
 

@@ -30,8 +30,8 @@ int shown_changes();
 // else empty.
 std::string command_over(int x, int y);
 
-// A line of a turn file as a box says it: without its line end.
-std::string without_line_end(std::string line);
+// A line of a turn file as a box says it: without its line end and trailing blanks.
+std::string line_as_said(std::string line);
 
 // The command the player chose, named for as long as it runs; the name before it
 // comes back when it ends.
