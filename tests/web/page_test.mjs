@@ -349,11 +349,17 @@ try {
   // "Full screen": the picture alone, still at a whole scale.
   await page.click("#full-screen");
   await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
-  const full = await page.evaluate(() => {
+  // The picture follows the stage's new size once the page has laid it out again.
+  const fullView = () => page.evaluate(() => {
     const stage = document.getElementById("stage").getBoundingClientRect();
     return { id: document.fullscreenElement.id, w: document.getElementById("frame").getBoundingClientRect().width * devicePixelRatio,
              stageW: Math.floor(stage.width * devicePixelRatio), stageH: Math.floor(stage.height * devicePixelRatio) };
   });
+  let full = await fullView();
+  for (let i = 0; i < 50 && Math.abs(full.w - pictureWidth(full.stageW, full.stageH)) > 1; ++i) {
+    await page.waitForTimeout(100);
+    full = await fullView();
+  }
   check(full.id === "stage" && Math.abs(full.w - pictureWidth(full.stageW, full.stageH)) <= 1,
         `full screen: the stage alone, the picture ${full.w} pixels wide (${JSON.stringify(full)})`);
   await page.evaluate(() => document.exitFullscreen());
