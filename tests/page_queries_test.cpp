@@ -41,9 +41,12 @@ TEST(PageQueries, Letterbox) {
         int width, height;
         const char* place;
     } cases[] = {
-        {1300, 1000, "{\"scale\":2,\"x\":10,\"y\":20}"},
-        {640, 480, "{\"scale\":1,\"x\":0,\"y\":0}"},
-        {468, 528, "{\"scale\":1,\"x\":0,\"y\":24}"},  // narrower than the screen: its left part
+        {1300, 1000, "{\"scale\":2,\"x\":10,\"y\":20,\"width\":1280,\"height\":960}"},
+        {640, 480, "{\"scale\":1,\"x\":0,\"y\":0,\"width\":640,\"height\":480}"},
+        // narrower than the screen: the whole of it, shrunk to the width
+        {468, 528, "{\"scale\":0,\"x\":0,\"y\":88,\"width\":468,\"height\":351}"},
+        // a phone held upright: across its width
+        {1170, 2532, "{\"scale\":0,\"x\":0,\"y\":827,\"width\":1170,\"height\":877}"},
     };
     for (const auto& c : cases) EXPECT_EQ(std::string(vantor_letterbox(c.width, c.height)), c.place) << c.width;
 }

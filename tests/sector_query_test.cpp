@@ -205,6 +205,17 @@ TEST(Inspector, TheLinesOfASector) {
     EXPECT_TRUE(describe_sector(records_in_sector(t, 8, 9)).empty());
 }
 
+// A planet's further columns read with their names, not as a row of bare numbers.
+TEST(Inspector, EachColumnOfAPlanetRowWithItsName) {
+    turn_bytes b;
+    b.files[planet_file] = "(Coordinates)\n 5, 6  Alpha                 #1     137 2687      0    0      0      ?  2687\n";
+    const std::vector<inspector_group> groups = describe_sector(records_in_sector(build_turn(b), 5, 6));
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].lines,
+              (std::vector<std::string>{"Alpha: empire #1, max production 137, year seen 2687, ARs 0, GBs 0, "
+                                        "current production 0, stored points ?, year scouted 2687"}));
+}
+
 // Turn text in the JSON: quotes and backslashes escaped, code page 437 as UTF-8.
 TEST(Inspector, TheJsonOfASectorEscapesTheTurnsText) {
     turn_bytes b;
@@ -213,7 +224,7 @@ TEST(Inspector, TheJsonOfASectorEscapesTheTurnsText) {
     const turn_model t = build_turn(b);
     EXPECT_EQ(sector_json(records_in_sector(t, 5, 6)),
               "{\"x\":5,\"y\":6,\"groups\":[{\"heading\":\"Planets\",\"lines\":"
-              "[\"Re\\\\aver\\\"s Nest \xc3\xa9: empire #4, max production 120 | 3127\"]}],\"notes\":[]}");
+              "[\"Re\\\\aver\\\"s Nest \xc3\xa9: empire #4, max production 120, year seen 3127\"]}],\"notes\":[]}");
     EXPECT_EQ(sector_json(records_in_sector(t, 6, 5)), "{\"x\":6,\"y\":5,\"groups\":[],\"notes\":[]}");
 }
 

@@ -51,6 +51,25 @@ TEST(Letterbox, LargestWholeScaleCentred) {
         EXPECT_EQ(letterbox(c.width, c.height), c.place) << c.width << "x" << c.height;
 }
 
+TEST(PagePlace, WholeScaleWhereItFillsTheRoomElseTheExactFit) {
+    struct area_case {
+        int width, height;
+        picture_place place;
+    };
+    const area_case cases[] = {
+        {1280, 960, {2, 0, 0, 1280, 960}},
+        {1366, 768, {0, 171, 0, 1024, 768}},    // once would fill 62 %: the exact fit
+        {1920, 1080, {2, 320, 60, 1280, 960}},  // twice fills 89 %
+        {1170, 878, {0, 0, 0, 1170, 877}},      // a phone, 390 CSS px at ratio 3: across
+        {1170, 2000, {0, 0, 561, 1170, 877}},   // tall room: the width decides, centred down
+        {853, 640, {1, 106, 80, 640, 480}},     // once fills 75 %: kept whole
+        {600, 400, {0, 33, 0, 533, 400}},       // smaller than the screen: shrunk, never cut
+        {0, 0, {0, 0, 0, 1, 0}},
+    };
+    for (const area_case& c : cases)
+        EXPECT_EQ(page_place(c.width, c.height), c.place) << c.width << "x" << c.height;
+}
+
 TEST(Letterbox, OverTheLetterboxTheHandIsAtTheNearestEdge) {
     struct edge_case {
         int at, x, y;

@@ -1,6 +1,8 @@
 #include "app/inspector.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string_view>
 
 #include "data/missions.h"
@@ -33,11 +35,30 @@ std::string production_text(const max_production& p) {
     return "no max production";
 }
 
+// The columns after Max Prod, as planet.txt's headings name them.
+constexpr const char* row_field_names[] = {"year seen", "ARs", "GBs", "current production", "stored points",
+                                           "year scouted"};
+
+// Each of the row's further columns with its name, so a screen reader says what each
+// number is; a column past the named ones as it stands.
+std::string named_fields(std::string_view rest) {
+    std::string text;
+    std::size_t field = 0, at = 0;
+    while (at < rest.size()) {
+        const std::size_t end = std::min(rest.find(' ', at), rest.size());
+        if (end > at) {
+            std::string part(rest.substr(at, end - at));
+            if (field < std::size(row_field_names)) part = std::string(row_field_names[field]) + " " + part;
+            text += ", " + part;
+            ++field;
+        }
+        at = end + 1;
+    }
+    return text;
+}
+
 std::string planet_line(const planet_row& p) {
-    std::string line = trimmed(p.name) + ": " + owner_text(p) + ", " + production_text(p.production);
-    const std::string rest = trimmed(p.rest);
-    if (!rest.empty()) line += " | " + rest;
-    return line;
+    return trimmed(p.name) + ": " + owner_text(p) + ", " + production_text(p.production) + named_fields(trimmed(p.rest));
 }
 
 std::string ships_text(const node& f) {

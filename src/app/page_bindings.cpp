@@ -14,6 +14,7 @@
 #include "turn/json_writer.h"
 #include "turn/notes.h"
 #include "turn/standings.h"
+#include "ui/shown.h"
 
 namespace vantor {
 namespace {
@@ -76,6 +77,17 @@ std::string changes_json(const turn_model& a, const turn_model& b) {
     return json.end_array().end_object().str();
 }
 
+// What the program shows, in words: {"command":..,"lines":[..]} while a box is
+// open, "lines" null at the map.
+std::string shown_json(const shown_text& s) {
+    json_writer json;
+    json.begin_object().key("command").text(s.command).key("lines");
+    if (!s.box) return json.null().end_object().str();
+    json.begin_array();
+    for (const std::string& line : s.box->lines) json.text(line);
+    return json.end_array().end_object().str();
+}
+
 std::string folder_of(const char* dir) { return dir ? dir : ""; }
 
 std::string standings_json(const std::string& dir) {
@@ -128,11 +140,21 @@ std::string no_such_note(int number) { return "there is no note " + std::to_stri
 using namespace vantor;
 
 const char* vantor_letterbox(int width, int height) {
-    const picture_place p = letterbox(width, height);
+    const picture_place p = page_place(width, height);
     json_writer json;
-    json.begin_object().key("scale").number(p.scale).key("x").number(p.x).key("y").number(p.y).end_object();
+    json.begin_object()
+        .key("scale").number(p.scale)
+        .key("x").number(p.x)
+        .key("y").number(p.y)
+        .key("width").number(p.width)
+        .key("height").number(p.height)
+        .end_object();
     return answered(json.str());
 }
+
+int vantor_shown_changes() { return shown_changes(); }
+
+const char* vantor_shown() { return answered(shown_json(shown_now())); }
 
 const char* vantor_inspect(int px, int py) {
     map_cell cell;

@@ -9,9 +9,14 @@
 // (current_turn). The page's second instance, which runs no program, is asked for
 // turn_summary and changes of folders it writes itself.
 extern "C" {
-// The picture's place in a stage of width x height device pixels, by the window's
-// rule (letterbox): {"scale":..,"x":..,"y":..}.
+// The picture's place in a stage of width x height device pixels, by the page's
+// rule (page_place): {"scale":.. (0 when not whole),"x":..,"y":..,"width":..,"height":..}.
 const char* vantor_letterbox(int width, int height);
+// Goes up whenever what the program shows in words changes (ui/shown.h).
+int vantor_shown_changes();
+// What the program shows in words: {"command":..,"lines":[..]} while a menu or box
+// of the command is open; "lines" null at the map.
+const char* vantor_shown();
 // The sector under screen pixel (px, py), by the geometry the program last stored:
 // sector_json, or {"x":null} off the map.
 const char* vantor_inspect(int px, int py);

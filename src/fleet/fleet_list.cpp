@@ -3,7 +3,9 @@
 // a row closes the list and shows that fleet on the map.
 #include "fleet/fleet_list.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/missions.h"
 #include "platform/surface.h"
@@ -12,6 +14,7 @@
 #include "ui/box.h"
 #include "ui/button.h"
 #include "ui/mouse.h"
+#include "ui/shown.h"
 
 namespace vantor {
 
@@ -95,24 +98,51 @@ void highlight_frame(short h, int color) {
     rectangle(rows_area.x1, h, rows_area.x2, h + row_height);
 }
 
+// A row of the list in words, each column with its heading's name.
+std::string row_text(const node& f) {
+    const auto n = [](int v) { return std::to_string(v); };
+    std::string text = "Fleet " + n(f.number) + ", sector (" + n(f.xloc) + "," + n(f.yloc) + "), MPH " + n(f.speed) +
+                       ", max " + n(f.max_speed) + ", ROE " + n(f.ROE);
+    const std::string orders = orders_text(f);
+    if (!orders.empty()) text += ", " + orders;
+    text += ", dest (" + n(f.xend) + "," + n(f.yend) + "), ETA " + n(f.time);
+    const struct { const char* name; short count; } ships[] = {
+        {"BB", f.BB}, {"CA", f.CA}, {"DD", f.DD}, {"TT", f.TT}, {"AR", f.AR}, {"SC", f.SC}, {"ET", f.ET},
+    };
+    for (const auto& s : ships)
+        if (s.count != 0) text += ", " + std::string(s.name) + " " + n(s.count);
+    return text;
+}
+
 struct fleet_list {
     fleet_table& fleet;
     color_pairs& colors;
     int top = 0;
     int selected = -1;  // none
+    std::optional<shown_box> said;  // while the list is on the screen
+
+    // The page from `top` drawn, and said.
+    void show_page() {
+        print_fleet(fleet, top, colors);
+        std::vector<std::string> rows;
+        for (int r = 0; r < rows_per_page; ++r)
+            if (is_used(fleet, top + r)) rows.push_back(row_text(fleet[top + r]));
+        if (!said) said.emplace(list_area, std::move(rows));
+        else said->say(std::move(rows));
+    }
 
     void open() {
         mouse_off();
         mouse_position(300, 50);
         draw_box();
-        print_fleet(fleet, top, colors);
+        show_page();
         mouse_on();
     }
 
     void page(int new_top) {
         if (new_top == top) return;
         top = new_top;
-        print_fleet(fleet, top, colors);
+        show_page();
     }
 
     void page_button(list_button b) {
@@ -129,7 +159,7 @@ struct fleet_list {
         sort_fleets(fleet, sort_info(b).key);
         button_up(own);
         top = 0;
-        print_fleet(fleet, top, colors);
+        show_page();
     }
 
     // The map in full for the pick, then the list again in range order.
@@ -137,6 +167,7 @@ struct fleet_list {
         // It stays pressed; button_down has left the pointer hidden for the repaint,
         // so one show makes it visible for the pick.
         clear_list_area();
+        said.reset();  // the map alone, for the pick
         redraw_screen(colors);
         mouse_unlock();
         mouse_on();
@@ -146,7 +177,7 @@ struct fleet_list {
         draw_box();
         if (picked) show_range_origin(origin.mx, origin.my);
         top = 0;
-        print_fleet(fleet, top, colors);
+        show_page();
         mouse_unlock();
         mouse_position(300, 175);
         mouse_on();
@@ -226,6 +257,7 @@ struct fleet_list {
     int close() {
         mouse_off();
         clear_list_area();
+        said.reset();
         redraw_screen(colors);
         mouse_position(300, 0);
         mark_selected();

@@ -13,6 +13,7 @@
 #include "ui/fatal.h"
 #include "ui/menu_bar.h"
 #include "ui/mouse.h"
+#include "ui/shown.h"
 
 namespace vantor {
 
@@ -95,7 +96,10 @@ void run(fleet_command command, color_pairs& colors, fleet_table& fleet) {
 void Fleet(color_pairs& colors, fleet_table& fleet) {
     command_menu menu(menu_bar[fleet_item], menu_area, commands);
     if (!menu.opened()) error("fleet", fleet_fatal_line::menu_no_memory);
-    if (const auto command = menu.choose()) run(fleet_command(*command), colors, fleet);
+    if (const auto command = menu.choose()) {
+        const running_command named(menu.command_name(*command));
+        run(fleet_command(*command), colors, fleet);
+    }
 }
 
 }  // namespace vantor

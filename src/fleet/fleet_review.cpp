@@ -3,6 +3,9 @@
 // with "Next", until they run out or the pointer leaves the panel.
 #include "fleet/fleet_review.h"
 
+#include <string>
+#include <vector>
+
 #include "data/missions.h"
 #include "fleet/fatal_lines.h"
 #include "platform/surface.h"
@@ -11,6 +14,7 @@
 #include "ui/button.h"
 #include "ui/fatal.h"
 #include "ui/mouse.h"
+#include "ui/shown.h"
 #include "ui/text_line.h"
 
 namespace vantor {
@@ -57,8 +61,12 @@ void draw_panel() {
     mouse_position(630, 50);
 }
 
+std::vector<std::string> fleet_lines(const node& f) {
+    return {fleet_identity_line(f), fleet_contents_line(f), fleet_orders_line(f)};
+}
+
 void draw_fleet_lines(const node& f) {
-    const std::string lines[] = {fleet_identity_line(f), fleet_contents_line(f), fleet_orders_line(f)};
+    const std::vector<std::string> lines = fleet_lines(f);
     set_color(BLACK);
     for (int i = 0; i < 3; ++i) out_text_xy(fleet_line_x, fleet_line_y[i], lines[i]);
 }
@@ -71,9 +79,12 @@ void wait_in_panel() {
     }
 }
 
-void show_fleet(const node& f) {
+void show_fleet(const node& f, shown_box& said) {
     button_up(next_button);
     draw_fleet_lines(f);
+    std::vector<std::string> lines = texts_of(legend);
+    for (std::string& l : fleet_lines(f)) lines.push_back(std::move(l));
+    said.say(std::move(lines));
     mouse_on();
     wait_in_panel();
     if (mouse_box(next_button.box)) press_button(next_button);
@@ -122,9 +133,10 @@ int find_fleets(const color_pairs& colors, const fleet_table& fleet) {
     saved_area under(panel_area);
     if (!under.held()) error("fleet", fleet_fatal_line::review_no_memory);
     draw_panel();
+    shown_box said(panel_area, texts_of(legend));
 
     for (const node& f : used_fleets(fleet)) {
-        if (in_picked_cell(f, picked)) show_fleet(f);
+        if (in_picked_cell(f, picked)) show_fleet(f, said);
         if (!pointer_in_panel()) break;
     }
 

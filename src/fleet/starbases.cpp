@@ -5,6 +5,7 @@
 #include "fleet/starbases.h"
 
 #include <cstring>
+#include <string>
 
 #include "data/starbases.h"
 #include "data/turn_file.h"
@@ -17,6 +18,7 @@
 #include "ui/button.h"
 #include "ui/fatal.h"
 #include "ui/mouse.h"
+#include "ui/shown.h"
 
 namespace vantor {
 
@@ -47,7 +49,7 @@ void draw_panel() {
 }
 
 // The record exactly as the listing has it, its line end drawn as a blank.
-void show_record(const starbase& sb) {
+void show_record(const starbase& sb, shown_box& said) {
     char text[line_size];
     std::strcpy(text, sb.text);
     for (char* c = text; *c != '\0'; ++c)
@@ -55,6 +57,7 @@ void show_record(const starbase& sb) {
     fill(record_row, LIGHTGRAY);
     set_color(BLACK);
     out_text_xy(5, 25, text);
+    said.say({heading, line_as_said(sb.text)});
 }
 
 bool in_panel() { return mouse_box(panel_area) != 0; }
@@ -116,12 +119,13 @@ int review_starbase(const color_pairs& colors) {
     }
 
     draw_panel();
+    shown_box said(panel_area, {heading});
     mouse_position(605, 10);
     const bool picked = pick.status == pick_status::chosen;  // no cell, no record
     starbase sb;
     while (next_starbase(section, sb)) {
         if (picked && sb.x == pick.mx && sb.y == pick.my) {
-            show_record(sb);
+            show_record(sb, said);
             wait_for_next();
         }
         if (!mouse_box(stay_area)) break;

@@ -12,6 +12,7 @@
 #include "ui/box.h"
 #include "ui/button.h"
 #include "ui/mouse.h"
+#include "ui/shown.h"
 
 namespace vantor {
 
@@ -220,6 +221,7 @@ void change_colors(color_pairs& colors) {
     mouse_unlock();
     mouse_position(438, 200);
 
+    const shown_box said(editor_box, {});
     editor_state s;
     button_down(empire_button(s.selected), DARKGRAY);
     fill_preview_of(colors, s.selected);

@@ -18,6 +18,7 @@
 #include "ui/fatal.h"
 #include "ui/mouse.h"
 #include "ui/rect.h"
+#include "ui/shown.h"
 
 namespace vantor {
 
@@ -59,6 +60,11 @@ void clear_and_repaint(color_pairs& colors) {
     redraw_screen(colors);
 }
 
+std::vector<std::string> profile_page(const std::vector<std::string>& profile, std::size_t first) {
+    const std::size_t end = std::min(profile.size(), first + profile_page_lines);
+    return {profile.begin() + std::ptrdiff_t(std::min(first, end)), profile.begin() + std::ptrdiff_t(end)};
+}
+
 void draw_profile_page(const std::vector<std::string>& profile, std::size_t first) {
     fill(inset(profile_box, 3), LIGHTGRAY);
     draw_frame(profile_box, {WHITE, BLUE, LIGHTBLUE});
@@ -94,6 +100,14 @@ int draw_empire_list(const other_empires_table& table, const color_pairs& colors
     return row;
 }
 
+// The list in words: the header and the empire lines it shows.
+std::vector<std::string> empire_list_text(const other_empires_table& table) {
+    std::vector<std::string> lines(table.header.begin(), table.header.end());
+    for (const empire_line& e : table.lines)
+        if (!e.parenthesized) lines.push_back(e.text);
+    return lines;
+}
+
 rect list_frame(int rows, short right) { return {0, 45, right, short(51 + line_height * rows)}; }
 
 }  // namespace
@@ -106,12 +120,14 @@ void empire(color_pairs& colors) {
     mouse_off();
     std::size_t first = 0;
     draw_profile_page(profile, first);
+    shown_box said(profile_box, profile_page(profile, first));
     wait_for_click();
     // A profile longer than the box goes on at the next click, page by page.
     while (first + profile_page_lines < profile.size()) {
         wait_for_release();
         first += profile_page_lines;
         draw_profile_page(profile, first);
+        said.say(profile_page(profile, first));
         wait_for_click();
     }
     clear_and_repaint(colors);
@@ -127,6 +143,7 @@ void other_empires(color_pairs& colors, int flag) {
     const int rows = draw_empire_list(table, colors, flag == 1);
     if (flag == 1) {
         draw_frame(list_frame(rows, 639), {WHITE, LIGHTBLUE, BLUE});
+        const shown_box said(list_frame(rows, 639), empire_list_text(table));
         wait_for_click();
         clear_and_repaint(colors);
     } else {

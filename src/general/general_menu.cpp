@@ -12,6 +12,7 @@
 #include "ui/fatal.h"
 #include "ui/menu_bar.h"
 #include "ui/mouse.h"
+#include "ui/shown.h"
 
 namespace vantor {
 
@@ -78,6 +79,7 @@ void General(color_pairs& colors) {
     if (!menu.opened()) silent_stop("vantor: not enough memory to open the General menu\n");
     const auto command = menu.choose();
     if (!command) return;
+    const running_command named(menu.command_name(*command));
     mouse_on();
     run(general_command(*command), colors);
     mouse_off();  // as the menu's own close: hides, and waits for the release

@@ -11,6 +11,7 @@
 #include "ui/box.h"
 #include "ui/button.h"
 #include "ui/mouse.h"
+#include "ui/shown.h"
 
 namespace vantor {
 
@@ -218,6 +219,7 @@ void change_mission_colors(color_pairs& colors) {
     mouse_on();
     mouse_unlock();
 
+    const shown_box said(editor_box, {});
     short current = LIGHTGRAY;
     bool showing_failure = false;
     do {

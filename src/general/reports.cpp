@@ -16,6 +16,7 @@
 #include "ui/fatal.h"
 #include "ui/menu_bar.h"
 #include "ui/mouse.h"
+#include "ui/shown.h"
 
 namespace vantor {
 
@@ -88,14 +89,23 @@ bool next_or_done() {
     }
 }
 
+// The page of a block that starts at line `first`, in words: without line ends.
+std::vector<std::string> page_text(const std::vector<std::string>& lines, std::size_t first) {
+    std::vector<std::string> page;
+    for (std::size_t i = first; i < lines.size() && i < first + lines_per_page; ++i)
+        page.push_back(line_as_said(lines[i]));
+    return page;
+}
+
 // A block longer than the box goes on in the same box at each "Next". True for "Done".
-bool show_block(const std::vector<std::string>& lines) {
+bool show_block(const std::vector<std::string>& lines, shown_box& said) {
     int row = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (row == lines_per_page) {
             if (next_or_done()) return true;
             row = 0;
         }
+        if (row == 0) said.say(page_text(lines, i));
         set_color(BLACK);
         out_text_xy(text_x, first_text_y + text_step * row, shown(lines[i]));
         ++row;
@@ -108,7 +118,7 @@ bool shows(int flag, const pick_result& pick, const report_reference& ref) {
     return pick.status == pick_status::chosen && ref.has_numbers && ref.x == pick.mx && ref.y == pick.my;
 }
 
-void read_blocks(report_reader& reader, int flag, const pick_result& pick) {
+void read_blocks(report_reader& reader, int flag, const pick_result& pick, shown_box& said) {
     if (!start_reading(reader)) return;
     report_reference ref;
     std::vector<std::string> lines;
@@ -117,7 +127,7 @@ void read_blocks(report_reader& reader, int flag, const pick_result& pick) {
         bool done = false;
         if (shows(flag, pick, ref)) {
             more = read_report_lines(reader, lines);
-            if (!lines.empty()) done = show_block(lines);
+            if (!lines.empty()) done = show_block(lines, said);
         } else {
             more = skip_report(reader);
         }
@@ -169,9 +179,11 @@ int read_reports(int flag, const color_pairs& colors) {
     }
 
     draw_report_box();  // the pointer is hidden here, after the scan
-    report_reader reader{leading, trailing};
-    read_blocks(reader, flag, pick);
-
+    {
+        shown_box said(report_box, {});
+        report_reader reader{leading, trailing};
+        read_blocks(reader, flag, pick, said);
+    }
     close_report_box();
     leading.close();
     trailing.close();

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "data/turn_file.h"
 #include "platform/surface.h"
@@ -12,6 +13,7 @@
 #include "ui/box.h"
 #include "ui/fatal.h"
 #include "ui/mouse.h"
+#include "ui/shown.h"
 #include "ui/text_line.h"
 
 namespace vantor {
@@ -41,6 +43,13 @@ void draw_info_box(const planet_info_row& row) {
     out_text_xy(x_at, text_y, std::to_string(row.x));
     out_text_xy(y_at, text_y, std::to_string(row.y));
     out_text_xy(row_text_at, text_y, row.text);
+}
+
+// The box in words: the headings, then the planet's coordinates and its row.
+std::vector<std::string> info_text(const planet_info_row& row) {
+    std::vector<std::string> lines = texts_of(headings);
+    lines.push_back(std::to_string(row.x) + "," + std::to_string(row.y) + row.text);
+    return lines;
 }
 
 // A click inside the box does nothing; only leaving it closes the box.
@@ -98,6 +107,7 @@ int locate_planet(const color_pairs& colors) {
     saved_area under(info_box);
     if (!under.held()) silent_stop("vantor: not enough memory to open the planet info box\n");
     draw_info_box(row);
+    const shown_box said(info_box, info_text(row));
     file.close();
 
     mouse_position(628, 5);  // top right of the box

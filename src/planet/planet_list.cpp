@@ -4,6 +4,9 @@
 // the map is painted again.
 #include "planet/planet_list.h"
 
+#include <string>
+#include <vector>
+
 #include "data/planet_list.h"
 #include "data/turn_file.h"
 #include "platform/surface.h"
@@ -12,6 +15,7 @@
 #include "ui/button.h"
 #include "ui/fatal.h"
 #include "ui/mouse.h"
+#include "ui/shown.h"
 
 namespace vantor {
 
@@ -32,10 +36,18 @@ constexpr short strip_height = 20;  // each strip also covers the top of the nex
 
 void draw_list_box() { draw_framed_box(list_box, {WHITE, LIGHTBLUE, BLUE, BLACK}); }
 
+// The page's rows in words, without their line ends.
+std::vector<std::string> page_text(const planet_page& page) {
+    std::vector<std::string> rows;
+    for (int r = 0; r < page.count; ++r) rows.push_back(line_as_said(page.row[r]));
+    return rows;
+}
+
 // Every row's strip is blanked, so a short page leaves nothing of the one before.
-void draw_page(planet_list& list) {
+void draw_page(planet_list& list, shown_box& said) {
     planet_page page;
     read_planet_page(list, page);
+    said.say(page_text(page));
     for (int r = 0; r < page_rows; ++r) {
         const short y = short(first_row_y + row_height * r);
         fill({row_x, y, strip_right, short(y + strip_height)}, LIGHTGRAY);
@@ -53,12 +65,12 @@ void draw_buttons() {
 }
 
 // At the next section's title there is nothing more to read: the click closes the list.
-void next_page(planet_list& list) {
+void next_page(planet_list& list, shown_box& said) {
     press_button(next_button);
     mouse_off();
     if (!at_next_section(list)) {
         drop_page_break(list);
-        if (!at_next_section(list)) draw_page(list);
+        if (!at_next_section(list)) draw_page(list, said);
     }
     draw_buttons();
 }
@@ -83,14 +95,15 @@ void list_your_planets(color_pairs& colors) {
     mouse_off();
     draw_list_box();
     confine(button_row);
-    draw_page(list);
+    shown_box said(list_box, {});
+    draw_page(list, said);
     draw_buttons();
 
     bool done = false;
     REGS pass;
     do {
         pass = mouse_poll();
-        if (menu_click(next_button.box, pass)) next_page(list);
+        if (menu_click(next_button.box, pass)) next_page(list, said);
         if (menu_click(done_button.box, pass)) {
             press_button(done_button);
             done = true;

@@ -11,6 +11,7 @@
 #include "ui/fatal.h"
 #include "ui/menu_bar.h"
 #include "ui/mouse.h"
+#include "ui/shown.h"
 
 namespace vantor {
 
@@ -60,7 +61,10 @@ void run(planet_command command, color_pairs& colors) {
 void Planet(color_pairs& colors) {
     command_menu menu(menu_bar[planet_item], menu_area, commands);
     if (!menu.opened()) no_memory();
-    if (const auto command = menu.choose()) run(planet_command(*command), colors);
+    if (const auto command = menu.choose()) {
+        const running_command named(menu.command_name(*command));
+        run(planet_command(*command), colors);
+    }
 }
 
 }  // namespace vantor

@@ -11,6 +11,7 @@
 #include "ui/menu_bar.h"
 #include "ui/mouse.h"
 #include "ui/mouse_settings.h"
+#include "ui/shown.h"
 
 namespace vantor {
 
@@ -24,6 +25,7 @@ bool main_loop_pass(color_pairs& colors, fleet_table& fleet) {
     if (clicked(planet_item)) Planet(colors);
     if (clicked(fleet_item)) Fleet(colors, fleet);
     if (clicked(mouse_item)) {
+        const running_command named(menu_bar[mouse_item].label);
         press_button(menu_bar[mouse_item]);
         set_mouse();
     }

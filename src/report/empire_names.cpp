@@ -10,7 +10,7 @@ empire_names names_of(const other_empires_table& table) {
     empire_names names;
     for (const empire_line& e : table.lines) {
         if (e.parenthesized) continue;
-        const std::string_view line = without_line_end(e.text);
+        const std::string_view line = line_as_said(e.text);
         std::size_t i = line.find_first_not_of(' ');
         if (i == std::string_view::npos) continue;
         int number = 0;

@@ -87,7 +87,7 @@ std::string base64(std::string_view bytes) {
     return out;
 }
 
-std::string_view without_line_end(std::string_view line) {
+std::string_view line_as_said(std::string_view line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
     return line;
 }

@@ -22,6 +22,6 @@ void append_escaped(std::string& out, std::string_view utf8);
 std::string base64(std::string_view bytes);
 
 // The line without the line end a whole-line read leaves on it.
-std::string_view without_line_end(std::string_view line);
+std::string_view line_as_said(std::string_view line);
 
 }  // namespace vantor

@@ -602,7 +602,7 @@ void page::starbase_table() {
         else
             *this << "<td data-v=\"-32768\">none";
         *this << "<td class=\"line cols\">";
-        text(without_line_end(b.text));
+        text(line_as_said(b.text));
         row_end();
     }
     table_end(t_.starbases.size(), 4);
@@ -641,7 +641,7 @@ void page::empire_table() {
     if (!t_.empires.header.empty()) {
         *this << "<pre class=\"listing\" tabindex=\"0\">";
         for (const std::string& h : t_.empires.header) {
-            text(without_line_end(h));
+            text(line_as_said(h));
             *this << "\n";
         }
         *this << "</pre>\n";
@@ -660,7 +660,7 @@ void page::empire_table() {
         marker_cell(out_, t_.colors, e.number);
         *this << "<td class=\"line cols\">";
         if (e.parenthesized) *this << "<span class=\"tag\">last year</span> ";
-        text(without_line_end(e.text));
+        text(line_as_said(e.text));
         notes_cell(notes_of_empire(t_.notes.file, e.number));
         row_end();
     }
@@ -773,7 +773,7 @@ void page::profile_section() {
     } else {
         *this << "<pre class=\"listing\" tabindex=\"0\">";
         for (const std::string& line : t_.profile) {
-            text(without_line_end(line));
+            text(line_as_said(line));
             *this << "\n";
         }
         *this << "</pre>\n";

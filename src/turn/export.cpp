@@ -12,7 +12,7 @@ const char* const export_table_names[5] = {"fleets", "starbases", "planets", "em
 
 namespace {
 
-std::string without_line_end(const std::string& text) { return text.substr(0, text.find('\n')); }
+std::string line_as_said(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 // The fleet record's mission code, which its wording follows in the table.
 constexpr std::size_t mission_field = 14;
@@ -40,7 +40,7 @@ std::vector<record> starbase_records(const turn_model& t) {
         out.push_back({number_field("x", sb.x), number_field("y", sb.y),
                        sb.has_destination ? number_field("xend", sb.xend) : absent_field("xend"),
                        sb.has_destination ? number_field("yend", sb.yend) : absent_field("yend"),
-                       text_field("text", without_line_end(sb.text))});
+                       text_field("text", line_as_said(sb.text))});
     return out;
 }
 
@@ -136,7 +136,7 @@ std::string joined_report_text(const std::vector<std::string>& lines) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i) text += " | ";
-        text += without_line_end(lines[i]);
+        text += line_as_said(lines[i]);
     }
     return text;
 }
@@ -145,7 +145,7 @@ std::vector<std::string> report_paragraphs(const std::vector<std::string>& lines
     std::vector<std::string> paragraphs;
     bool open = false;  // the last paragraph takes a wrapped line
     for (const std::string& line : lines) {
-        std::string text = without_line_end(line);
+        std::string text = line_as_said(line);
         if (!text.empty() && text.back() == '\r') text.pop_back();
         const bool marked = line_column(text.c_str(), 1) == '-';
         if (marked) text.erase(0, 2);

@@ -4,6 +4,8 @@
 // pointer stays inside it.
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "ui/box.h"
 #include "ui/button.h"
@@ -25,7 +27,13 @@ public:
     // the pointer left the box, with the box put back and the pointer shown.
     std::optional<int> choose();
 
+    // The command's name as the player reads it: "Fleet: Review a fleet".
+    std::string command_name(int item) const;
+
 private:
+    std::vector<std::string> labels() const;
+
+    const button& menu_button_;
     rect area_;
     std::span<const button> items_;
     std::optional<saved_area> under_;  // made once the button is released

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/surface.h"
 #include "ui/box.h"
 #include "ui/fatal.h"
 #include "ui/mouse.h"
+#include "ui/shown.h"
 
 namespace vantor {
 
@@ -69,6 +71,8 @@ void draw_knob(short b) {
     flood_fill(320, b - 10, BLUE);
 }
 
+std::vector<std::string> speed_text(short value) { return {"Mouse speed " + std::to_string(value)}; }
+
 void write_value(short value, short b) {
     set_color(BLUE);
     out_text_xy(value_x, b - 13, std::to_string(value));
@@ -105,6 +109,7 @@ void set_mouse() {
     saved_area knob(rect{knob_left, static_cast<short>(b - 20), knob_right, b});
     if (!knob.held()) no_memory();
     write_value(setting, b);
+    shown_box said(dialog_area, speed_text(setting));
     mouse_position(value_x, b);
     set_fill_style(SOLID_FILL, LIGHTGRAY);
 
@@ -119,6 +124,7 @@ void set_mouse() {
         move_knob(knob, y);
         position = knob_bottom_of_value - y;
         write_value(position, y);
+        said.say(speed_text(position));
     } while (!left_or_right(pass.bx));
 
     under.put_back();

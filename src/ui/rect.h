@@ -6,6 +6,7 @@ namespace vantor {
 
 struct rect {
     short x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const rect&) const = default;
 };
 
 // The rectangle n pixels inside r on every side (outside it for a negative n).

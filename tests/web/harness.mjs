@@ -154,8 +154,8 @@ export async function perform(line) {
 }
 
 // The CPU the browser's renderer processes use over ms, in cores.
-export async function canvasRgb() {
-  const b64 = await page.evaluate(() => {
+export async function canvasRgb(p = page) {
+  const b64 = await p.evaluate(() => {
     const data = document.getElementById("frame").getContext("2d").getImageData(0, 0, 640, 480).data;
     const rgb = new Uint8Array(640 * 480 * 3);
     for (let i = 0, j = 0; i < data.length; i += 4, j += 3) rgb.set([data[i], data[i + 1], data[i + 2]], j);

@@ -30,6 +30,14 @@ async function idleCpu(ms) {
   return (ticks() - before) / hz / ((performance.now() - from) / 1000);
 }
 
+// The picture's width in device pixels in a stage of w x h device pixels: a whole
+// scale where it fills three quarters of the exact fit, else the exact fit.
+function pictureWidth(w, h) {
+  const fitW = Math.min(w, Math.floor((h * 640) / 480));
+  const whole = Math.floor(Math.min(w / 640, h / 480));
+  return whole >= 1 && 4 * 640 * whole >= 3 * fitW ? 640 * whole : fitW;
+}
+
 // A copy of a turn's files in the work folder, with the colors.cfg given.
 function turnCopy(dir, name, colours) {
   const copy = join(work, name);
@@ -139,25 +147,38 @@ try {
         png.subarray(1, 4).toString() === "PNG" && png.readUInt32BE(16) === 640 && png.readUInt32BE(20) === 480,
         `screenshot: ${shot.suggestedFilename()}, a 640 x 480 PNG`);
 
-  // Whole-number scale, centred in the page; no context menu over the picture.
+  // A whole-number scale where it fills three quarters of the stage's exact fit, else
+  // the exact fit; centred in the page; no context menu over the picture.
   const view = await page.evaluate(() => {
     const box = document.getElementById("frame").getBoundingClientRect();
     const stage = document.getElementById("stage").getBoundingClientRect();
     const menu = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
     document.getElementById("frame").dispatchEvent(menu);
     return { w: box.width * devicePixelRatio, h: box.height * devicePixelRatio,
+             stageW: Math.floor(stage.width * devicePixelRatio), stageH: Math.floor(stage.height * devicePixelRatio),
              left: box.left - stage.left, right: stage.right - box.right, menuPrevented: menu.defaultPrevented };
   });
-  check(view.w % 640 === 0 && view.w / 640 === view.h / 480 && view.w >= 640,
-        `scale: the picture is ${view.w} x ${view.h} device pixels, a whole multiple of 640 x 480`);
+  const wantW = pictureWidth(view.stageW, view.stageH);
+  check(Math.abs(view.w - wantW) <= 1 && Math.abs(view.h - (wantW * 480) / 640) <= 1,
+        `scale: the picture is ${view.w} x ${view.h} device pixels in a stage of ${view.stageW} x ${view.stageH} (${wantW} wide)`);
   check(Math.abs(view.left - view.right) <= 1, "scale: the picture is centred");
   check(view.menuPrevented, "no context menu over the picture");
   // "Full screen": the picture alone, still at a whole scale.
   await page.click("#full-screen");
   await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
-  const full = await page.evaluate(() => ({ id: document.fullscreenElement.id,
-                                            w: document.getElementById("frame").getBoundingClientRect().width * devicePixelRatio }));
-  check(full.id === "stage" && full.w % 640 === 0, `full screen: the stage alone, the picture ${full.w} pixels wide`);
+  // The picture follows the stage's new size once the page has laid it out again.
+  const fullView = () => page.evaluate(() => {
+    const stage = document.getElementById("stage").getBoundingClientRect();
+    return { id: document.fullscreenElement.id, w: document.getElementById("frame").getBoundingClientRect().width * devicePixelRatio,
+             stageW: Math.floor(stage.width * devicePixelRatio), stageH: Math.floor(stage.height * devicePixelRatio) };
+  });
+  let full = await fullView();
+  for (let i = 0; i < 50 && Math.abs(full.w - pictureWidth(full.stageW, full.stageH)) > 1; ++i) {
+    await page.waitForTimeout(100);
+    full = await fullView();
+  }
+  check(full.id === "stage" && Math.abs(full.w - pictureWidth(full.stageW, full.stageH)) <= 1,
+        `full screen: the stage alone, the picture ${full.w} pixels wide (${JSON.stringify(full)})`);
   await page.evaluate(() => document.exitFullscreen());
   await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 5000 });
 } catch (e) {
@@ -392,11 +413,13 @@ try {
     const box = document.getElementById("frame").getBoundingClientRect();
     const stage = document.getElementById("stage").getBoundingClientRect();
     return { bar: document.getElementById("bar").getBoundingClientRect().height, top: box.top - stage.top,
-             bottom: stage.bottom - box.bottom, w: box.width * devicePixelRatio };
+             bottom: stage.bottom - box.bottom, w: box.width * devicePixelRatio,
+             stageW: Math.floor(stage.width * devicePixelRatio), stageH: Math.floor(stage.height * devicePixelRatio) };
   });
   check(fit.bar > barBefore, `layout: the message wraps the bar (${barBefore} -> ${fit.bar} px)`);
-  check(fit.top >= 0 && fit.bottom >= 0 && Math.abs(fit.top - fit.bottom) <= 1 && fit.w % 640 === 0,
-        `layout: the picture is inside the stage again and centred, at a whole scale (${JSON.stringify(fit)})`);
+  check(fit.top >= 0 && fit.bottom >= 0 && Math.abs(fit.top - fit.bottom) <= 2 &&  // a stage of fractional height
+        Math.abs(fit.w - pictureWidth(fit.stageW, fit.stageH)) <= 1,
+        `layout: the picture is inside the stage again and centred, at the page's scale (${JSON.stringify(fit)})`);
   await page.setViewportSize({ width: 1300, height: 1000 });
 } catch (e) {
   check(false, "the bar and stage run: " + e.stack);
@@ -501,7 +524,8 @@ try {
                           ["move 45 463"], ["move 20 300"]];
   const said = [
     null, null,
-    ["Sector (14,9)", "Planets", "Vexhold: empire #4, max production 150 | 3127     40   12    150   1212  3127",
+    ["Sector (14,9)", "Planets", "Vexhold: empire #4, max production 150, year seen 3127, ARs 40, GBs 12, current production 150, " +
+     "stored points 1212, year scouted 3127",
      "Fleets", "Fleet 1: Guard Star 1, BB=4 CA=2 DD=6, to (14,9), travel time None", "Fleet 2: None, DD=2 SC=1",
      "Fleet 4: Colonize, DD=1 ET=2, to (11,20), 3 years",
      "Starbases", "1    1st Fleet        (14,9)         (14,9)        0    Orbiting Vexhold",
@@ -510,7 +534,8 @@ try {
      "Fleet 6: Bombard, BB=3 DD=2, to (20,14), 1 year", "Reports",
      "- The 5th Fleet, with the 6th Fleet in company, has reached its / -   staging sector south of Reaver's Nest." +
      "  The orders to invade and / -   to bombard the planet stand for next year."],
-    ["Sector (20,14)", "Planets", "Reaver's Nest: empire #6, max production 95 | 3127     24    8     91      ?  3127"],
+    ["Sector (20,14)", "Planets", "Reaver's Nest: empire #6, max production 95, year seen 3127, ARs 24, GBs 8, " +
+     "current production 91, stored points ?, year scouted 3127"],
     ["Sector (1,1): nothing here."],
     ["Off the map."],
   ];
@@ -668,6 +693,7 @@ try {
   check(await page.textContent("#message") ===
         "This turn now runs with the Deuteranopia colour set; \u201cForget saved colours\u201d goes back to its own.",
         "colour set: the bar says so");
+  check(await page.inputValue("#color-set") === "deuteranopia", "colour set: the list shows the set in use");
   await sameAsHeadless(turnCopy(demo, "demo-deuteranopia", set), [["move 320 240"], ["click 300 300"]], "colour-set");
 
   // A planet whose name is markup: the inspector shows the characters.
@@ -682,7 +708,8 @@ try {
   await perform("click 300 300");
   await perform("move 425 255");
   const lines = await sideLines();
-  check(lines[2] === "<i>Reaver</i>s: empire #6, max production 95 | 3127     24    8     91      ?  3127" &&
+  check(lines[2] === "<i>Reaver</i>s: empire #6, max production 95, year seen 3127, ARs 24, GBs 8, current production 91, " +
+                     "stored points ?, year scouted 3127" &&
         await page.evaluate(() => document.querySelector("#inspector i") === null),
         `inspector: a name with markup is shown as text (${JSON.stringify(lines[2])})`);
 } catch (e) {
@@ -797,6 +824,14 @@ try {
   check(outline.shown && outline.cell === "2,12" && outline.x === 55 && outline.y === 279 && outline.w === 21 &&
         outline.h === 17, `kept turns: the chosen change's cell outlined (${JSON.stringify(outline)})`);
   check(open.equals(await canvasRgb()), "kept turns: the canvas is the same with a change outlined");
+  check((await sideLines())[0] === "Sector (2,12)", `kept turns: the chosen change's sector in the inspector (${(await sideLines())[0]})`);
+  // Only the changes are numbered: each group a heading over its numbered list, numbered on.
+  const numbering = await page.evaluate(() => [...document.querySelectorAll("#change-list ol")].map((ol) =>
+    ({ start: ol.start, items: ol.children.length, allChanges: [...ol.children].every((li) => li.querySelector("button")),
+       heading: ol.previousElementSibling && ol.previousElementSibling.tagName })));
+  check(numbering.length >= 1 && numbering.every((g, i) => g.allChanges && g.heading === "H3" &&
+                                                    g.start === 1 + numbering.slice(0, i).reduce((n, o) => n + o.items, 0)),
+        `kept turns: the changes numbered, the headings not (${JSON.stringify(numbering)})`);
   await page.click("#close-changes");
   check(await page.evaluate(() => document.getElementById("changes").hidden && document.getElementById("outline").hidden),
         "kept turns: Close takes the list and the outline away");
@@ -863,6 +898,118 @@ try {
         `kept turns: opened again, kept once under today's key (${JSON.stringify(again)})`);
 } catch (e) {
   check(false, "kept turns, earlier keys: " + e.stack);
+}
+
+// While the program shows a box, a live region says its text, as the program states
+// it (the command's name and the box's lines), never read off the canvas; the
+// accessibility tree has it, and the canvas's name.
+const shownText = () => page.evaluate(() =>
+  [...document.querySelectorAll("#shown h3, #shown p")].map((e) => e.textContent));
+try {
+  await page.evaluate(() => localStorage.clear());
+  await page.goto(address);
+  await settled();
+  for (const line of ["move 320 240", "click 300 300"]) await perform(line);
+  check((await shownText()).length === 0, "live region: nothing said at the map");
+  await perform("click 80 12");
+  const menu = await shownText();
+  check(menu[0] === "General command menu" && menu.includes("Read all reports"), `live region: the General menu (${JSON.stringify(menu)})`);
+  await perform("click 100 56");
+  const report = await shownText();
+  const reportLines = readFileSync(join(demo, "report.txt"), "latin1").split(/\r?\n/);
+  const first = reportLines.indexOf("Fleet report, 5th Fleet in Sector (20,12)");
+  check(report[0] === "General: Read all reports" &&
+        JSON.stringify(report.slice(1)) === JSON.stringify(reportLines.slice(first + 1, first + 4)),
+        `live region: the report reader's block (${JSON.stringify(report)})`);
+  await perform("click 610 139");  // Done
+  await perform("click 140 12");
+  await perform("click 150 28");
+  await perform("click 305 335");  // Vexhold, (14,9)
+  const info = await shownText();
+  const row = readFileSync(join(demo, "planet.txt"), "latin1").split(/\r?\n/).find((l) => l.startsWith("14, 9"));
+  check(info[0] === "Planet: Info on a planet" && info[1].startsWith("Coord ") && info[2].startsWith(" X,Y   Planet Name") &&
+        info[3] === "14,9" + row.slice(5), `live region: planet info (${JSON.stringify(info)})`);
+  const tree = (await cdp.send("Accessibility.getFullAXTree")).nodes;
+  const named = (n) => (n.name && n.name.value) || "";
+  check(tree.some((n) => n.role.value === "image" && named(n).startsWith("The VANTOR screen")) ||
+        tree.some((n) => n.role.value === "img" && named(n).startsWith("The VANTOR screen")),
+        "accessibility tree: the canvas is named");
+  // The tree's names collapse runs of blanks, as a screen reader reads them.
+  const spoken = (t) => t.replace(/\s+/g, " ").trim();
+  check(tree.some((n) => spoken(named(n)) === spoken("14,9" + row.slice(5))), "accessibility tree: the planet's row is in it");
+  await perform("move 300 300");
+  check((await shownText()).length === 0, "live region: quiet again once the box is closed");
+} catch (e) {
+  check(false, "the live region run: " + e.stack);
+}
+
+// On a phone (390 x 844 at ratio 3, touch): the picture across the width, the side
+// column under it and never over the bar; a tap is a left click, a long press a
+// right click, and with "Right click" on a tap is one too.
+try {
+  const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
+                                           hasTouch: true });
+  const p = await phone.newPage();
+  p.on("pageerror", (e) => check(false, "phone: no error on the page: " + e.message));
+  const phoneSettled = () => p.waitForFunction(() => window.vantor && window.vantor.settled(), null, { timeout: 20000 });
+  await p.goto(address);
+  await phoneSettled();
+  const fit = await p.evaluate(() => {
+    const f = document.getElementById("frame").getBoundingClientRect();
+    return { w: f.width, h: f.height, left: f.left, canvas: [document.getElementById("frame").width, document.getElementById("frame").height],
+             rendering: getComputedStyle(document.getElementById("frame")).imageRendering };
+  });
+  check(Math.abs(fit.w - 390) <= 0.5 && Math.abs(fit.h - 292.5) <= 0.5 && Math.abs(fit.left) <= 0.5,
+        `phone: the picture fills the width (${JSON.stringify(fit)})`);
+  check(fit.canvas[0] === 640 && fit.canvas[1] === 480 && fit.rendering === "pixelated",
+        `phone: the canvas keeps its 640 x 480 pixels, drawn pixelated (${JSON.stringify(fit)})`);
+  // Two fingers are the browser's: the page may be zoomed, over the picture too.
+  const zoom = await p.evaluate(() => ({ touchAction: getComputedStyle(document.getElementById("stage")).touchAction,
+                                         viewport: document.querySelector("meta[name=viewport]").content }));
+  check(zoom.touchAction === "pinch-zoom" && !/user-scalable\s*=\s*no|maximum-scale\s*=\s*1(\D|$)/.test(zoom.viewport),
+        `phone: pinch zoom is left to the browser (${JSON.stringify(zoom)})`);
+  await p.tap("#inspector-toggle");
+  await p.tap("#show-kept");
+  await p.waitForFunction(() => !document.getElementById("kept").hidden, null, { timeout: 5000 });
+  const uncovered = async () => p.evaluate(() => [...document.querySelectorAll("#bar button")].filter((b) => !b.hidden).map((b) => {
+    const r = b.getBoundingClientRect(), hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    return hit === b || b.contains(hit) ? null : b.id;
+  }).filter((id) => id));
+  const side = await p.evaluate(() => ({ sideTop: document.getElementById("side").getBoundingClientRect().top,
+                                         pictureBottom: document.getElementById("frame").getBoundingClientRect().bottom }));
+  check(side.sideTop >= side.pictureBottom - 0.5, `phone: the side column under the picture (${JSON.stringify(side)})`);
+  check((await uncovered()).length === 0, `phone: nothing covers the bar (${await uncovered()})`);
+  await p.evaluate(() => { const w = document.getElementById("workspace"); w.scrollTop = w.scrollHeight; });
+  check((await uncovered()).length === 0, `phone: nothing covers the bar, scrolled down (${await uncovered()})`);
+  await p.evaluate(() => { document.getElementById("workspace").scrollTop = 0; });
+
+  const touchCdp = await phone.newCDPSession(p);
+  const pointAt = async (x, y) => {
+    const box = await p.locator("#frame").boundingBox();
+    return { x: box.x + ((x + 0.5) * box.width) / 640, y: box.y + ((y + 0.5) * box.height) / 480 };
+  };
+  const touchAt = async (x, y, holdMs) => {
+    const point = await pointAt(x, y);
+    await touchCdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [point] });
+    await p.waitForTimeout(holdMs);
+    await touchCdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await p.waitForTimeout(100);
+    await phoneSettled();
+  };
+  await touchAt(300, 300, 50);  // the welcome box closes on any click
+  check(await p.evaluate(() => window.vantor.lastPress()) === 1, "phone: a tap is a left click");
+  await touchAt(80, 12, 900);  // a long press on "General"
+  check(await p.evaluate(() => window.vantor.lastPress()) === 2, "phone: a long press is a right click");
+  const reference = headless(demo, [["move 320 240", "click 300 300", "click 80 12 right"]], "phone");
+  samePixels(await canvasRgb(p), readPalettePng(reference.snapshots[0]), "phone: the long press opened the General menu");
+  await touchAt(300, 300, 50);  // off the menu: it closes
+  await p.tap("#right-click");
+  check(await p.getAttribute("#right-click", "aria-pressed") === "true", "phone: the right-click toggle is on");
+  await touchAt(300, 300, 50);
+  check(await p.evaluate(() => window.vantor.lastPress()) === 2, "phone: with the toggle on, a tap is a right click");
+  await phone.close();
+} catch (e) {
+  check(false, "the phone run: " + e.stack);
 }
 
 // The page is small: its files together, compressed as a server would send them;

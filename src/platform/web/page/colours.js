@@ -4,12 +4,28 @@
 import { el, say } from "./dom.js";
 import { startRun } from "./run.js";
 import { current } from "./state.js";
-import { store, storageKey } from "./storage.js";
+import { forgetStored, store, storageKey, storeText, storedText } from "./storage.js";
+
+// The list shows the set the turn runs with; none once its colours are its own
+// or the player's.
+export function showColourSet(turn) {
+  const select = el("color-set");
+  const name = turn && storedText(storageKey.colorSet(turn.key));
+  select.value = name && [...select.options].some((o) => o.value === name) ? name : "";
+}
+
+// The player saved colours of their own: they are no longer the set's.
+export function leftColourSet(turn) {
+  forgetStored(storageKey.colorSet(turn.key));
+  showColourSet(turn);
+}
 
 el("color-set").addEventListener("change", async (e) => {
   const select = e.target, name = select.value, label = select.selectedOptions[0].textContent;
-  select.value = "";
-  if (!name || !current.turn) return;
+  if (!name || !current.turn) {
+    showColourSet(current.turn);
+    return;
+  }
   let bytes = null;
   try {
     const response = await fetch("color-sets/" + name + "/colors.cfg");
@@ -19,10 +35,12 @@ el("color-set").addEventListener("change", async (e) => {
   }
   if (!bytes) {
     say("The " + label + " colour set could not be loaded.");
+    showColourSet(current.turn);
     return;
   }
   const turn = current.turn;
   store(storageKey.colors(turn.key), bytes);
+  storeText(storageKey.colorSet(turn.key), name);
   turn.forgotten = false;
   startRun(turn);
   say("This turn now runs with the " + label + " colour set; \u201cForget saved colours\u201d goes back to its own.");

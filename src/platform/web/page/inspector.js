@@ -21,9 +21,40 @@ export function inspectLater(r) {
   r.inspecting = true;
   queueMicrotask(() => {
     r.inspecting = false;
-    if (r !== current.run || !r.pointerAt) return;
-    showSector(ask("vantor_inspect", [r.pointerAt.x, r.pointerAt.y]));
+    if (r !== current.run) return;
+    sayShown();
+    if (r.pointerAt) showSector(ask("vantor_inspect", [r.pointerAt.x, r.pointerAt.y]));
   });
+}
+
+// The live region says what the program's open menu or box shows, as the program
+// states it (its command's name and the box's lines), whenever that changes.
+let shownChanges = null;
+function sayShown() {
+  const m = runningInstance();
+  if (!m) return;
+  const changes = callProgram(m, "vantor_shown_changes", []);
+  if (changes === shownChanges) return;
+  shownChanges = changes;
+  const shown = ask("vantor_shown");
+  const parts = [];
+  if (shown && shown.lines) {
+    const h = document.createElement("h3");
+    h.textContent = shown.command;
+    parts.push(h);
+    for (const line of shown.lines) {
+      if (!line.trim()) continue;
+      const p = document.createElement("p");
+      p.textContent = line;
+      parts.push(p);
+    }
+  }
+  el("shown").replaceChildren(...parts);
+}
+
+// The records of sector (x, y) in the inspector, as if the pointer were on it.
+export function inspectSector(x, y) {
+  showSector(ask("vantor_sector", [x, y]));
 }
 
 let shownSector = null;  // the answer shown, as its JSON
@@ -63,6 +94,8 @@ function showSector(answer) {
 // A new run: nothing said of the last one's turn.
 export function resetInspector() {
   shownSector = null;
+  shownChanges = null;
+  el("shown").replaceChildren();
   const p = document.createElement("p");
   p.textContent = "No sector yet.";
   el("inspector").replaceChildren(p);

@@ -5,6 +5,7 @@
 // the same empire is older than the one shown, the changes since it are listed
 // beside the picture; choosing one outlines its sector over the canvas, in HTML.
 import { el } from "./dom.js";
+import { inspectSector } from "./inspector.js";
 import { placeOutline } from "./picture.js";
 import { callProgram, compileProgram, createInstance } from "./program.js";
 import { sectionShown, showSection, toggleSection } from "./side.js";
@@ -88,15 +89,18 @@ function showChanges(older, answer) {
   el("changes-title").textContent = "Changes since " + yearOf(older);
   const list = el("change-list");
   list.replaceChildren();
-  let heading = null;
+  // Each group under its heading, the changes numbered on across the groups.
+  let heading = null, group = null, number = 0;
   for (const c of answer.changes) {
     if (c.heading !== heading) {
       heading = c.heading;
-      const h = document.createElement("li");
-      h.className = "heading";
+      const h = document.createElement("h3");
       h.textContent = heading;
-      list.append(h);
+      group = document.createElement("ol");
+      group.start = number + 1;
+      list.append(h, group);
     }
+    ++number;
     const item = document.createElement("li");
     const choose = document.createElement("button");
     choose.type = "button";
@@ -105,11 +109,12 @@ function showChanges(older, answer) {
       for (const b of list.querySelectorAll("button.chosen")) b.classList.remove("chosen");
       choose.classList.add("chosen");
       outlineSector(c);
+      if (c.x !== null) inspectSector(c.x, c.y);
     });
     item.append(choose);
-    list.append(item);
+    group.append(item);
   }
-  if (!answer.changes.length) list.append(Object.assign(document.createElement("li"), { textContent: "No changes." }));
+  if (!answer.changes.length) list.append(Object.assign(document.createElement("p"), { textContent: "No changes." }));
   showSection("changes", true);
 }
 function hideChanges() {

@@ -27,6 +27,7 @@ window.vantor = {
   polls: () => (current.run ? current.run.polls : 0),
   inputTaken: () => !!current.run && current.run.input.length === 0,
   turnKey: () => (current.turn ? current.turn.key : null),
+  lastPress: () => (current.run ? current.run.lastPress : 0),
   pointer: () => (current.run && current.run.pointerAt ? { ...current.run.pointerAt } : null),
   changesShown,
   game: () => ({ ...gameCounts }),

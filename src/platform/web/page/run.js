@@ -4,6 +4,7 @@
 // again, or another, gets a new one. The instance calls the page through its
 // vantorPage, the Run (web_backend.cpp's EM_JS functions).
 import { arrowContext, el, frameContext, height, say, textScreen, width } from "./dom.js";
+import { leftColourSet, showColourSet } from "./colours.js";
 import { keepAndCompare } from "./kept.js";
 import { inspectLater, resetInspector } from "./inspector.js";
 import { layout, showPicture, showTextScreen } from "./picture.js";
@@ -37,6 +38,7 @@ class Run {
     this.kept = { colors: null, speed: null };
     this.lastCheck = 0;
     this.polls = 0;
+    this.lastPress = 0;  // the buttons of the last press given to the program
     this.yields = new MessageChannel();
     this.yields.port1.onmessage = () => this.wake();
   }
@@ -112,6 +114,7 @@ class Run {
   hand(kind, x, y, buttons) {
     if (this.ended || !this.opened) return;
     this.input.push({ kind, x, y, buttons });
+    if (kind === 2 && buttons) this.lastPress = buttons;
     this.settled = false;
     this.wake();
   }
@@ -125,6 +128,7 @@ class Run {
     if (colors && !sameBytes(colors, this.kept.colors)) {
       if (this.kept.colors) {
         store(storageKey.colors(this.turn.key), colors);
+        leftColourSet(this.turn);
         keepAsLast(this.turn, colors);
         el("forget-colors").hidden = false;
       }
@@ -224,6 +228,7 @@ export async function startRun(t) {
   const colours = files.find((f) => f.name.toLowerCase() === "colors.cfg");
   keepAsLast(t, colours && colours.bytes);
   el("forget-colors").hidden = !stored(storageKey.colors(t.key));
+  showColourSet(t);
   keepAndCompare(t).catch((e) => console.warn("the turn could not be kept: " + e));
   const speed = stored(storageKey.speed);
   const module = await createInstance(program, {

@@ -5,6 +5,7 @@ export const storageKey = {
   colors: (turn) => "vantor.colors." + turn,
   lastColors: "vantor.colors.last",  // of the last turn of the player's own opened
   speed: "vantor.mouse-speed",
+  colorSet: (turn) => "vantor.color-set." + turn,  // the name of the set those colours are
 };
 
 function toBase64(bytes) {
@@ -46,6 +47,21 @@ export function moveStored(from, to) {
     localStorage.removeItem(from);
   } catch (e) {
     // storage switched off: nothing was kept
+  }
+}
+// A short text kept as it is (a colour set's name), or null.
+export function storedText(key) {
+  try {
+    return localStorage.getItem(key);
+  } catch (e) {
+    return null;
+  }
+}
+export function storeText(key, text) {
+  try {
+    localStorage.setItem(key, text);
+  } catch (e) {
+    // storage switched off: the list just shows no set
   }
 }
 export function forgetStored(key) {

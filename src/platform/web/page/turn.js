@@ -92,4 +92,5 @@ export function keepAsLast(t, colors) {
 
 export function forgetColours(t) {
   forgetStored(storageKey.colors(t.key));
+  forgetStored(storageKey.colorSet(t.key));
 }
