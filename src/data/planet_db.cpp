@@ -65,9 +65,12 @@ bool read_name_block(turn_file& file, std::string& name) {
     do c = file.get_char();
     while (c == ' ');
     if (c == end_of_file) return false;
-    name += char(c);
-    for (int i = 0; i < 21 && (c = file.get_char()) != end_of_file; ++i) name += char(c);
-    name.erase(name.find_last_not_of(' ') + 1);
+    char block[22];
+    std::size_t n = 0;
+    block[n++] = char(c);
+    while (n < sizeof block && (c = file.get_char()) != end_of_file) block[n++] = char(c);
+    while (n > 1 && block[n - 1] == ' ') --n;  // the first is never a blank
+    name.assign(block, n);
     return true;
 }
 

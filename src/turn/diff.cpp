@@ -5,6 +5,7 @@
 #include <ostream>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "data/missions.h"
@@ -415,13 +416,32 @@ change report_change(change_kind kind, const report& r) {
     return r.ref.has_numbers ? at_cell(c, r.ref.x, r.ref.y) : c;
 }
 
+// A report's key and lines as one value to compare, without copying them.
+std::tuple<bool, short, short, const std::string&, const std::vector<std::string>&> key_and_lines(const report& r) {
+    return {r.ref.has_numbers, r.ref.has_numbers ? r.ref.x : short(0), r.ref.has_numbers ? r.ref.y : short(0),
+            r.heading, r.lines};
+}
+
+struct same_key_and_lines {
+    bool operator()(const report* a, const report* b) const { return key_and_lines(*a) == key_and_lines(*b); }
+};
+
+struct hash_key_and_lines {
+    std::size_t operator()(const report* r) const {
+        const auto [numbers, x, y, heading, lines] = key_and_lines(*r);
+        std::size_t h = std::hash<std::string>{}(heading) ^ (std::size_t(numbers) << 32 | std::uint16_t(x) << 16 | std::uint16_t(y));
+        for (const std::string& line : lines) h = h * 1099511628211u ^ std::hash<std::string>{}(line);
+        return h;
+    }
+};
+
 // Which reports of one turn are the same, by text, as one of the other's.
 std::vector<bool> unchanged_reports(const std::vector<report>& mine, const std::vector<report>& theirs) {
-    std::map<std::pair<report_key, std::vector<std::string>>, int> left;
-    for (const report& r : theirs) ++left[{key_of(r), r.lines}];
+    std::unordered_map<const report*, int, hash_key_and_lines, same_key_and_lines> left(theirs.size());
+    for (const report& r : theirs) ++left[&r];
     std::vector<bool> same(mine.size());
     for (std::size_t i = 0; i < mine.size(); ++i) {
-        const auto it = left.find({key_of(mine[i]), mine[i].lines});
+        const auto it = left.find(&mine[i]);
         if (it != left.end() && it->second > 0) {
             --it->second;
             same[i] = true;
