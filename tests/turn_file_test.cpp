@@ -331,6 +331,27 @@ TEST(TurnFileChars, SkipGoesWhereAsManyReadsGo) {
             }
 }
 
+// The rest of every short text of 'a', CR, LF and NUL, from each place in it, is what
+// reads one by one give, and leaves the file as the read that met the end does.
+TEST(TurnFileChars, ReadRestGivesWhatReadsOneByOneGive) {
+    const char alphabet[] = {'a', '\r', '\n', '\0'};
+    std::vector<std::string> texts{""};
+    for (std::size_t from = 0; texts[from].size() < 5; ++from)
+        for (const char c : alphabet) texts.push_back(texts[from] + c);
+    for (const std::string& text : texts)
+        for (int from = 0; from <= 5; ++from) {
+            turn_file whole = bytes(text), one_by_one = bytes(text);
+            whole.skip(from);
+            one_by_one.skip(from);
+            std::string expected;
+            for (int c; (c = one_by_one.get_char()) != end_of_file;) expected += char(c);
+            EXPECT_EQ(whole.read_rest(), expected) << testing::PrintToString(text) << " from=" << from;
+            whole.step_back();
+            one_by_one.step_back();
+            EXPECT_EQ(whole.get_char(), one_by_one.get_char()) << testing::PrintToString(text) << " from=" << from;
+        }
+}
+
 TEST(TurnFileChars, SkipOfZeroOrLessDoesNothing) {
     turn_file f = bytes("abc");
     f.skip(0);

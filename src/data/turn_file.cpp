@@ -352,6 +352,18 @@ void turn_file::skip(int n) {
     }
 }
 
+std::string turn_file::read_rest() {
+    std::string rest;
+    // Held whole with no CR left, every byte is one character.
+    if (have(pos_) && base_ + len_ == end_ && !std::memchr(data_ + (pos_ - base_), '\r', std::size_t(end_ - pos_))) {
+        rest.assign(data_ + (pos_ - base_), std::size_t(end_ - pos_));
+        pos_ = last_pos_ = end_;  // as the read that meets the end leaves it
+        return rest;
+    }
+    for (int c; (c = get_char()) != end_of_file;) rest += char(c);
+    return rest;
+}
+
 void turn_file::move_back(int n) {
     pos_ = n > 0 && std::uint64_t(n) > pos_ ? 0 : pos_ - std::uint64_t(std::max(n, 0));
     last_pos_ = pos_;

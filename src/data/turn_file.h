@@ -99,6 +99,8 @@ public:
     // nothing is stored and the character that stopped the scan is read next.
     bool scan_int(short& value);
     bool at_end() { return !have(pos_); }
+    // Every character left, as get_char gives them one by one; the file is then at its end.
+    std::string read_rest();
 
     // Every raw byte of the opened file (past a Ctrl-Z too): the bytes hash as the
     // reads bring them in, and this reads only what no read has reached. A read that
