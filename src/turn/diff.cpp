@@ -78,18 +78,37 @@ std::string production_text(const planet_row& p) {
 
 bool is_players(const planet_row& p, short player) { return player != 0 && p.owner == '#' && p.empire == player; }
 
-using cell_rows = std::map<std::pair<short, short>, std::vector<const planet_row*>>;
+using cell = std::pair<short, short>;
 
-cell_rows rows_by_cell(const std::vector<planet_row>& rows) {
-    cell_rows cells;
-    for (const planet_row& r : rows) cells[{r.x, r.y}].push_back(&r);
-    return cells;
+cell cell_of(const planet_row* r) { return {r->x, r->y}; }
+
+// The rows ordered by cell, in the map's order within a cell.
+std::vector<const planet_row*> rows_by_cell(const std::vector<planet_row>& rows) {
+    std::vector<const planet_row*> sorted;
+    sorted.reserve(rows.size());
+    for (const planet_row& r : rows) sorted.push_back(&r);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const planet_row* x, const planet_row* y) { return cell_of(x) < cell_of(y); });
+    return sorted;
+}
+
+using row_iterator = std::vector<const planet_row*>::const_iterator;
+
+// The rows of cell c from `at` on (none when `at` is at another cell); `at` moves past them.
+std::vector<const planet_row*> take_cell(row_iterator& at, row_iterator end, cell c) {
+    const row_iterator from = at;
+    while (at != end && cell_of(*at) == c) ++at;
+    return {from, at};
 }
 
 // The planets of one cell paired: same names first, then the rest in the map's order.
 std::vector<std::pair<const planet_row*, const planet_row*>> pair_planets(std::vector<const planet_row*> old_rows,
                                                                             std::vector<const planet_row*> new_rows) {
     std::vector<std::pair<const planet_row*, const planet_row*>> pairs;
+    // One planet on either side (most cells): they pair whatever their names.
+    if (old_rows.size() <= 1 && new_rows.size() <= 1) {
+        pairs.emplace_back(old_rows.empty() ? nullptr : old_rows[0], new_rows.empty() ? nullptr : new_rows[0]);
+        return pairs;
+    }
     std::multimap<std::string, std::size_t> new_by_name;
     for (std::size_t i = 0; i < new_rows.size(); ++i) new_by_name.emplace(new_rows[i]->name, i);
     for (auto& o : old_rows) {
@@ -157,19 +176,18 @@ void diff_planet(const planet_row* o, const planet_row* n, const std::string& ke
 
 void diff_planets(const turn_model& a, const turn_model& b, std::vector<change>& out) {
     const short player = b.identity.empire ? b.identity.empire : a.identity.empire;
-    const cell_rows old_cells = rows_by_cell(a.planets), new_cells = rows_by_cell(b.planets);
-    std::set<std::pair<short, short>> cells;
-    for (const auto& [cell, rows] : old_cells) cells.insert(cell);
-    for (const auto& [cell, rows] : new_cells) cells.insert(cell);
-    static const std::vector<const planet_row*> none;
-    for (const auto& cell : cells) {
-        const auto o = old_cells.find(cell);
-        const auto n = new_cells.find(cell);
-        const auto& old_rows = o == old_cells.end() ? none : o->second;
-        const auto& new_rows = n == new_cells.end() ? none : n->second;
+    const std::vector<const planet_row*> old_cells = rows_by_cell(a.planets), new_cells = rows_by_cell(b.planets);
+    // Both walked together, cell by cell in order.
+    row_iterator o = old_cells.begin(), n = new_cells.begin();
+    while (o != old_cells.end() || n != new_cells.end()) {
+        const cell c = o == old_cells.end()   ? cell_of(*n)
+                       : n == new_cells.end() ? cell_of(*o)
+                                              : std::min(cell_of(*o), cell_of(*n));
+        std::vector<const planet_row*> old_rows = take_cell(o, old_cells.end(), c);
+        std::vector<const planet_row*> new_rows = take_cell(n, new_cells.end(), c);
         const bool shared = old_rows.size() > 1 || new_rows.size() > 1;
-        for (const auto& [op, np] : pair_planets(old_rows, new_rows)) {
-            const std::string key = cell_text(cell.first, cell.second) + (shared ? " " + (np ? np : op)->name : "");
+        for (const auto& [op, np] : pair_planets(std::move(old_rows), std::move(new_rows))) {
+            const std::string key = cell_text(c.first, c.second) + (shared ? " " + (np ? np : op)->name : "");
             diff_planet(op, np, key, player, out);
         }
     }
