@@ -298,19 +298,6 @@ int turn_file::get_char_at_edge() {
 
 void turn_file::step_back() { pos_ = last_pos_; }
 
-namespace {
-
-// The first CR or LF among the next len bytes, or nullptr. Lines end in CR LF, so
-// the CR search stops at the LF.
-const char* first_line_break(const char* from, std::size_t len) {
-    const void* lf = std::memchr(from, '\n', len);
-    const std::size_t before_lf = lf ? std::size_t(static_cast<const char*>(lf) - from) : len;
-    const void* cr = std::memchr(from, '\r', before_lf);
-    return static_cast<const char*>(cr ? cr : lf);
-}
-
-}  // namespace
-
 bool turn_file::read_line(char* buf, int n) {
     if (n <= 0) return false;
     int count = 0;
@@ -319,19 +306,24 @@ bool turn_file::read_line(char* buf, int n) {
             last_pos_ = pos_;  // as the read that met the end of the file leaves it
             break;
         }
-        // Plain characters go over in one copy; a CR or LF goes through get_char.
+        // Up to a line end the bytes go over in one copy: a CR is a character of its own
+        // unless an LF follows. A CR last in view may be the start of a CR LF, so it is
+        // left to get_char.
         const std::size_t buffered = len_ - std::size_t(pos_ - base_);
         const std::size_t room = std::min(buffered, std::size_t(n - 1 - count));
         const char* from = data_ + (pos_ - base_);
-        const char* stop = first_line_break(from, room);
-        const std::size_t plain = stop ? std::size_t(stop - from) : room;
+        const void* lf = std::memchr(from, '\n', room);
+        std::size_t plain = lf ? std::size_t(static_cast<const char*>(lf) - from) : room;
+        const bool crlf = lf && plain > 0 && from[plain - 1] == '\r';
+        if (crlf) --plain;
+        if (!lf && plain > 0 && from[plain - 1] == '\r') --plain;
         if (plain > 0) {
             std::memcpy(buf + count, from, plain);
             count += int(plain);
             pos_ += plain;
             last_pos_ = pos_ - 1;
         }
-        if (!stop) continue;
+        if (!lf && plain == room) continue;
         const int c = get_char();
         buf[count++] = static_cast<char>(c);
         if (c == '\n') break;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "data/missions.h"
+#include "platform/content_hash.h"
 #include "turn/export.h"
 
 namespace vantor {
@@ -447,9 +448,10 @@ struct same_key_and_lines {
 struct hash_key_and_lines {
     std::size_t operator()(const report* r) const {
         const auto [numbers, x, y, heading, lines] = key_and_lines(*r);
-        std::size_t h = std::hash<std::string>{}(heading) ^ (std::size_t(numbers) << 32 | std::uint16_t(x) << 16 | std::uint16_t(y));
-        for (const std::string& line : lines) h = h * 1099511628211u ^ std::hash<std::string>{}(line);
-        return h;
+        std::uint64_t h = content_hash_of(heading.data(), heading.size()) ^
+                          (std::uint64_t(numbers) << 32 | std::uint64_t(std::uint16_t(x)) << 16 | std::uint16_t(y));
+        for (const std::string& line : lines) h = h * 1099511628211u ^ content_hash_of(line.data(), line.size());
+        return std::size_t(h);
     }
 };
 
