@@ -55,8 +55,11 @@ bool read_leading(report_reader& r) { return r.leading.read_line(r.leading_line,
 }  // namespace
 
 char line_column(const char* line, int i) {
+    if (i < 0) return '\0';
     // Only as far as column i: a line's length past it does not matter.
-    return i >= 0 && strnlen(line, std::size_t(i) + 1) > std::size_t(i) ? line[i] : '\0';
+    for (int j = 0; j < i; ++j)
+        if (line[j] == '\0') return '\0';
+    return line[i];
 }
 
 bool next_marked_sector(report_marks& m, report_reference& ref) {
