@@ -16,6 +16,9 @@ namespace {
 
 constexpr char ctrl_z = 0x1A;
 
+// A buffer left unwritten until the file's bytes are read into it.
+std::shared_ptr<char[]> new_buffer(std::size_t size) { return std::shared_ptr<char[]>(new char[size]); }
+
 // How much is read between two looks at the window.
 constexpr std::uint64_t serve_interval = 1u << 20;
 
@@ -117,7 +120,7 @@ bool turn_file::open(const std::string& name) {
     }
     // A file smaller than the buffer is held whole, as its size asks no more.
     capacity_ = std::size_t(std::min<std::uint64_t>(buffer_size, std::max<std::uint64_t>(file_.size(), 1)));
-    block_ = std::make_shared_for_overwrite<char[]>(capacity_);
+    block_ = new_buffer(capacity_);
     data_ = block_.get();
     base_ = 0;
     len_ = 0;
@@ -189,7 +192,7 @@ turn_file& turn_file::operator=(const turn_file& other) {
     turn_file copy;
     copy.file_ = other.file_;
     if (other.block_) {
-        copy.block_ = std::make_shared_for_overwrite<char[]>(other.capacity_);
+        copy.block_ = new_buffer(other.capacity_);
         std::memcpy(copy.block_.get(), other.data_, other.len_);
         copy.data_ = copy.block_.get();
     } else {
