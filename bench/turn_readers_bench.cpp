@@ -16,51 +16,46 @@
 namespace vantor {
 namespace {
 
-std::string large_file(const char* name) { return sample_dir("examples/large") + "/" + name; }
-
-void count_bytes(benchmark::State& state, const std::string& path) {
+// One read of the large sample's file `name` a time; `read` tells how many records it met.
+template <typename Read>
+void read_large_file(benchmark::State& state, const char* name, Read read) {
+    const std::string path = sample_dir("examples/large") + "/" + name;
+    std::size_t records = 0;
+    for (auto _ : state) {
+        records = read(path);
+        benchmark::DoNotOptimize(records);
+    }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(std::filesystem::file_size(path)));
+    if (records == 0) state.SkipWithError("the large sample's file holds records");
 }
 
 // Both streams of the reports reader, the second over the first's bytes.
 void BM_ReadLargeReports(benchmark::State& state) {
-    const std::string path = large_file("report.txt");
-    std::size_t reports = 0;
-    for (auto _ : state) {
+    read_large_file(state, "report.txt", [](const std::string& path) {
         turn_file leading(path), trailing;
         trailing.open_again(leading, path);
-        reports = all_reports(leading, trailing).size();
-        benchmark::DoNotOptimize(reports);
-    }
-    count_bytes(state, path);
-    if (reports == 0) state.SkipWithError("the large sample has reports");
+        return all_reports(leading, trailing).size();
+    });
 }
 BENCHMARK(BM_ReadLargeReports)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLargePlanetRows(benchmark::State& state) {
-    const std::string path = large_file("planet.txt");
-    std::size_t rows = 0;
-    for (auto _ : state) {
+    read_large_file(state, "planet.txt", [](const std::string& path) {
         turn_file file(path);
-        rows = read_painted_rows(file).size();
-        benchmark::DoNotOptimize(rows);
-    }
-    count_bytes(state, path);
-    if (rows == 0) state.SkipWithError("the large sample has planets");
+        return read_painted_rows(file).size();
+    });
 }
 BENCHMARK(BM_ReadLargePlanetRows)->Unit(benchmark::kMillisecond);
 
 // Every whole line of the listing, as the section finders read it.
 void BM_ReadLargeListingLines(benchmark::State& state) {
-    const std::string path = large_file("empire.txt");
-    int lines = 0;
-    for (auto _ : state) {
+    read_large_file(state, "empire.txt", [](const std::string& path) {
         turn_file file(path);
         char line[line_size];
-        for (lines = 0; file.read_line(line, line_size);) ++lines;
-        benchmark::DoNotOptimize(lines);
-    }
-    count_bytes(state, path);
+        std::size_t lines = 0;
+        while (file.read_line(line, line_size)) ++lines;
+        return lines;
+    });
 }
 BENCHMARK(BM_ReadLargeListingLines)->Unit(benchmark::kMicrosecond);
 
