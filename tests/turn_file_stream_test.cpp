@@ -15,6 +15,7 @@
 
 #include "data/turn_file.h"
 #include "platform/console.h"
+#include "platform/content_hash.h"
 #include "support/test_support.h"
 
 namespace vantor::test {
@@ -155,6 +156,34 @@ TEST_F(TurnFileStream, EveryMoveBackAroundTheBufferEdgesLandsOnItsByte) {
     }
 }
 
+// The report's second stream: over a file the buffer holds whole it reads the first
+// stream's bytes, over a larger one the file again; either way both streams read as
+// two readers of their own, whichever reads first.
+TEST_F(TurnFileStream, ASecondReaderReadsWhatAReaderOfItsOwnReads) {
+    const std::size_t sizes[] = {100, turn_file::first_read + 7, buf, buf + 1, 2 * buf + 3};
+    for (const std::size_t size : sizes) {
+        const std::string text = long_text(size, {{size / 2, "\x1a"}});
+        turn_file first = on_disk(text), second, own_first, own_second;
+        own_first.open_bytes(text);
+        own_second.open_bytes(text);
+        {
+            in_directory here(dir.path());
+            ASSERT_TRUE(second.open_again(first, "planet.txt"));
+        }
+        char a[81], b[81];
+        // Past the end of both: reads there keep saying nothing is left.
+        for (int i = 0; i < 100000; ++i) {
+            turn_file& reader = i % 3 ? second : first;
+            turn_file& own = i % 3 ? own_second : own_first;
+            const bool more = reader.read_line(a, 81);
+            ASSERT_EQ(more, own.read_line(b, 81)) << "size " << size << " line " << i;
+            ASSERT_STREQ(a, b) << "size " << size << " line " << i;
+        }
+        EXPECT_EQ(first.content().size, size) << size;
+        EXPECT_EQ(first.content().hash, content_hash_of(text.data(), text.size())) << size;
+    }
+}
+
 // A sparse file: it takes no room on the disk, and reading one costs no memory.
 void make_sparse(const std::string& path, std::uintmax_t size) {
     { std::ofstream touch(path, std::ios::binary); }
@@ -233,6 +262,24 @@ TEST(TurnFileUnreadable, TheProgramSaysAsForNoFileAndStderrSaysWhy) {
         EXPECT_NE(locked.err.find(std::string("vantor: cannot read ") + c.name + ": Permission denied\n"),
                   std::string::npos)
             << c.name << ": " << locked.err;
+    }
+}
+
+// The start of the file is as much as the buffer holds, not only its first read.
+TEST_F(TurnFileStream, ALineFeedPastTheFirstReadStillTells) {
+    std::string cr_lines;
+    while (cr_lines.size() < turn_file::first_read + 100) cr_lines += "1,1 N\r";
+    const struct {
+        std::string text;
+        const char* said;
+    } cases[] = {
+        {cr_lines + "2,2 N\n", ""},
+        {cr_lines, "vantor: planet.txt: lines end in CR only; VANTOR reads DOS/Unix line ends\n"},
+    };
+    for (const auto& c : cases) {
+        warnings.str("");
+        turn_file f = on_disk(c.text);
+        EXPECT_EQ(warnings.str(), c.said) << c.text.size();
     }
 }
 

@@ -165,6 +165,15 @@ bool read_line_by_chars(turn_file& f, std::string& got, int n) {
 }
 
 // What step_back then leaves to read: the character a step back gives again.
+// Every text of up to `longest` bytes made of 'a', CR, LF and NUL.
+std::vector<std::string> short_texts(std::size_t longest) {
+    const char alphabet[] = {'a', '\r', '\n', '\0'};
+    std::vector<std::string> texts{""};
+    for (std::size_t from = 0; texts[from].size() < longest; ++from)
+        for (const char c : alphabet) texts.push_back(texts[from] + c);
+    return texts;
+}
+
 int reread_after_step_back(turn_file f) {
     f.step_back();
     return f.get_char();
@@ -174,11 +183,7 @@ int reread_after_step_back(turn_file f) {
 // buffer size up to six: the block copy gives what reading by characters gives,
 // and leaves step_back the same character.
 TEST(TurnFileLines, TheBlockCopyReadsAsCharacterByCharacter) {
-    const char alphabet[] = {'a', '\r', '\n', '\0'};
-    std::vector<std::string> texts{""};
-    for (std::size_t from = 0; texts[from].size() < 6; ++from)
-        for (const char c : alphabet) texts.push_back(texts[from] + c);
-    for (const std::string& text : texts)
+    for (const std::string& text : short_texts(6))
         for (int n = 1; n <= 6; ++n) {
             turn_file fast = bytes(text), slow = bytes(text);
             char buf[8];
@@ -310,11 +315,7 @@ TEST(TurnFileChars, SkipStopsAtTheEnd) {
 // Skip over every short text of 'a', CR, LF and NUL goes where as many reads go,
 // with the same character for step_back.
 TEST(TurnFileChars, SkipGoesWhereAsManyReadsGo) {
-    const char alphabet[] = {'a', '\r', '\n', '\0'};
-    std::vector<std::string> texts{""};
-    for (std::size_t from = 0; texts[from].size() < 5; ++from)
-        for (const char c : alphabet) texts.push_back(texts[from] + c);
-    for (const std::string& text : texts)
+    for (const std::string& text : short_texts(5))
         for (int n = -1; n <= 6; ++n)
             for (int first = 0; first <= 1; ++first) {
                 turn_file skipped = bytes(text), read = bytes(text);
@@ -329,6 +330,23 @@ TEST(TurnFileChars, SkipGoesWhereAsManyReadsGo) {
                 EXPECT_EQ(skipped.get_char(), read.get_char()) << testing::PrintToString(text) << " n=" << n;
                 EXPECT_EQ(skipped.get_char(), read.get_char()) << testing::PrintToString(text) << " n=" << n;
             }
+}
+
+// The rest of every short text of 'a', CR, LF and NUL, from each place in it, is what
+// reads one by one give, and leaves the file as the read that met the end does.
+TEST(TurnFileChars, ReadRestGivesWhatReadsOneByOneGive) {
+    for (const std::string& text : short_texts(5))
+        for (int from = 0; from <= 5; ++from) {
+            turn_file whole = bytes(text), one_by_one = bytes(text);
+            whole.skip(from);
+            one_by_one.skip(from);
+            std::string expected;
+            for (int c; (c = one_by_one.get_char()) != end_of_file;) expected += char(c);
+            EXPECT_EQ(whole.read_rest(), expected) << testing::PrintToString(text) << " from=" << from;
+            whole.step_back();
+            one_by_one.step_back();
+            EXPECT_EQ(whole.get_char(), one_by_one.get_char()) << testing::PrintToString(text) << " from=" << from;
+        }
 }
 
 TEST(TurnFileChars, SkipOfZeroOrLessDoesNothing) {

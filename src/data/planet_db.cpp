@@ -65,9 +65,12 @@ bool read_name_block(turn_file& file, std::string& name) {
     do c = file.get_char();
     while (c == ' ');
     if (c == end_of_file) return false;
-    name += char(c);
-    for (int i = 0; i < 21 && (c = file.get_char()) != end_of_file; ++i) name += char(c);
-    name.erase(name.find_last_not_of(' ') + 1);
+    char block[22];
+    std::size_t n = 0;
+    block[n++] = char(c);
+    while (n < sizeof block && (c = file.get_char()) != end_of_file) block[n++] = char(c);
+    while (n > 1 && block[n - 1] == ' ') --n;  // the first is never a blank
+    name.assign(block, n);
     return true;
 }
 
@@ -138,16 +141,14 @@ long sizing_count(turn_file& file) {
 
 // The production field inside the rest of a painted row; `rest` becomes what follows it.
 max_production production_in(std::string& rest) {
-    turn_file line;
-    line.open_bytes(rest);
-    max_production p = read_max_production(line);
     const std::size_t blank = rest.find(' ');
     const std::size_t field = blank == std::string::npos ? blank : rest.find_first_not_of(' ', blank);
     const int first = field == std::string::npos ? end_of_file : static_cast<unsigned char>(rest[field]);
+    turn_file line;
+    line.open_bytes(std::move(rest));
+    max_production p = read_max_production(line);
     if ((p.mark == '*' || p.mark == '?') && first != p.mark) p.mark = first;  // a sign before the mark
-    std::string after;
-    for (int c; (c = line.get_char()) != end_of_file;) after += char(c);
-    rest = std::move(after);
+    rest = line.read_rest();
     return p;
 }
 

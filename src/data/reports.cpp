@@ -55,7 +55,11 @@ bool read_leading(report_reader& r) { return r.leading.read_line(r.leading_line,
 }  // namespace
 
 char line_column(const char* line, int i) {
-    return std::strlen(line) > std::size_t(i) ? line[i] : '\0';
+    if (i < 0) return '\0';
+    // Only as far as column i: a line's length past it does not matter.
+    for (int j = 0; j < i; ++j)
+        if (line[j] == '\0') return '\0';
+    return line[i];
 }
 
 bool next_marked_sector(report_marks& m, report_reference& ref) {
@@ -144,10 +148,13 @@ void visit_reports(turn_file& leading, turn_file& trailing, const std::function<
     report_reader r{leading, trailing};
     if (!start_reading(r)) return;
     report one;
+    std::vector<std::string> lines;  // read here, so a report's own vector is allocated once
     while (find_report(r, one.ref)) {
         one.heading = r.trailing_line;
         one.heading.erase(one.heading.find_last_not_of(" \r\n") + 1);
-        const bool more = read_report_lines(r, one.lines);
+        const bool more = read_report_lines(r, lines);
+        one.lines.reserve(lines.size());
+        for (std::string& line : lines) one.lines.push_back(std::move(line));
         if (!one.lines.empty()) visit(one);
         one = {};
         if (!more || !catch_up(r)) break;

@@ -16,6 +16,9 @@ namespace {
 
 constexpr char ctrl_z = 0x1A;
 
+// A buffer left unwritten until the file's bytes are read into it.
+std::shared_ptr<char[]> new_buffer(std::size_t size) { return std::shared_ptr<char[]>(new char[size]); }
+
 // How much is read between two looks at the window.
 constexpr std::uint64_t serve_interval = 1u << 20;
 
@@ -116,37 +119,105 @@ bool turn_file::open(const std::string& name) {
         return false;
     }
     // A file smaller than the buffer is held whole, as its size asks no more.
-    buf_.resize(std::size_t(std::min<std::uint64_t>(buffer_size, std::max<std::uint64_t>(file_.size(), 1))));
+    capacity_ = std::size_t(std::min<std::uint64_t>(buffer_size, std::max<std::uint64_t>(file_.size(), 1)));
+    block_ = new_buffer(capacity_);
+    data_ = block_.get();
     base_ = 0;
     len_ = 0;
     end_ = file_.size();
     pos_ = last_pos_ = 0;
     read_since_serve_ = 0;
     open_ = true;
-    have(0);
+    read_into_buffer(first_read);
     warn_about_line_ends(path);
     return true;
 }
 
+bool turn_file::open_again(turn_file& first, const std::string& path) {
+    if (!first.file_.is_open() || first.base_ != 0 || first.capacity_ < first.file_.size()) return open(path);
+    first.fill_buffer();
+    close();
+    block_ = first.block_;
+    data_ = first.data_;
+    capacity_ = first.capacity_;
+    len_ = first.len_;
+    end_ = first.end_;
+    open_ = true;
+    return true;
+}
+
 // DOS text mode takes a CR alone for an ordinary character, so such a file reads as
-// one long line; the start of the file tells.
+// one long line; the start of the file (as much as the buffer holds) tells.
 void turn_file::warn_about_line_ends(const std::string& path) {
-    if (len_ == 0 || std::memchr(buf_.data(), '\n', len_) || !std::memchr(buf_.data(), '\r', len_)) return;
+    if (len_ == 0 || std::memchr(data_, '\n', len_)) return;
+    fill_buffer();
+    if (std::memchr(data_, '\n', len_) || !std::memchr(data_, '\r', len_)) return;
     warn_about_turn_file(path, "vantor: " + path + ": lines end in CR only; VANTOR reads DOS/Unix line ends\n");
 }
 
 void turn_file::open_bytes(std::string bytes) {
     close();
     if (auto z = bytes.find(ctrl_z); z != std::string::npos) bytes.erase(z);
-    buf_ = std::move(bytes);
-    len_ = buf_.size();
+    given_ = std::move(bytes);
+    data_ = given_.data();
+    capacity_ = len_ = given_.size();
     end_ = len_;
     open_ = true;
 }
 
+turn_file& turn_file::operator=(turn_file&& other) noexcept {
+    if (this == &other) return *this;
+    const bool in_given = other.data_ && !other.block_;
+    file_ = std::move(other.file_);
+    block_ = std::move(other.block_);
+    given_ = std::move(other.given_);
+    // Bytes given may sit inside the string itself: they moved with it.
+    data_ = in_given ? given_.data() : block_.get();
+    capacity_ = other.capacity_;
+    base_ = other.base_;
+    len_ = other.len_;
+    end_ = other.end_;
+    pos_ = other.pos_;
+    last_pos_ = other.last_pos_;
+    read_since_serve_ = other.read_since_serve_;
+    hash_ = std::move(other.hash_);
+    hashed_to_ = other.hashed_to_;
+    open_ = other.open_;
+    other.close();
+    return *this;
+}
+
+turn_file& turn_file::operator=(const turn_file& other) {
+    if (this == &other) return *this;
+    turn_file copy;
+    copy.file_ = other.file_;
+    if (other.block_) {
+        copy.block_ = new_buffer(other.capacity_);
+        std::memcpy(copy.block_.get(), other.data_, other.len_);
+        copy.data_ = copy.block_.get();
+    } else {
+        copy.given_ = other.given_;
+        copy.data_ = other.data_ ? copy.given_.data() : nullptr;
+    }
+    copy.capacity_ = other.capacity_;
+    copy.base_ = other.base_;
+    copy.len_ = other.len_;
+    copy.end_ = other.end_;
+    copy.pos_ = other.pos_;
+    copy.last_pos_ = other.last_pos_;
+    copy.read_since_serve_ = other.read_since_serve_;
+    copy.hash_ = other.hash_;
+    copy.hashed_to_ = other.hashed_to_;
+    copy.open_ = other.open_;
+    return *this = std::move(copy);
+}
+
 void turn_file::close() {
     file_.close();
-    buf_ = std::string();
+    block_.reset();
+    given_ = std::string();
+    data_ = nullptr;
+    capacity_ = 0;
     base_ = end_ = pos_ = last_pos_ = 0;
     len_ = 0;
     read_since_serve_ = 0;
@@ -159,18 +230,24 @@ void turn_file::close() {
 // before where it lands. A read that fails ends the file there.
 bool turn_file::refill(std::uint64_t p) {
     if (!file_.is_open()) return false;
-    if (len_ > 0 && p == base_ + len_) {
+    if (len_ > 0 && p == base_ + len_ && len_ == capacity_) {
         const std::size_t keep = std::min(len_, kept_behind);
-        std::memmove(buf_.data(), buf_.data() + len_ - keep, keep);
+        std::memmove(data_, data_ + len_ - keep, keep);
         base_ += len_ - keep;
         len_ = keep;
-    } else {
+    } else if (!(len_ > 0 && p == base_ + len_)) {
         base_ = p > kept_behind ? p - kept_behind : 0;
         len_ = 0;
     }
-    while (len_ < buf_.size() && base_ + len_ < end_) {
-        char* into = buf_.data() + len_;
-        const std::size_t want = std::size_t(std::min<std::uint64_t>(buf_.size() - len_, end_ - (base_ + len_)));
+    fill_buffer();
+    return p < end_ && p - base_ < len_;
+}
+
+void turn_file::read_into_buffer(std::size_t upto) {
+    upto = std::min(upto, capacity_);
+    while (len_ < upto && base_ + len_ < end_) {
+        char* into = data_ + len_;
+        const std::size_t want = std::size_t(std::min<std::uint64_t>(upto - len_, end_ - (base_ + len_)));
         const long got = file_.read_at(base_ + len_, into, want);
         if (got <= 0) {
             end_ = base_ + len_;
@@ -190,7 +267,6 @@ bool turn_file::refill(std::uint64_t p) {
         read_since_serve_ = 0;
         serve_outside_world();
     }
-    return p < end_ && p - base_ < len_;
 }
 
 void turn_file::hash_read(std::uint64_t at, const char* bytes, std::size_t n) {
@@ -201,7 +277,7 @@ void turn_file::hash_read(std::uint64_t at, const char* bytes, std::size_t n) {
 }
 
 file_content turn_file::content() {
-    if (!file_.is_open()) return {len_, content_hash_of(buf_.data(), len_)};
+    if (!file_.is_open()) return {len_, content_hash_of(data_, len_)};
     std::vector<char> chunk(std::size_t(std::min<std::uint64_t>(buffer_size, file_.size() - std::min(hashed_to_, file_.size()))));
     while (hashed_to_ < file_.size()) {
         const std::size_t want = std::size_t(std::min<std::uint64_t>(chunk.size(), file_.size() - hashed_to_));
@@ -225,19 +301,6 @@ int turn_file::get_char_at_edge() {
 
 void turn_file::step_back() { pos_ = last_pos_; }
 
-namespace {
-
-// The first CR or LF among the next len bytes, or nullptr. Lines end in CR LF, so
-// the CR search stops at the LF.
-const char* first_line_break(const char* from, std::size_t len) {
-    const void* lf = std::memchr(from, '\n', len);
-    const std::size_t before_lf = lf ? std::size_t(static_cast<const char*>(lf) - from) : len;
-    const void* cr = std::memchr(from, '\r', before_lf);
-    return static_cast<const char*>(cr ? cr : lf);
-}
-
-}  // namespace
-
 bool turn_file::read_line(char* buf, int n) {
     if (n <= 0) return false;
     int count = 0;
@@ -246,19 +309,24 @@ bool turn_file::read_line(char* buf, int n) {
             last_pos_ = pos_;  // as the read that met the end of the file leaves it
             break;
         }
-        // Plain characters go over in one copy; a CR or LF goes through get_char.
+        // Up to a line end the bytes go over in one copy: a CR is a character of its own
+        // unless an LF follows. A CR last in view may be the start of a CR LF, so it is
+        // left to get_char.
         const std::size_t buffered = len_ - std::size_t(pos_ - base_);
         const std::size_t room = std::min(buffered, std::size_t(n - 1 - count));
-        const char* from = buf_.data() + (pos_ - base_);
-        const char* stop = first_line_break(from, room);
-        const std::size_t plain = stop ? std::size_t(stop - from) : room;
+        const char* from = data_ + (pos_ - base_);
+        const void* lf = std::memchr(from, '\n', room);
+        std::size_t plain = lf ? std::size_t(static_cast<const char*>(lf) - from) : room;
+        const bool crlf = lf && plain > 0 && from[plain - 1] == '\r';
+        if (crlf) --plain;
+        if (!lf && plain > 0 && from[plain - 1] == '\r') --plain;
         if (plain > 0) {
             std::memcpy(buf + count, from, plain);
             count += int(plain);
             pos_ += plain;
             last_pos_ = pos_ - 1;
         }
-        if (!stop) continue;
+        if (!lf && plain == room) continue;
         const int c = get_char();
         buf[count++] = static_cast<char>(c);
         if (c == '\n') break;
@@ -270,13 +338,25 @@ bool turn_file::read_line(char* buf, int n) {
 void turn_file::skip(int n) {
     // Without a CR ahead every byte is one character: one move, as n reads leave it.
     if (n > 0 && have(pos_) && std::size_t(n) <= len_ - std::size_t(pos_ - base_) &&
-        !std::memchr(buf_.data() + (pos_ - base_), '\r', std::size_t(n))) {
+        !std::memchr(data_ + (pos_ - base_), '\r', std::size_t(n))) {
         pos_ += std::size_t(n);
         last_pos_ = pos_ - 1;
         return;
     }
     for (int i = 0; i < n && get_char() != end_of_file; ++i) {
     }
+}
+
+std::string turn_file::read_rest() {
+    std::string rest;
+    // Held whole with no CR left, every byte is one character.
+    if (have(pos_) && base_ + len_ == end_ && !std::memchr(data_ + (pos_ - base_), '\r', std::size_t(end_ - pos_))) {
+        rest.assign(data_ + (pos_ - base_), std::size_t(end_ - pos_));
+        pos_ = last_pos_ = end_;  // as the read that meets the end leaves it
+        return rest;
+    }
+    for (int c; (c = get_char()) != end_of_file;) rest += char(c);
+    return rest;
 }
 
 void turn_file::move_back(int n) {

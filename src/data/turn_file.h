@@ -7,6 +7,7 @@
 // reader's memory does not grow with the file.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ class turn_file {
 public:
     turn_file() = default;
     explicit turn_file(const std::string& name) { open(name); }
+    turn_file(turn_file&& other) noexcept { *this = std::move(other); }
+    turn_file& operator=(turn_file&& other) noexcept;
+    // A copy reads on from the same place with a buffer of its own.
+    turn_file(const turn_file& other) { *this = other; }
+    turn_file& operator=(const turn_file& other);
 
     // Opens the file found by find_turn_file; false when there is none, it cannot be
     // read or it is larger than turn_file_limit. A file that is there but cannot be
@@ -57,6 +63,9 @@ public:
     bool open(const std::string& name);
     // Reads the bytes themselves instead of a file (tests and fuzzing).
     void open_bytes(std::string bytes);
+    // A second reader over the file `first` opened (at its start): a file the buffer
+    // holds whole is read from first's bytes, a larger one is opened again by path.
+    bool open_again(turn_file& first, const std::string& path);
     bool is_open() const { return open_; }
     void close();
 
@@ -69,9 +78,9 @@ public:
         // Most characters: this byte and the next are in the buffer.
         const std::uint64_t i = pos_ - base_;  // huge when pos_ is before the buffer
         if (i < len_ && i + 1 < len_) {
-            const unsigned char c = static_cast<unsigned char>(buf_[std::size_t(i)]);
+            const unsigned char c = static_cast<unsigned char>(data_[std::size_t(i)]);
             ++pos_;
-            if (c == '\r' && buf_[std::size_t(i) + 1] == '\n') {
+            if (c == '\r' && data_[std::size_t(i) + 1] == '\n') {
                 ++pos_;
                 return '\n';
             }
@@ -90,6 +99,8 @@ public:
     // nothing is stored and the character that stopped the scan is read next.
     bool scan_int(short& value);
     bool at_end() { return !have(pos_); }
+    // Every character left, as get_char gives them one by one; the file is then at its end.
+    std::string read_rest();
 
     // Every raw byte of the opened file (past a Ctrl-Z too): the bytes hash as the
     // reads bring them in, and this reads only what no read has reached. A read that
@@ -101,6 +112,9 @@ public:
     // buffer moves on (for move_back).
     static constexpr std::size_t buffer_size = 512 * 1024;
     static constexpr std::size_t kept_behind = 4 * 1024;
+    // The first read of a file: enough for its head lines, so a look at a turn's
+    // identity reads no more.
+    static constexpr std::size_t first_read = 16 * 1024;
 
 private:
     // Whether byte p of the file is there (before the end and the first Ctrl-Z);
@@ -111,14 +125,23 @@ private:
         return refill(p);
     }
     bool refill(std::uint64_t p);
+    // Reads on from base_ + len_ until the buffer holds `upto` bytes (or the file ends).
+    void read_into_buffer(std::size_t upto);
+    // The buffer filled as far as it goes.
+    void fill_buffer() { read_into_buffer(capacity_); }
     int get_char_at_edge();
-    unsigned char byte(std::uint64_t p) const { return static_cast<unsigned char>(buf_[std::size_t(p - base_)]); }
+    unsigned char byte(std::uint64_t p) const { return static_cast<unsigned char>(data_[std::size_t(p - base_)]); }
     void warn_about_line_ends(const std::string& path);
     // Bytes [at, at + n) of the file were read: those past what is hashed go on the hash.
     void hash_read(std::uint64_t at, const char* bytes, std::size_t n);
 
-    read_only_file file_;  // not open for bytes given by open_bytes
-    std::string buf_;      // bytes base_ to base_ + len_ of the file
+    read_only_file file_;  // not open for bytes given by open_bytes or shared by open_again
+    // Bytes base_ to base_ + len_ of the file at data_: in block_ (capacity_ bytes, left
+    // uninitialised until read, shared by open_again) or in the bytes given.
+    std::shared_ptr<char[]> block_;
+    std::string given_;
+    char* data_ = nullptr;
+    std::size_t capacity_ = 0;
     std::uint64_t base_ = 0;
     std::size_t len_ = 0;
     std::uint64_t end_ = 0;  // the end of the file, or its first Ctrl-Z once read

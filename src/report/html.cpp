@@ -32,12 +32,28 @@ void append_character(std::string& out, char byte) {
 
 }  // namespace
 
+namespace {
+
+// A byte that is written as itself.
+bool is_plain(char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    return b >= 0x20 && b < 0x7F && !reference(byte);
+}
+
+}  // namespace
+
 void append_text(std::string& out, std::string_view cp437) {
-    for (const char byte : cp437) {
-        if (const char* r = reference(byte))
+    for (std::size_t i = 0; i < cp437.size();) {
+        // A run of plain bytes goes over in one copy.
+        std::size_t run = i;
+        while (run < cp437.size() && is_plain(cp437[run])) ++run;
+        out.append(cp437, i, run - i);
+        if (run == cp437.size()) break;
+        if (const char* r = reference(cp437[run]))
             out += r;
         else
-            append_character(out, byte);
+            append_character(out, cp437[run]);
+        i = run + 1;
     }
 }
 

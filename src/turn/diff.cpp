@@ -5,9 +5,11 @@
 #include <ostream>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "data/missions.h"
+#include "platform/content_hash.h"
 #include "turn/export.h"
 
 namespace vantor {
@@ -77,18 +79,37 @@ std::string production_text(const planet_row& p) {
 
 bool is_players(const planet_row& p, short player) { return player != 0 && p.owner == '#' && p.empire == player; }
 
-using cell_rows = std::map<std::pair<short, short>, std::vector<const planet_row*>>;
+using cell = std::pair<short, short>;
 
-cell_rows rows_by_cell(const std::vector<planet_row>& rows) {
-    cell_rows cells;
-    for (const planet_row& r : rows) cells[{r.x, r.y}].push_back(&r);
-    return cells;
+cell cell_of(const planet_row* r) { return {r->x, r->y}; }
+
+// The rows ordered by cell, in the map's order within a cell.
+std::vector<const planet_row*> rows_by_cell(const std::vector<planet_row>& rows) {
+    std::vector<const planet_row*> sorted;
+    sorted.reserve(rows.size());
+    for (const planet_row& r : rows) sorted.push_back(&r);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const planet_row* x, const planet_row* y) { return cell_of(x) < cell_of(y); });
+    return sorted;
+}
+
+using row_iterator = std::vector<const planet_row*>::const_iterator;
+
+// The rows of cell c from `at` on (none when `at` is at another cell); `at` moves past them.
+std::vector<const planet_row*> take_cell(row_iterator& at, row_iterator end, cell c) {
+    const row_iterator from = at;
+    while (at != end && cell_of(*at) == c) ++at;
+    return {from, at};
 }
 
 // The planets of one cell paired: same names first, then the rest in the map's order.
 std::vector<std::pair<const planet_row*, const planet_row*>> pair_planets(std::vector<const planet_row*> old_rows,
                                                                             std::vector<const planet_row*> new_rows) {
     std::vector<std::pair<const planet_row*, const planet_row*>> pairs;
+    // One planet on either side (most cells): they pair whatever their names.
+    if (old_rows.size() <= 1 && new_rows.size() <= 1) {
+        pairs.emplace_back(old_rows.empty() ? nullptr : old_rows[0], new_rows.empty() ? nullptr : new_rows[0]);
+        return pairs;
+    }
     std::multimap<std::string, std::size_t> new_by_name;
     for (std::size_t i = 0; i < new_rows.size(); ++i) new_by_name.emplace(new_rows[i]->name, i);
     for (auto& o : old_rows) {
@@ -156,19 +177,18 @@ void diff_planet(const planet_row* o, const planet_row* n, const std::string& ke
 
 void diff_planets(const turn_model& a, const turn_model& b, std::vector<change>& out) {
     const short player = b.identity.empire ? b.identity.empire : a.identity.empire;
-    const cell_rows old_cells = rows_by_cell(a.planets), new_cells = rows_by_cell(b.planets);
-    std::set<std::pair<short, short>> cells;
-    for (const auto& [cell, rows] : old_cells) cells.insert(cell);
-    for (const auto& [cell, rows] : new_cells) cells.insert(cell);
-    static const std::vector<const planet_row*> none;
-    for (const auto& cell : cells) {
-        const auto o = old_cells.find(cell);
-        const auto n = new_cells.find(cell);
-        const auto& old_rows = o == old_cells.end() ? none : o->second;
-        const auto& new_rows = n == new_cells.end() ? none : n->second;
+    const std::vector<const planet_row*> old_cells = rows_by_cell(a.planets), new_cells = rows_by_cell(b.planets);
+    // Both walked together, cell by cell in order.
+    row_iterator o = old_cells.begin(), n = new_cells.begin();
+    while (o != old_cells.end() || n != new_cells.end()) {
+        const cell c = o == old_cells.end()   ? cell_of(*n)
+                       : n == new_cells.end() ? cell_of(*o)
+                                              : std::min(cell_of(*o), cell_of(*n));
+        std::vector<const planet_row*> old_rows = take_cell(o, old_cells.end(), c);
+        std::vector<const planet_row*> new_rows = take_cell(n, new_cells.end(), c);
         const bool shared = old_rows.size() > 1 || new_rows.size() > 1;
-        for (const auto& [op, np] : pair_planets(old_rows, new_rows)) {
-            const std::string key = cell_text(cell.first, cell.second) + (shared ? " " + (np ? np : op)->name : "");
+        for (const auto& [op, np] : pair_planets(std::move(old_rows), std::move(new_rows))) {
+            const std::string key = cell_text(c.first, c.second) + (shared ? " " + (np ? np : op)->name : "");
             diff_planet(op, np, key, player, out);
         }
     }
@@ -415,13 +435,33 @@ change report_change(change_kind kind, const report& r) {
     return r.ref.has_numbers ? at_cell(c, r.ref.x, r.ref.y) : c;
 }
 
+// A report's key and lines as one value to compare, without copying them.
+std::tuple<bool, short, short, const std::string&, const std::vector<std::string>&> key_and_lines(const report& r) {
+    return {r.ref.has_numbers, r.ref.has_numbers ? r.ref.x : short(0), r.ref.has_numbers ? r.ref.y : short(0),
+            r.heading, r.lines};
+}
+
+struct same_key_and_lines {
+    bool operator()(const report* a, const report* b) const { return key_and_lines(*a) == key_and_lines(*b); }
+};
+
+struct hash_key_and_lines {
+    std::size_t operator()(const report* r) const {
+        const auto [numbers, x, y, heading, lines] = key_and_lines(*r);
+        std::uint64_t h = content_hash_of(heading.data(), heading.size()) ^
+                          (std::uint64_t(numbers) << 32 | std::uint64_t(std::uint16_t(x)) << 16 | std::uint16_t(y));
+        for (const std::string& line : lines) h = h * 1099511628211u ^ content_hash_of(line.data(), line.size());
+        return std::size_t(h);
+    }
+};
+
 // Which reports of one turn are the same, by text, as one of the other's.
 std::vector<bool> unchanged_reports(const std::vector<report>& mine, const std::vector<report>& theirs) {
-    std::map<std::pair<report_key, std::vector<std::string>>, int> left;
-    for (const report& r : theirs) ++left[{key_of(r), r.lines}];
+    std::unordered_map<const report*, int, hash_key_and_lines, same_key_and_lines> left(theirs.size());
+    for (const report& r : theirs) ++left[&r];
     std::vector<bool> same(mine.size());
     for (std::size_t i = 0; i < mine.size(); ++i) {
-        const auto it = left.find({key_of(mine[i]), mine[i].lines});
+        const auto it = left.find(&mine[i]);
         if (it != left.end() && it->second > 0) {
             --it->second;
             same[i] = true;

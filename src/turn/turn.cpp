@@ -200,7 +200,7 @@ turn_model load_turn(const std::string& folder, std::initializer_list<turn_file_
         s.present = !s.path.empty();
         if (!s.present) say_if_not_a_file(folder, turn_file_names[k]);
         turn_file file, second;
-        if (!s.present || !file.open(s.path) || (k == report_file && !second.open(s.path))) continue;
+        if (!s.present || !file.open(s.path) || (k == report_file && !second.open_again(file, s.path))) continue;
         s.readable = true;
         read_part(k, file, second, t);
         note_content(file, s);
