@@ -5,7 +5,6 @@
 // the same empire is older than the one shown, the changes since it are listed
 // beside the picture; choosing one outlines its sector over the canvas, in HTML.
 import { el } from "./dom.js";
-import { inspectSector } from "./inspector.js";
 import { placeOutline } from "./picture.js";
 import { callProgram, compileProgram, createInstance } from "./program.js";
 import { sectionShown, showSection, toggleSection } from "./side.js";
@@ -50,6 +49,12 @@ function ask(m, name, args) {
 }
 export function yearOf(k) {
   return "Year " + (k.year || "?") + (k.turn ? ", turn " + k.turn : "");
+}
+
+// Told of the sector of each change the player chooses (the inspector shows it).
+const chosenListeners = [];
+export function whenChangeChosen(listener) {
+  chosenListeners.push(listener);
 }
 
 // Told of each turn once its identity is known and it is kept (t.identity, t.keptKey).
@@ -109,7 +114,7 @@ function showChanges(older, answer) {
       for (const b of list.querySelectorAll("button.chosen")) b.classList.remove("chosen");
       choose.classList.add("chosen");
       outlineSector(c);
-      if (c.x !== null) inspectSector(c.x, c.y);
+      if (c.x !== null) for (const listener of chosenListeners) listener(c.x, c.y);
     });
     item.append(choose);
     group.append(item);

@@ -9,8 +9,8 @@ import "./colours.js";
 import "./keys.js";
 import { say } from "./dom.js";
 import { gameCounts } from "./game.js";
-import { fitInspector } from "./inspector.js";
-import { changesShown } from "./kept.js";
+import { fitInspector, inspectSector } from "./inspector.js";
+import { changesShown, whenChangeChosen } from "./kept.js";
 import { layout } from "./picture.js";
 import { compileProgram } from "./program.js";
 import { startRun } from "./run.js";
@@ -35,6 +35,7 @@ window.vantor = {
 
 layout();
 fitInspector();
+whenChangeChosen(inspectSector);
 compileProgram().catch((e) => say("VANTOR could not be loaded: " + e.message));
 demoTurn().then((t) => {
   if (t.files.size === 0) {
