@@ -29,6 +29,12 @@ window.vantor = {
   changesShown,
 };
 
+// Served, the page keeps its files for offline use (sw.js); from disk there is no
+// worker, and vantor.html holds its files itself.
+if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+  navigator.serviceWorker.register("sw.js").catch((e) => console.warn("no offline copy: " + e.message));
+}
+
 layout();
 fitInspector();
 compileProgram().catch((e) => say("VANTOR could not be loaded: " + e.message));

@@ -1,0 +1,115 @@
+// What a browser test of the page needs beside the browser: the desktop program's
+// headless run of a script, the hand through the browser's own input (CDP), and
+// the canvas read back and compared with a snapshot, pixel for pixel.
+import { spawnSync } from "node:child_process";
+import { writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { readPalettePng } from "./png.mjs";
+
+export function checker() {
+  const failures = [];
+  const check = (ok, what) => {
+    console.log((ok ? "ok    " : "FAIL  ") + what);
+    if (!ok) failures.push(what);
+  };
+  return { failures, check };
+}
+
+// steps: lists of script lines; a snapshot is taken after each list.
+export function headless(vantor, work, dir, steps, name) {
+  const lines = [];
+  const snapshots = steps.map((step, i) => {
+    const file = join(work, `${name}-${i}.png`);
+    lines.push(...step, `snapshot ${file}`);
+    return file;
+  });
+  const script = join(work, `${name}.script`);
+  writeFileSync(script, lines.join("\n") + "\n");
+  const run = spawnSync(vantor, ["--headless", "--script", script, "--snapshot", join(work, `${name}-last.png`), "--dir", dir],
+                        { encoding: "latin1" });
+  return { status: run.status, snapshots };
+}
+
+// The hand on one page: move, click, press and release as a script's lines.
+export async function handOn(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const maskOf = { left: 1, right: 2, both: 3 };
+  let mask = 0, hand = { x: 0, y: 0 };
+  const mouse = (type, button) =>
+    cdp.send("Input.dispatchMouseEvent", { type, x: hand.x, y: hand.y, button, buttons: mask, clickCount: 1 });
+  const rested = async () => {
+    const from = await page.evaluate(() => window.vantor.polls());
+    await page.waitForFunction((from) => window.vantor.settled() ||
+                                         (window.vantor.inputTaken() && window.vantor.polls() - from >= 1000),
+                               from, { timeout: 20000 });
+    return page.evaluate(() => window.vantor.settled());
+  };
+  const at = async (x, y) => {
+    const box = await page.locator("#frame").boundingBox();
+    return { x: box.x + ((x + 0.5) * box.width) / 640, y: box.y + ((y + 0.5) * box.height) / 480 };
+  };
+  async function perform(line) {
+    const [verb, ...w] = line.trim().split(/\s+/);
+    if (verb === "move" || verb === "click") {
+      hand = await at(Number(w[0]), Number(w[1]));
+      await mouse("mouseMoved", mask & 1 ? "left" : mask & 2 ? "right" : "none");
+      const still = await rested();
+      if (verb !== "click") return still;
+      await perform("press " + (w[2] || "left"));
+      return perform("release");
+    }
+    if (verb === "press") {
+      mask = maskOf[w[0] || "left"];
+      await mouse("mousePressed", mask & 1 ? "left" : "right");
+      return rested();
+    }
+    if (verb === "release") {
+      const button = mask & 1 ? "left" : "right";
+      mask = 0;
+      await mouse("mouseReleased", button);
+      return rested();
+    }
+    throw new Error("the hand does not know " + line);
+  }
+  return { perform };
+}
+
+export async function canvasRgb(page) {
+  const b64 = await page.evaluate(() => {
+    const data = document.getElementById("frame").getContext("2d").getImageData(0, 0, 640, 480).data;
+    const rgb = new Uint8Array(640 * 480 * 3);
+    for (let i = 0, j = 0; i < data.length; i += 4, j += 3) rgb.set([data[i], data[i + 1], data[i + 2]], j);
+    let s = "";
+    for (let i = 0; i < rgb.length; i += 0x8000) s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+    return btoa(s);
+  });
+  return Buffer.from(b64, "base64");
+}
+
+// The number of pixels that differ, and the first of them.
+export function pixelsDiffer(canvas, snapshot) {
+  const png = readPalettePng(snapshot);
+  let differ = 0, first = null;
+  for (let i = 0; i < 640 * 480; ++i) {
+    const j = i * 3;
+    if (canvas[j] !== png.rgb[j] || canvas[j + 1] !== png.rgb[j + 1] || canvas[j + 2] !== png.rgb[j + 2]) {
+      if (!first) first = { x: i % 640, y: Math.floor(i / 640) };
+      ++differ;
+    }
+  }
+  return differ ? `${differ} pixels differ, the first at ${JSON.stringify(first)}` : "";
+}
+
+export async function settled(page) {
+  await page.waitForFunction(() => window.vantor && window.vantor.settled(), null, { timeout: 30000 });
+}
+
+// Runs the steps in the page and headless, comparing the canvas after each.
+export async function sameAsHeadless(page, hand, reference, steps, name, check) {
+  for (let i = 0; i < steps.length; ++i) {
+    for (const line of steps[i])
+      if (!(await hand.perform(line))) check(false, `${name}: the program rests after "${line}"`);
+    const differ = pixelsDiffer(await canvasRgb(page), reference.snapshots[i]);
+    check(!differ, `${name}: the canvas after "${steps[i].join("; ")}" is the headless run's` + (differ ? ` (${differ})` : ""));
+  }
+}
