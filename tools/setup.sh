@@ -9,7 +9,7 @@ packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev libgif-dev libcli11-d
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool
           libdbus-1-dev libglib2.0-dev dbus-daemon xdg-user-dirs
           desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file
-          emscripten node-acorn brotli esbuild chromium python3 python3-jsonschema tidy poppler-utils)
+          emscripten node-acorn brotli esbuild chromium firefox-esr python3 python3-jsonschema tidy poppler-utils)
 # The page's browser test runs on node and npm; a node installed from elsewhere is kept.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)

@@ -1,5 +1,5 @@
 // What a browser test of the page needs beside the browser: the desktop program's
-// headless run of a script, the hand through the browser's own input (CDP), and
+// headless run of a script, the hand through the browser's own input, and
 // the canvas read back and compared with a snapshot, pixel for pixel.
 import { spawnSync } from "node:child_process";
 import { writeFileSync } from "node:fs";
@@ -30,43 +30,48 @@ export function headless(vantor, work, dir, steps, name) {
   return { status: run.status, snapshots };
 }
 
-// The hand on one page: move, click, press and release as a script's lines.
+// Waits until fn(arg), run in the page, is true; the same in playwright and in
+// puppeteer, whose waitForFunction take their arguments in other orders.
+export async function waitInPage(page, fn, arg, ms = 30000) {
+  const until = Date.now() + ms;
+  while (!(await page.evaluate(fn, arg))) {
+    if (Date.now() > until) throw new Error("timed out waiting for " + fn);
+    await new Promise((ok) => setTimeout(ok, 20));
+  }
+}
+
+// The hand on one page, through the browser's own input (page.mouse, in playwright
+// and in puppeteer): move, click, press and release as a script's lines.
 export async function handOn(page) {
-  const cdp = await page.context().newCDPSession(page);
-  const maskOf = { left: 1, right: 2, both: 3 };
-  let mask = 0, hand = { x: 0, y: 0 };
-  const mouse = (type, button) =>
-    cdp.send("Input.dispatchMouseEvent", { type, x: hand.x, y: hand.y, button, buttons: mask, clickCount: 1 });
   const rested = async () => {
     const from = await page.evaluate(() => window.vantor.polls());
-    await page.waitForFunction((from) => window.vantor.settled() ||
-                                         (window.vantor.inputTaken() && window.vantor.polls() - from >= 1000),
-                               from, { timeout: 20000 });
+    await waitInPage(page, (from) => window.vantor.settled() ||
+                                     (window.vantor.inputTaken() && window.vantor.polls() - from >= 1000), from);
     return page.evaluate(() => window.vantor.settled());
   };
-  const at = async (x, y) => {
-    const box = await page.locator("#frame").boundingBox();
+  const at = (x, y) => page.evaluate(([x, y]) => {
+    const box = document.getElementById("frame").getBoundingClientRect();
     return { x: box.x + ((x + 0.5) * box.width) / 640, y: box.y + ((y + 0.5) * box.height) / 480 };
-  };
+  }, [x, y]);
+  let held = null;
   async function perform(line) {
     const [verb, ...w] = line.trim().split(/\s+/);
     if (verb === "move" || verb === "click") {
-      hand = await at(Number(w[0]), Number(w[1]));
-      await mouse("mouseMoved", mask & 1 ? "left" : mask & 2 ? "right" : "none");
+      const to = await at(Number(w[0]), Number(w[1]));
+      await page.mouse.move(to.x, to.y);
       const still = await rested();
       if (verb !== "click") return still;
       await perform("press " + (w[2] || "left"));
       return perform("release");
     }
     if (verb === "press") {
-      mask = maskOf[w[0] || "left"];
-      await mouse("mousePressed", mask & 1 ? "left" : "right");
+      held = w[0] || "left";
+      await page.mouse.down({ button: held });
       return rested();
     }
     if (verb === "release") {
-      const button = mask & 1 ? "left" : "right";
-      mask = 0;
-      await mouse("mouseReleased", button);
+      await page.mouse.up({ button: held });
+      held = null;
       return rested();
     }
     throw new Error("the hand does not know " + line);
@@ -101,7 +106,7 @@ export function pixelsDiffer(canvas, snapshot) {
 }
 
 export async function settled(page) {
-  await page.waitForFunction(() => window.vantor && window.vantor.settled(), null, { timeout: 30000 });
+  await waitInPage(page, () => !!window.vantor && window.vantor.settled());
 }
 
 // Runs the steps in the page and headless, comparing the canvas after each.

@@ -12,7 +12,7 @@ import { tmpdir } from "node:os";
 import { extname, join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
-import { checker, handOn, headless, sameAsHeadless, settled } from "./browser_hand.mjs";
+import { checker, handOn, headless, sameAsHeadless, settled, waitInPage } from "./browser_hand.mjs";
 
 const args = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
@@ -89,7 +89,7 @@ try {
   const boxed = join(source, "examples/demo-box");
   const picked = headless(vantor, work, boxed, [["move 320 240"], ["click 300 300"]], "picked");
   await page.setInputFiles("#open-files", readdirSync(boxed).map((n) => join(boxed, n)));
-  await page.waitForFunction(() => window.vantor.turnKey() && !window.vantor.turnKey().startsWith("demo"), null, { timeout: 20000 });
+  await waitInPage(page, () => !!window.vantor.turnKey() && !window.vantor.turnKey().startsWith("demo"));
   await settled(page);
   await sameAsHeadless(page, hand, picked, [["move 320 240"], ["click 300 300"]], "vantor.html, picked turn", check);
   const files = readdirSync(join(source, "examples/demo")).filter((n) => /\.(txt|cfg)$/.test(n))
