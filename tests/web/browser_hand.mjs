@@ -2,8 +2,9 @@
 // headless run of a script, the hand through the browser's own input, and
 // the canvas read back and compared with a snapshot, pixel for pixel.
 import { spawnSync } from "node:child_process";
-import { writeFileSync } from "node:fs";
-import { join } from "node:path";
+import { readFileSync, writeFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { extname, join } from "node:path";
 import { readPalettePng } from "./png.mjs";
 
 export function checker() {
@@ -117,4 +118,29 @@ export async function sameAsHeadless(page, hand, reference, steps, name, check) 
     const differ = pixelsDiffer(await canvasRgb(page), reference.snapshots[i]);
     check(!differ, `${name}: the canvas after "${steps[i].join("; ")}" is the headless run's` + (differ ? ` (${differ})` : ""));
   }
+}
+
+// The page's folder served on loopback as a static server serves it; the address,
+// and stop() to take the server away, with the connections it holds.
+export async function servePage(pageDir) {
+  const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+                  ".webmanifest": "application/manifest+json", ".png": "image/png" };
+  const server = createServer((req, res) => {
+    const path = decodeURIComponent(new URL(req.url, "http://x").pathname);
+    if (path.includes("..")) return res.writeHead(403).end();
+    try {
+      const name = path === "/" ? "index.html" : path;
+      res.writeHead(200, { "Content-Type": types[extname(name)] || "text/plain" }).end(readFileSync(join(pageDir, name)));
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
+  return {
+    address: `http://127.0.0.1:${server.address().port}/`,
+    stop: () => {
+      server.closeAllConnections();
+      return new Promise((ok) => server.close(ok));
+    },
+  };
 }

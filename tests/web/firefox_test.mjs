@@ -5,13 +5,12 @@
 // worker with the server gone.
 //
 //   node firefox_test.mjs --vantor BIN --page DIR --source DIR --firefox PATH
-import { copyFileSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { createServer } from "node:http";
+import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
-import { extname, join } from "node:path";
+import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { checker, handOn, headless, sameAsHeadless, settled } from "./browser_hand.mjs";
+import { checker, handOn, headless, sameAsHeadless, servePage, settled } from "./browser_hand.mjs";
 
 const puppeteer = createRequire(new URL("./firefox/", import.meta.url))("puppeteer-core");
 const args = Object.fromEntries(
@@ -62,27 +61,14 @@ try {
 
 // ---- the served page, then again with the server gone ----
 try {
-  const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
-                  ".webmanifest": "application/manifest+json", ".png": "image/png" };
-  const server = createServer((req, res) => {
-    const path = decodeURIComponent(new URL(req.url, "http://x").pathname);
-    if (path.includes("..")) return res.writeHead(403).end();
-    try {
-      const body = readFileSync(join(pageDir, path === "/" ? "index.html" : path));
-      res.writeHead(200, { "Content-Type": types[extname(path)] || (path === "/" ? "text/html" : "text/plain") }).end(body);
-    } catch {
-      res.writeHead(404).end();
-    }
-  });
-  await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
+  const server = await servePage(pageDir);
   const { context, page } = await newPage("served page in firefox");
-  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await page.goto(server.address);
   await settled(page);
   await sameAsHeadless(page, await handOn(page), reference, steps, "served page in firefox", check);
   check(await page.evaluate(async () => !!(await navigator.serviceWorker.ready).active),
         "served page in firefox: its service worker is active");
-  server.closeAllConnections();
-  await new Promise((ok) => server.close(ok));
+  await server.stop();
   await page.reload();
   await settled(page);
   await sameAsHeadless(page, await handOn(page), reference, steps, "served page in firefox, offline", check);

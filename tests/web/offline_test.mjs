@@ -7,12 +7,11 @@
 //   node offline_test.mjs --vantor BIN --page DIR --source DIR --chromium PATH
 import { chromium } from "playwright-core";
 import { copyFileSync, lstatSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from "node:fs";
-import { createServer } from "node:http";
 import { tmpdir } from "node:os";
-import { extname, join } from "node:path";
+import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
-import { checker, handOn, headless, sameAsHeadless, settled, waitInPage } from "./browser_hand.mjs";
+import { checker, handOn, headless, sameAsHeadless, servePage, settled, waitInPage } from "./browser_hand.mjs";
 
 const args = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
@@ -122,20 +121,8 @@ try {
 
 // ---- the served page, again with the server gone ----
 try {
-  const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
-                  ".webmanifest": "application/manifest+json", ".png": "image/png" };
-  const server = createServer((req, res) => {
-    const path = decodeURIComponent(new URL(req.url, "http://x").pathname);
-    if (path.includes("..")) return res.writeHead(403).end();
-    try {
-      const body = readFileSync(join(pageDir, path === "/" ? "index.html" : path));
-      res.writeHead(200, { "Content-Type": types[extname(path)] || (path === "/" ? "text/html" : "text/plain") }).end(body);
-    } catch {
-      res.writeHead(404).end();
-    }
-  });
-  await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
-  const address = `http://127.0.0.1:${server.address().port}/`;
+  const server = await servePage(pageDir);
+  const address = server.address;
   const context = await browser.newContext({ viewport: { width: 1300, height: 1000 } });
   const page = await context.newPage();
   page.on("pageerror", (e) => check(false, "served page: no error on the page: " + e.message));
@@ -149,8 +136,7 @@ try {
   const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel="manifest"]').href)).json());
   check(manifest.start_url && manifest.display === "standalone" && manifest.icons.some((i) => i.sizes === "256x256"),
         "served page: a manifest that makes it an installable app");
-  server.closeAllConnections();
-  await new Promise((ok) => server.close(ok));
+  await server.stop();
   await page.reload();
   await settled(page);
   const hand = await handOn(page);
