@@ -1,6 +1,6 @@
 // The page's first visit, measured in Debian's chromium: the bytes sent when the
 // server sends each file's .br, its .gz or the file as it is (what the page asks
-// for until its first frame, and then what its service worker keeps besides), and
+// for, and that with what its service worker keeps besides), and
 // the first frame's time with the CPU as it is and throttled 4x (CDP's
 // Emulation.setCPUThrottlingRate), the median of five fresh visits each.
 //
@@ -46,8 +46,10 @@ const address = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({ executablePath: args.chromium || "/usr/bin/chromium",
                                         args: ["--disable-gpu", "--no-first-run", "--disable-background-networking"] });
 
-async function visit(rate) {
-  const context = await browser.newContext({ viewport: { width: 1300, height: 1000 } });
+// worker: whether the page's service worker may start (and keep its copies).
+async function visit(rate, worker = true) {
+  const context = await browser.newContext({ viewport: { width: 1300, height: 1000 },
+                                             serviceWorkers: worker ? "allow" : "block" });
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send("Emulation.setCPUThrottlingRate", { rate });
@@ -55,20 +57,18 @@ async function visit(rate) {
   await page.goto(address);
   await page.waitForFunction(() => window.vantor && window.vantor.settled(), null, { timeout: 60000 });
   const firstFrame = await page.evaluate(() => window.vantor.firstFrameMs);
-  const pageBytes = sent.reduce((s, r) => s + r.bytes, 0), pageRequests = sent.length;
-  await page.evaluate(() => navigator.serviceWorker.ready);
+  if (worker) await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForTimeout(500);
-  const allBytes = sent.reduce((s, r) => s + r.bytes, 0);
   await context.close();
-  return { firstFrame, pageBytes, pageRequests, allBytes, allRequests: sent.length };
+  return { firstFrame, bytes: sent.reduce((s, r) => s + r.bytes, 0), requests: sent.length };
 }
 
 const kb = (n) => (n / 1000).toFixed(0) + " KB";
 for (const e of ["br", "gzip", "identity"]) {
   encoding = e;
-  const v = await visit(1);
-  console.log(`first visit, ${e}: ${kb(v.pageBytes)} in ${v.pageRequests} requests to the first frame; ` +
-              `${kb(v.allBytes)} in ${v.allRequests} with what the service worker keeps`);
+  const alone = await visit(1, false), kept = await visit(1);
+  console.log(`first visit, ${e}: ${kb(alone.bytes)} in ${alone.requests} requests for the page; ` +
+              `${kb(kept.bytes)} in ${kept.requests} with what its service worker keeps`);
 }
 encoding = "br";
 for (const rate of [1, 4]) {
