@@ -43,7 +43,7 @@ def version_of(page_dir, names):
 
 
 def write_service_worker(page_dir, names):
-    cached = ["./"] + [n for n in names if n != "manifest.webmanifest"] + ["manifest.webmanifest"]
+    cached = ["./"] + names
     template = (Path(__file__).parent / "service_worker.js.in").read_text()
     text = template.replace("@VERSION@", version_of(page_dir, names)).replace("@FILES@", json.dumps(sorted(set(cached)), indent=1))
     (page_dir / "sw.js").write_text(text)
@@ -84,7 +84,7 @@ def write_single_file(page_dir, names, esbuild):
     ]
     for pattern, text in replacements:
         html, n = re.subn(pattern, lambda _: text, html, count=1)
-        if n != 1 and "manifest" not in pattern:
+        if n != 1:
             sys.exit(f"page_bundle.py: index.html has no {pattern}")
     (page_dir / "vantor.html").write_text(html)
 
