@@ -13,7 +13,15 @@ export function checker() {
     console.log((ok ? "ok    " : "FAIL  ") + what);
     if (!ok) failures.push(what);
   };
-  return { failures, check };
+  // The last line of a test: its verdict, and its status.
+  const finish = () => {
+    if (failures.length) {
+      console.log(`${failures.length} check(s) failed`);
+      process.exit(1);
+    }
+    console.log("all checks passed");
+  };
+  return { check, finish };
 }
 
 // steps: lists of script lines; a snapshot is taken after each list.

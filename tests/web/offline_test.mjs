@@ -17,7 +17,7 @@ const args = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
 const { source, page: pageDir, vantor } = args;
 const work = mkdtempSync(join(tmpdir(), "vantor-offline-"));
-const { failures, check } = checker();
+const { check, finish } = checker();
 const demo = join(source, "examples/demo");
 const steps = [["move 320 240"], ["click 300 300"], ["click 250 12"]];
 const reference = headless(vantor, work, demo, steps, "demo");
@@ -148,8 +148,4 @@ try {
 
 await browser.close();
 rmSync(work, { recursive: true, force: true });
-if (failures.length) {
-  console.log(`${failures.length} check(s) failed`);
-  process.exit(1);
-}
-console.log("all checks passed");
+finish();
