@@ -40,36 +40,53 @@ function(vantor_web_page target)
   set(page ${PROJECT_SOURCE_DIR}/src/platform/web/page)
   set(demo ${PROJECT_SOURCE_DIR}/examples/demo)
   set(out ${VANTOR_WEB_OUT})
-  # Beside every text file its gzip, for servers that send a precompressed file
-  # as it is (nginx's gzip_static, Caddy's precompressed).
   find_program(GZIP gzip REQUIRED)
+  find_program(BROTLI brotli REQUIRED)
+  find_program(ESBUILD esbuild REQUIRED)
+  find_package(Python3 COMPONENTS Interpreter REQUIRED)
   # The colour sets the page offers, each its folder's colors.cfg.
   file(GLOB color_sets LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/data/color-sets
        ${PROJECT_SOURCE_DIR}/data/color-sets/*)
-  set(color_set_files)
-  foreach(set_name ${color_sets})
-    list(APPEND color_set_files ${out}/color-sets/${set_name}/colors.cfg)
-  endforeach()
   # The page's script: page.js and the modules it imports, every one beside it.
   file(GLOB page_modules CONFIGURE_DEPENDS ${page}/*.js)
-  set(page_module_files)
+  # The page's files by name, in the folder to serve: every text file has its gzip
+  # and its brotli beside it, for servers that send a precompressed file as it is
+  # (nginx's gzip_static and brotli_static, Caddy's precompressed). sw.js and
+  # vantor.html are written by page_bundle.py from the others.
+  set(page_text index.html page.css manifest.webmanifest vantor.js vantor.wasm colors.cfg sw.js vantor.html
+      demo/empire.txt demo/report.txt demo/planet.txt demo/colors.cfg)
   foreach(module ${page_modules})
     get_filename_component(name ${module} NAME)
-    list(APPEND page_module_files ${out}/${name})
+    list(APPEND page_text ${name})
   endforeach()
+  foreach(set_name ${color_sets})
+    list(APPEND page_text color-sets/${set_name}/colors.cfg)
+  endforeach()
+  set(page_list icon.png icon-256.png)
+  set(page_text_paths)
+  foreach(name ${page_text})
+    list(APPEND page_list ${name} ${name}.gz ${name}.br)
+    list(APPEND page_text_paths ${out}/${name})
+  endforeach()
+  list(SORT page_list)
+  list(JOIN page_list "\n" page_list_text)
+  # tools/web.sh copies these alone into the folder to serve.
+  set(page_list_file ${CMAKE_BINARY_DIR}/page-files.txt)
+  file(WRITE ${page_list_file} "${page_list_text}\n")
   # Copied on every build: the page's own files change without the program. The
   # default colour table is for a turn opened without colors.cfg.
   add_custom_target(${target}_page ALL
     COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/demo
-    COMMAND ${CMAKE_COMMAND} -E copy ${page}/index.html ${page}/page.css ${page_modules} ${out}
+    COMMAND ${CMAKE_COMMAND} -E copy ${page}/index.html ${page}/page.css ${page}/manifest.webmanifest ${page_modules} ${out}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/icons/hicolor/64x64/apps/vantor.png ${out}/icon.png
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/icons/hicolor/256x256/apps/vantor.png ${out}/icon-256.png
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/colors.cfg ${out}/colors.cfg
     COMMAND ${CMAKE_COMMAND} -E copy ${demo}/empire.txt ${demo}/report.txt ${demo}/planet.txt ${demo}/colors.cfg
             ${out}/demo
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/data/color-sets ${out}/color-sets
-    COMMAND ${GZIP} -9nkf ${out}/index.html ${page_module_files} ${out}/page.css ${out}/vantor.js ${out}/vantor.wasm
-            ${out}/colors.cfg ${out}/demo/empire.txt ${out}/demo/report.txt ${out}/demo/planet.txt
-            ${out}/demo/colors.cfg ${color_set_files}
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/page_bundle.py ${out} ${page_list_file} ${ESBUILD}
+    COMMAND ${GZIP} -9nkf ${page_text_paths}
+    COMMAND ${BROTLI} -q 11 -kf ${page_text_paths}
     DEPENDS ${target}
     VERBATIM)
 endfunction()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages VANTOR needs to build and test, if any are missing
-# (python3 runs the tools: the layer check, the colour sets).
+# (python3 runs the tools: the layer check, the colour sets; brotli and esbuild
+# write the page's precompressed files and vantor.html).
 # As root it runs apt-get; otherwise it prints the line to run.
 set -euo pipefail
 
@@ -8,7 +9,7 @@ packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev libgif-dev libcli11-d
           libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool
           libdbus-1-dev libglib2.0-dev dbus-daemon xdg-user-dirs
           desktop-file-utils appstream man-db lintian dpkg-dev fakeroot file
-          emscripten node-acorn chromium python3 python3-jsonschema tidy poppler-utils)
+          emscripten node-acorn brotli esbuild chromium firefox-esr python3 python3-jsonschema tidy poppler-utils)
 # The page's browser test runs on node and npm; a node installed from elsewhere is kept.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)

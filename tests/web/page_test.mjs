@@ -1018,7 +1018,7 @@ try {
   let total = 0, raw = 0;
   const names = ["index.html", "page.css", "icon.png", "vantor.wasm", "colors.cfg",
                  ...readdirSync(pageDir).filter((n) => n.endsWith(".js")),  // vantor.js, page.js and its modules
-                 ...readdirSync(join(pageDir, "demo")).filter((n) => !n.endsWith(".gz")).map((n) => "demo/" + n),
+                 ...readdirSync(join(pageDir, "demo")).filter((n) => !/\.(gz|br)$/.test(n)).map((n) => "demo/" + n),
                  ...readdirSync(join(source, "data/color-sets")).map((n) => "color-sets/" + n + "/colors.cfg")];
   for (const name of names) {
     const bytes = readFileSync(join(pageDir, name));

@@ -33,10 +33,18 @@ window.vantor = {
   game: () => ({ ...gameCounts }),
 };
 
+// Served, the page keeps its files for offline use (sw.js), once the program is
+// in, so that the worker's copies come from the browser's cache and do not hold up
+// the first frame; from disk there is no worker, and vantor.html holds its files.
+function keepOffline() {
+  if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
+    navigator.serviceWorker.register("sw.js").catch((e) => console.warn("no offline copy: " + e.message));
+}
+
 layout();
 fitInspector();
 whenChangeChosen(inspectSector);
-compileProgram().catch((e) => say("VANTOR could not be loaded: " + e.message));
+compileProgram().then(keepOffline, (e) => say("VANTOR could not be loaded: " + e.message));
 demoTurn().then((t) => {
   if (t.files.size === 0) {
     say("The demo turn could not be loaded: open this page through a web server (see the README), or open a turn.");

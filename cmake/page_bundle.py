@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Writes the page's offline parts beside its files: the service worker (sw.js),
+the web app manifest, and vantor.html, the whole page in one file.
+
+  page_bundle.py PAGE_DIR FILE_LIST ESBUILD
+
+FILE_LIST names the page's files, one a line, relative to PAGE_DIR; the service
+worker caches those a browser asks for (not the .gz and .br beside them, not
+vantor.html), under a version that is the hash of their bytes, so a changed file
+makes a new worker, which takes the new files.
+
+vantor.html holds the page, its script as one module (esbuild's bundle of page.js
+and its imports), the program's script, and every file the page asks for (the
+wasm, the demo turn, the colour tables), base64, in a table that answers the
+page's requests by path: opened from disk, the page asks no server for anything.
+"""
+import base64
+import gzip
+import hashlib
+import json
+import re
+import subprocess
+import sys
+from pathlib import Path
+
+# The files vantor.html answers for; the page's own markup, style and script are
+# written into it instead.
+BUNDLED_TYPES = {".wasm": "application/wasm", ".txt": "text/plain", ".cfg": "text/plain", ".png": "image/png"}
+# Written here, so neither is in the service worker's list of itself.
+WRITTEN = ["sw.js", "vantor.html"]
+
+
+def page_files(page_dir, file_list):
+    names = [n for n in file_list.read_text().split("\n") if n]
+    return [n for n in names if not n.endswith((".gz", ".br")) and n not in WRITTEN]
+
+
+def version_of(page_dir, names):
+    h = hashlib.sha256()
+    for name in sorted(names):
+        h.update(name.encode() + b"\0" + (page_dir / name).read_bytes() + b"\0")
+    return h.hexdigest()[:16]
+
+
+def write_service_worker(page_dir, names):
+    cached = ["./"] + names
+    template = (Path(__file__).parent / "service_worker.js.in").read_text()
+    text = template.replace("@VERSION@", version_of(page_dir, names)).replace("@FILES@", json.dumps(sorted(set(cached)), indent=1))
+    (page_dir / "sw.js").write_text(text)
+
+
+def script_safe(text, what):
+    # Inline, a "</script" would end the element early.
+    if re.search(r"</script", text, re.IGNORECASE):
+        sys.exit(f"page_bundle.py: {what} holds </script and cannot be written inline")
+    return text
+
+
+def csp_hash(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
+
+
+def write_single_file(page_dir, names, esbuild):
+    html = (page_dir / "index.html").read_text()
+    css = (page_dir / "page.css").read_text()
+    program = script_safe((page_dir / "vantor.js").read_text(), "vantor.js")
+    module = script_safe(subprocess.run([esbuild, str(page_dir / "page.js"), "--bundle", "--format=esm", "--log-level=warning"],
+                                        check=True, capture_output=True, text=True).stdout, "the page's modules")
+    table = {n: [BUNDLED_TYPES[Path(n).suffix], base64.b64encode(gzip.compress((page_dir / n).read_bytes(), 9, mtime=0)).decode()]
+             for n in names if Path(n).suffix in BUNDLED_TYPES}
+    files = script_safe((Path(__file__).parent / "bundled_files.js.in").read_text().replace("@FILES@", json.dumps(table)),
+                        "the bundled files")
+    icon = "data:image/png;base64," + base64.b64encode((page_dir / "icon.png").read_bytes()).decode()
+    csp = ("default-src 'none'; script-src " + " ".join(csp_hash(t) for t in (files, program, module)) +
+           " 'wasm-unsafe-eval'; img-src blob: data:; style-src " + csp_hash(css) + "; connect-src 'none'")
+
+    replacements = [
+        (r'content="default-src[^"]*"', f'content="{csp}"'),
+        (r'<link rel="stylesheet" href="page.css">', f"<style>{css}</style>"),
+        (r'<link rel="icon" href="icon.png">', f'<link rel="icon" href="{icon}">'),
+        (r'<link rel="manifest" href="manifest.webmanifest">\n', ""),
+        (r'<script src="vantor.js"></script>', f"<script>{files}</script>\n<script>{program}</script>"),
+        (r'<script type="module" src="page.js"></script>', f'<script type="module">{module}</script>'),
+    ]
+    for pattern, text in replacements:
+        html, n = re.subn(pattern, lambda _: text, html, count=1)
+        if n != 1:
+            sys.exit(f"page_bundle.py: index.html has no {pattern}")
+    (page_dir / "vantor.html").write_text(html)
+
+
+def main():
+    page_dir, file_list, esbuild = Path(sys.argv[1]), Path(sys.argv[2]), sys.argv[3]
+    names = page_files(page_dir, file_list)
+    write_service_worker(page_dir, names)
+    write_single_file(page_dir, names, esbuild)
+
+
+if __name__ == "__main__":
+    main()
