@@ -113,7 +113,7 @@ export async function at(x, y) {
 
 // The hand through the browser's own input: a press of both buttons is one
 // change of the buttons, as a script's "press both" is.
-const cdp = await context.newCDPSession(page);
+export const cdp = await context.newCDPSession(page);
 const maskOf = { left: 1, right: 2, both: 3 };
 let mask = 0, hand = { x: 0, y: 0 };
 async function mouse(type, button) {

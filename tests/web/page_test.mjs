@@ -14,7 +14,7 @@ import { existsSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { gunzipSync, gzipSync } from "node:zlib";
 import { readPalettePng } from "./png.mjs";
-import { address, args, browser, canvasRgb, check, finish, headless, page, pageDir, perform, sameAsHeadless, samePixels,
+import { address, args, browser, canvasRgb, cdp, check, finish, headless, page, pageDir, perform, sameAsHeadless, samePixels,
          screenText, served, settled, source, turnFilesOf, vantor, work } from "./harness.mjs";
 
 const browserCdp = await browser.newBrowserCDPSession();
