@@ -95,7 +95,10 @@ function editItem(item, n) {
 
 async function showNotes() {
   const list = el("note-list");
-  el("note-form").hidden = !sector || empire === null;
+  // Disabled, not hidden: the side column keeps its size, so the picture never moves
+  // under the hand when the notes follow the pointer.
+  const off = !sector || empire === null;
+  for (const c of el("note-form").elements) c.disabled = off;
   if (!sector || empire === null) {
     el("notes-sector").textContent = "No sector yet.";
     list.replaceChildren();
