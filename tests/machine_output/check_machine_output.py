@@ -133,6 +133,9 @@ with tempfile.TemporaryDirectory() as work:
         if 'Ysold\u00c9' not in utf8.decode('utf-8') or b'Ysold\x90' not in raw:
             failures.append('%s: not UTF-8 by default, or not the raw byte with --encoding cp437' % ' '.join(args))
 
+# The standings of the five-turn history, each record against its definition.
+check('standings of the history', ['standings', os.path.join(SOURCE, 'examples', 'history')], 'standings')
+
 # docs/diff.md lists what the diff of the two large samples prints, as it prints it.
 with open(os.path.join(SOURCE, 'docs', 'diff.md'), encoding='utf-8') as f:
     page = f.read()
