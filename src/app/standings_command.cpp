@@ -16,12 +16,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<const char*> standings_header() {
-    std::vector<const char*> h = {"year", "from_last_year", "turn",   "folder", "empire", "name",
-                                  "status", "planets",     "production", "fleets", "met",    "own"};
-    for (const profile_figure& f : profile_figures) h.push_back(f.field);
-    for (const char* f : this_year_figures) h.push_back(f);
-    return h;
+// Built once: every record is written against it.
+const std::vector<const char*>& standings_header() {
+    static const std::vector<const char*> header = [] {
+        std::vector<const char*> h = {"year",   "from_last_year", "turn",       "folder", "empire", "name",
+                                      "status", "planets",        "production", "fleets", "met",    "own"};
+        for (const profile_figure& f : profile_figures) h.push_back(f.field);
+        for (const char* f : this_year_figures) h.push_back(f);
+        return h;
+    }();
+    return header;
 }
 
 record_field optional_number(const char* name, const std::optional<long>& v) {
@@ -41,7 +45,7 @@ record standing_record(const standing_year& y, const empire_standing& e) {
                 optional_number("fleets", e.fleets),
                 e.met ? number_field("met", *e.met) : absent_field("met"),
                 number_field("own", e.own)};
-    const std::vector<const char*> header = standings_header();
+    const std::vector<const char*>& header = standings_header();
     std::size_t k = 0;
     for (std::size_t i = r.size(); i < header.size(); ++i, ++k)
         r.push_back(k < e.profile.size() ? optional_number(header[i], e.profile[k]) : absent_field(header[i]));
@@ -70,7 +74,7 @@ void write_year_text(std::ostream& out, const standing_year& y) {
     }
     if (own) {
         out << "  Your empire:";
-        const std::vector<const char*> header = standings_header();
+        const std::vector<const char*>& header = standings_header();
         const std::size_t first = header.size() - own->profile.size();
         const char* sep = " ";
         for (std::size_t k = 0; k < own->profile.size(); ++k) {

@@ -9,6 +9,7 @@ import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSy
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join } from "node:path";
+import { canvasRgb as canvasOf } from "./browser_hand.mjs";
 import { readPalettePng } from "./png.mjs";
 
 export const args = Object.fromEntries(
@@ -153,18 +154,8 @@ export async function perform(line) {
   throw new Error("the browser test does not know " + line);
 }
 
-// The CPU the browser's renderer processes use over ms, in cores.
-export async function canvasRgb(p = page) {
-  const b64 = await p.evaluate(() => {
-    const data = document.getElementById("frame").getContext("2d").getImageData(0, 0, 640, 480).data;
-    const rgb = new Uint8Array(640 * 480 * 3);
-    for (let i = 0, j = 0; i < data.length; i += 4, j += 3) rgb.set([data[i], data[i + 1], data[i + 2]], j);
-    let s = "";
-    for (let i = 0; i < rgb.length; i += 0x8000) s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
-    return btoa(s);
-  });
-  return Buffer.from(b64, "base64");
-}
+// The canvas's pixels as RGB bytes, read as the Firefox test reads them.
+export const canvasRgb = (p = page) => canvasOf(p);
 
 export function samePixels(canvas, png, what) {
   let differ = 0, first = null;

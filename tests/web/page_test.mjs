@@ -18,6 +18,7 @@ import { address, args, browser, canvasRgb, cdp, check, finish, headless, page, 
          screenText, served, settled, source, turnFilesOf, vantor, work } from "./harness.mjs";
 
 const browserCdp = await browser.newBrowserCDPSession();
+// The CPU the browser's renderer processes use over ms, in cores.
 async function idleCpu(ms) {
   const renderers = (await browserCdp.send("SystemInfo.getProcessInfo")).processInfo.filter((p) => p.type === "renderer");
   const ticks = () => renderers.reduce((sum, p) => {
