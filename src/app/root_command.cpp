@@ -17,7 +17,7 @@
 #include "app/render.h"
 #include "app/render_command.h"
 #include "app/subcommand.h"
-#include "app/turn_folder.h"
+#include "app/window_run.h"
 #include "build_settings.h"
 #include "data/colors.h"
 #include "platform/headless/headless_backend.h"
@@ -80,57 +80,6 @@ std::optional<script> load_script(const std::string& file, std::ostream& err) {
     auto parsed = parse_script(in, fs::current_path().string(), problem);
     if (!parsed) err << "vantor: " << file << ": " << problem << "\n";
     return parsed;
-}
-
-// What picking and opening the turn folder said, on err and in the window's title:
-// a start from the desktop's menu shows no stderr.
-void tell_player(const std::string& lines, std::ostream& err) {
-    if (lines.empty()) return;
-    err << lines;
-    std::string message;
-    std::istringstream in(lines);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("vantor: ", 0) == 0) line.erase(0, 8);
-        message += (message.empty() ? "" : "; ") + line;
-    }
-    current_backend().say(message);
-}
-
-// The window's run: in the turn folder picked, and again in every turn folder
-// dropped on the window, each as if the program had been started there.
-int run_window(const options& o, std::ostream& err) {
-    std::ostringstream said;
-    const window_turn turn = pick_window_turn(o.dir, o.choose, said);
-    in_turn_folder here(turn.folder);
-    if (turn.cancelled || !here.entered()) {
-        err << said.str();
-        if (turn.cancelled) return 0;
-        err << "vantor: " << here.problem() << "\n";
-        return usage_status;
-    }
-    std::string last = last_turn_folder();
-    open_turn_folder(last, turn.demo, said);
-    install_backend(make_window_backend({o.scale, o.fullscreen, describe_pointer}));
-    tell_player(said.str(), err);
-    for (;;) {
-        try {
-            const int status = run_program();
-            install_backend(nullptr);
-            return status;
-        } catch (const program_restart& restart) {
-            last = fs::current_path().string();
-            if (!here.enter(restart.folder)) {
-                err << "vantor: " << here.problem() << "\n";
-                install_backend(nullptr);
-                return 1;
-            }
-            use_colors_in_memory("");
-            std::ostringstream opened;
-            open_turn_folder(last, false, opened);
-            tell_player(opened.str(), err);
-            regs = REGS{};
-        }
-    }
 }
 
 // The headless run's last screen written to path (nothing when path is empty): the
@@ -206,7 +155,7 @@ int root_command(int argc, char** argv, std::ostream& err) {
     if (!o.render.empty()) return checked_stdout(render_turn(o.dir, o.render, err), err);
     o.snapshot = absolute_path(o.snapshot);
     o.script_file = absolute_path(o.script_file);
-    if (!o.headless) return run_window(o, err);
+    if (!o.headless) return run_window({o.dir, o.choose, o.scale, o.fullscreen}, err);
     std::optional<script> s = load_script(o.script_file, err);
     if (!s) return usage_status;
     return run_headless(o, std::move(*s), err);

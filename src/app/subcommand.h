@@ -7,9 +7,9 @@
 #include <ostream>
 #include <string>
 
-namespace vantor {
+#include "app/usage_status.h"
 
-constexpr int usage_status = 2;
+namespace vantor {
 
 // Parses argv (argv[0] the command's name). Nothing when the command is to run;
 // otherwise the status to end with: 0 after --help or --version, which print on
