@@ -6,11 +6,11 @@ the web app manifest, and vantor.html, the whole page in one file.
 
 FILE_LIST names the page's files, one a line, relative to PAGE_DIR; the service
 worker caches those a browser asks for (not the .gz and .br beside them, not
-vantor.html), under a version that is the hash of their bytes, so a changed file
+vantor.html; the extras once the page first asks for them), under a version that is the hash of their bytes, so a changed file
 makes a new worker, which takes the new files.
 
 vantor.html holds the page, its script as one module (esbuild's bundle of page.js
-and its imports), the program's script, and every file the page asks for (the
+and its imports, the extras' script among them), the program's script, and every file the page asks for (the
 wasm, the demo turn, the colour tables), base64, in a table that answers the
 page's requests by path: opened from disk, the page asks no server for anything.
 """
@@ -28,6 +28,9 @@ from pathlib import Path
 BUNDLED_TYPES = {".wasm": "application/wasm", ".txt": "text/plain", ".cfg": "text/plain", ".png": "image/png"}
 # Written here, so neither is in the service worker's list of itself.
 WRITTEN = ["sw.js", "vantor.html"]
+# The page's extras, which it loads on first use (program.js): the worker keeps them
+# then, as it keeps every answer, and does not fetch them with the first visit.
+ON_FIRST_USE = ["vantor-extras.js", "vantor-extras.wasm"]
 
 
 def page_files(page_dir, file_list):
@@ -43,7 +46,7 @@ def version_of(page_dir, names):
 
 
 def write_service_worker(page_dir, names):
-    cached = ["./"] + names
+    cached = ["./"] + [n for n in names if n not in ON_FIRST_USE]
     template = (Path(__file__).parent / "service_worker.js.in").read_text()
     text = template.replace("@VERSION@", version_of(page_dir, names)).replace("@FILES@", json.dumps(sorted(set(cached)), indent=1))
     (page_dir / "sw.js").write_text(text)

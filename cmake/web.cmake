@@ -21,22 +21,46 @@ target_link_options(vantor_core PUBLIC -fexceptions)
 
 set(VANTOR_WEB_OUT ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the page's files are written")
 
-function(vantor_web_page target)
+# The page's two programs. vantor: the program itself, whose main the page runs,
+# with what the page asks of the running turn; built with Asyncify, as every mouse
+# poll sleeps. vantor-extras: the page's extras that the first frame never needs
+# (the changes since a kept turn, the game's standings, an ally's merge), asked of
+# an instance that runs no main, so without Asyncify; the page loads it on first
+# use. Each export list (page_bindings.h) decides what of vantor_core either holds.
+set(VANTOR_WEB_PROGRAM_EXPORTS _main _malloc _free _vantor_letterbox _vantor_inspect _vantor_sector _vantor_find
+    _vantor_geometry _vantor_distance _vantor_turn_summary _vantor_sector_notes _vantor_note_add _vantor_note_edit
+    _vantor_note_remove _vantor_shown_changes _vantor_shown)
+set(VANTOR_WEB_EXTRAS_EXPORTS _malloc _free _vantor_changes _vantor_standings _vantor_merge)
+
+function(vantor_web_module target exports)
+  list(JOIN exports "," export_list)
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${VANTOR_WEB_OUT}
     SUFFIX ".js")
   target_link_options(${target} PRIVATE
-    -sASYNCIFY
-    -sASYNCIFY_IMPORTS=[web_wait]
-    -sASYNCIFY_STACK_SIZE=131072
-    -sMODULARIZE -sEXPORT_NAME=createVantor
-    -sINVOKE_RUN=0
+    -sMODULARIZE
     -sALLOW_MEMORY_GROWTH
     -sFORCE_FILESYSTEM
     -sENVIRONMENT=web
-    -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_vantor_letterbox,_vantor_inspect,_vantor_sector,_vantor_find,_vantor_geometry,_vantor_distance,_vantor_turn_summary,_vantor_changes,_vantor_standings,_vantor_sector_notes,_vantor_note_add,_vantor_note_edit,_vantor_note_remove,_vantor_merge,_vantor_shown_changes,_vantor_shown]
+    -sEXPORTED_FUNCTIONS=[${export_list}]
     -sEXPORTED_RUNTIME_METHODS=[FS,ccall,stringToUTF8,lengthBytesUTF8,UTF8ToString]
     -sDYNAMIC_EXECUTION=0)
+endfunction()
+
+function(vantor_web_extras target)
+  vantor_web_module(${target} "${VANTOR_WEB_EXTRAS_EXPORTS}")
+  # An ES module, which program.js imports when the extras are first asked for.
+  target_link_options(${target} PRIVATE --no-entry -sEXPORT_ES6 -sEXPORT_NAME=createVantorExtras)
+endfunction()
+
+function(vantor_web_page target)
+  vantor_web_module(${target} "${VANTOR_WEB_PROGRAM_EXPORTS}")
+  target_link_options(${target} PRIVATE
+    -sASYNCIFY
+    -sASYNCIFY_IMPORTS=[web_wait]
+    -sASYNCIFY_STACK_SIZE=131072
+    -sEXPORT_NAME=createVantor
+    -sINVOKE_RUN=0)
   set(page ${PROJECT_SOURCE_DIR}/src/platform/web/page)
   set(demo ${PROJECT_SOURCE_DIR}/examples/demo)
   set(out ${VANTOR_WEB_OUT})
@@ -53,7 +77,8 @@ function(vantor_web_page target)
   # and its brotli beside it, for servers that send a precompressed file as it is
   # (nginx's gzip_static and brotli_static, Caddy's precompressed). sw.js and
   # vantor.html are written by page_bundle.py from the others.
-  set(page_text index.html page.css manifest.webmanifest vantor.js vantor.wasm colors.cfg sw.js vantor.html
+  set(page_text index.html page.css manifest.webmanifest vantor.js vantor.wasm vantor-extras.js vantor-extras.wasm
+      colors.cfg sw.js vantor.html
       demo/empire.txt demo/report.txt demo/planet.txt demo/colors.cfg)
   foreach(module ${page_modules})
     get_filename_component(name ${module} NAME)
@@ -87,6 +112,6 @@ function(vantor_web_page target)
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/page_bundle.py ${out} ${page_list_file} ${ESBUILD}
     COMMAND ${GZIP} -9nkf ${page_text_paths}
     COMMAND ${BROTLI} -q 11 -kf ${page_text_paths}
-    DEPENDS ${target}
+    DEPENDS ${target} vantor-extras
     VERBATIM)
 endfunction()

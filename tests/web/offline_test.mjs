@@ -26,7 +26,8 @@ check(reference.status === 0, "the headless run of the steps ends well");
 // ---- the folder to serve: the page's files alone ----
 {
   const pageSource = join(source, "src/platform/web/page");
-  const text = ["index.html", "page.css", "manifest.webmanifest", "vantor.js", "vantor.wasm", "colors.cfg", "sw.js",
+  const text = ["index.html", "page.css", "manifest.webmanifest", "vantor.js", "vantor.wasm", "vantor-extras.js",
+                "vantor-extras.wasm", "colors.cfg", "sw.js",
                 "vantor.html", "demo/empire.txt", "demo/report.txt", "demo/planet.txt", "demo/colors.cfg",
                 ...readdirSync(pageSource).filter((n) => n.endsWith(".js")),
                 ...readdirSync(join(source, "data/color-sets")).map((n) => `color-sets/${n}/colors.cfg`)];

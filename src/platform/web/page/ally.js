@@ -4,8 +4,8 @@
 // instance that runs nothing; the merged turn then starts as any turn opened, and is
 // kept among the kept turns.
 import { el, say } from "./dom.js";
-import { queryInstance, writeTurn } from "./kept.js";
-import { callProgram } from "./program.js";
+import { writeTurn } from "./kept.js";
+import { callProgram, extrasInstance } from "./program.js";
 import { startRun } from "./run.js";
 import { current } from "./state.js";
 import { folderOf, turnFiles, turnOf } from "./turn.js";
@@ -28,7 +28,7 @@ async function addAlly(fileList, folder) {
     say("None of those is a turn file: an ally's turn is its folder of empire.txt, report.txt and planet.txt.");
     return;
   }
-  const m = await queryInstance();
+  const m = await extrasInstance();
   writeTurn(m, mineDir, [...mine.files.values()]);
   writeTurn(m, allyDir, [...ally.files.values()]);
   writeTurn(m, mergedDir, []);

@@ -4,8 +4,8 @@
 // the kept turns' folders), and a slider that starts the program on the kept turn
 // chosen, as a turn opened from disk is started.
 import { el, say } from "./dom.js";
-import { keptOfEmpire, queryInstance, whenKept, writeTurn, yearOf } from "./kept.js";
-import { callProgram } from "./program.js";
+import { keptOfEmpire, whenKept, writeTurn, yearOf } from "./kept.js";
+import { callProgram, extrasInstance } from "./program.js";
 import { startRun } from "./run.js";
 import { sectionShown, toggleSection } from "./side.js";
 import { current } from "./state.js";
@@ -61,7 +61,7 @@ async function showGame() {
   }
   const from = performance.now();
   const kept = await keptOfEmpire(t.identity.empire);
-  const m = await queryInstance();
+  const m = await extrasInstance();
   if (t !== current.turn) return;
   const read = performance.now();
   writeGame(m, kept);

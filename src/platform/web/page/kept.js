@@ -6,7 +6,7 @@
 // beside the picture; choosing one outlines its sector over the canvas, in HTML.
 import { el } from "./dom.js";
 import { placeOutline } from "./picture.js";
-import { callProgram, compileProgram, createInstance } from "./program.js";
+import { callProgram, compileProgram, createInstance, extrasInstance } from "./program.js";
 import { sectionShown, showSection, toggleSection } from "./side.js";
 import { current } from "./state.js";
 import { turnFiles } from "./turn.js";
@@ -196,8 +196,11 @@ export async function keepAndCompare(t) {
     hideChanges();
     return;
   }
-  writeTurn(m, "/kept", older.files);
-  showChanges(older, ask(m, "vantor_changes", ["/kept", "/shown"]));
+  const extras = await extrasInstance();
+  if (t !== current.turn) return;
+  writeTurn(extras, "/kept", older.files);
+  writeTurn(extras, "/shown", files);
+  showChanges(older, ask(extras, "vantor_changes", ["/kept", "/shown"]));
 }
 
 el("close-changes").addEventListener("click", hideChanges);

@@ -2,21 +2,39 @@
 import { el } from "./dom.js";
 
 let compiled = null;  // the compiled program, shared by every instance
+let extras = null;    // the extras' one instance, once asked for
 
 // Streaming needs the server to call the file application/wasm; not every one does.
+function compileFile(name, fetched) {
+  const plain = () => fetched(name).then((r) => {
+    if (!r.ok) throw new Error(name + ": " + r.status + " " + r.statusText);
+    return r.arrayBuffer();
+  }).then((b) => WebAssembly.compile(b));
+  return WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetched(name)).catch(plain) : plain();
+}
+
 export function compileProgram() {
   if (!compiled) {
-    const plain = () => fetchCounted("vantor.wasm").then((r) => {
-      if (!r.ok) throw new Error("vantor.wasm: " + r.status + " " + r.statusText);
-      return r.arrayBuffer();
-    }).then((b) => WebAssembly.compile(b));
-    compiled = (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetchCounted("vantor.wasm")).catch(plain) : plain());
+    compiled = compileFile("vantor.wasm", fetchCounted);
     compiled.then(() => { el("loading").hidden = true; }, () => {
       compiled = null;
       el("loading").hidden = true;
     });
   }
   return compiled;
+}
+
+// The page's extras (the changes since a kept turn, the standings, an ally's merge:
+// page_bindings.h) are a program of their own, loaded when first asked for, so that
+// the first visit and its first frame wait for none of it. Its one instance runs
+// nothing and answers.
+export function extrasInstance() {
+  if (!extras) {
+    extras = Promise.all([import("./vantor-extras.js"), compileFile("vantor-extras.wasm", (name) => fetch(name))])
+      .then(([script, program]) => createInstance(program, { print: () => {} }, script.default));
+    extras.catch(() => { extras = null; });
+  }
+  return extras;
 }
 
 // The program's download, its progress shown as it comes. A compressed answer's
@@ -46,8 +64,12 @@ async function fetchCounted(url) {
   return new Response(counted, { status: response.status, statusText: response.statusText, headers: response.headers });
 }
 
+// KiB in whole numbers, thousands parted by commas as in English. Number's
+// toLocaleString builds a formatter on every call, which costs the first frame
+// dearly on a slow machine: this is called for every piece of the download.
+const kib = (n) => String(Math.round(n / 1024)).replace(/\B(?=(\d{3})+$)/g, ",");
+
 function showLoading(received, total) {
-  const kib = (n) => Math.round(n / 1024).toLocaleString("en");
   const bar = el("loading-bar");
   if (total) {
     el("loading-text").textContent = "Loading VANTOR… " + kib(received) + " of " + kib(total) + " KiB";
@@ -60,9 +82,10 @@ function showLoading(received, total) {
 }
 
 // An instance of the compiled program, its main not yet called; options are the
-// module's (print, preRun, vantorPage, ...).
-export function createInstance(program, options) {
-  return createVantor({
+// module's (print, preRun, vantorPage, ...); create is its script's maker (vantor.js's
+// unless told).
+export function createInstance(program, options, create = createVantor) {
+  return create({
     noInitialRun: true,
     printErr: (line) => console.warn(line),
     instantiateWasm: (imports, receive) => {
