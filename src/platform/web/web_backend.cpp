@@ -17,14 +17,15 @@
 
 // clang-format off
 // arrow: its pixels as the canvas takes them, bytes R, G, B, A.
-EM_JS(void, web_open, (const std::uint32_t* palette, const std::uint8_t* arrow, int arrow_w, int arrow_h), {
-    Module.vantorPage.open(HEAPU32.slice(palette >> 2, (palette >> 2) + 16),
-                           HEAPU8.slice(arrow, arrow + arrow_w * arrow_h * 4), arrow_w, arrow_h);
+EM_JS(void, web_open, (const std::uint8_t* arrow, int arrow_w, int arrow_h), {
+    Module.vantorPage.open(HEAPU8.slice(arrow, arrow + arrow_w * arrow_h * 4), arrow_w, arrow_h);
 });
 EM_JS(void, web_close, (), { Module.vantorPage.close(); });
-// frame: null when only the pointer changed.
+// frame: the screen's pixels as the canvas takes them, bytes R, G, B, A; null when
+// only the pointer changed.
 EM_JS(void, web_present, (const std::uint8_t* frame, int x, int y, int visible), {
-    Module.vantorPage.present(frame ? HEAPU8.subarray(frame, frame + 640 * 480) : null, x, y, visible != 0);
+    Module.vantorPage.present(frame ? new Uint8ClampedArray(HEAPU8.buffer, frame, 640 * 480 * 4) : null, x, y,
+                              visible != 0);
 });
 // What the hand did first and is not yet taken: 0 nothing, 1 a move to (x, y),
 // 2 the buttons became `buttons`, 3 an arrow key: strides (x, y), each -1, 0 or 1,
@@ -55,6 +56,21 @@ constexpr auto long_idle_after = std::chrono::seconds(2);
 constexpr int long_idle_rest_ms = 500;
 
 enum input_kind { no_input = 0, hand_moved = 1, buttons_changed = 2, arrow_key = 3 };
+
+// A palette entry as the canvas takes it: bytes R, G, B, A, read as one word.
+constexpr std::uint32_t canvas_colour(std::uint32_t rgb) {
+    return 0xff000000u | (rgb & 0xff) << 16 | (rgb & 0xff00) | (rgb >> 16 & 0xff);
+}
+
+// The screen in the canvas's bytes. Here rather than in the page's script, where
+// the first frame waited for its loop to be compiled.
+const std::uint8_t* canvas_frame() {
+    static std::uint32_t pixels[screen_height][screen_width];
+    const frame& s = screen();
+    for (int y = 0; y < screen_height; ++y)
+        for (int x = 0; x < screen_width; ++x) pixels[y][x] = canvas_colour(palette_rgb[s.pixel[y][x] & 15]);
+    return reinterpret_cast<const std::uint8_t*>(&pixels[0][0]);
+}
 
 key_stride stride_of(int code) {
     return code == 1 ? key_stride::pixel : code == 2 ? key_stride::ten_cells : key_stride::cell;
@@ -87,7 +103,7 @@ public:
                                               std::uint8_t(c >> 24)};
                 std::copy(rgba, rgba + 4, arrow_rgba[y][x]);
             }
-        web_open(palette_rgb, &arrow_rgba[0][0][0], arrow::width, arrow::height);
+        web_open(&arrow_rgba[0][0][0], arrow::width, arrow::height);
         open_ = true;
         pacer_.show_now(mouse_pointer(), *this);
     }
@@ -95,7 +111,7 @@ public:
     // The page keeps the last screen under its text screen, as a snapshot would.
     void close_screen() override {
         if (!open_) return;
-        web_present(&screen().pixel[0][0], 0, 0, 0);
+        web_present(canvas_frame(), 0, 0, 0);
         web_close();
         open_ = false;
         pacer_.reset();
@@ -151,7 +167,7 @@ private:
     }
 
     void show(const pointer_model& pointer, bool frame_changed) override {
-        web_present(frame_changed ? &screen().pixel[0][0] : nullptr, pointer.x(), pointer.y(),
+        web_present(frame_changed ? canvas_frame() : nullptr, pointer.x(), pointer.y(),
                     pointer.visible() ? 1 : 0);
     }
 

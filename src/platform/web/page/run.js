@@ -29,9 +29,6 @@ class Run {
     this.status = null;
     this.text = [];
     this.opened = false;
-    this.palette = new Uint32Array(16);
-    this.image = frameContext.createImageData(width, height);
-    this.pixels = new Uint32Array(this.image.data.buffer);
     this.arrowAt = null;
     this.pointerAt = null;
     this.inspecting = false;
@@ -45,13 +42,8 @@ class Run {
 
   // -- called by the program (web_backend.cpp) --
 
-  open(palette, arrowPixels, arrowWidth, arrowHeight) {
+  open(arrowPixels, arrowWidth, arrowHeight) {
     el("loading").hidden = true;
-    // Palette entries are 0xRRGGBB; the canvas takes bytes R, G, B, A.
-    for (let i = 0; i < 16; ++i) {
-      const c = palette[i];
-      this.palette[i] = 0xff000000 | ((c & 0xff) << 16) | (c & 0xff00) | ((c >>> 16) & 0xff);
-    }
     this.arrow = makeArrow(arrowPixels, arrowWidth, arrowHeight);
     this.opened = true;
     layout();
@@ -64,8 +56,8 @@ class Run {
   present(frame, x, y, visible) {
     if (this.ended || this !== current.run) return;
     if (frame) {
-      for (let i = 0; i < width * height; ++i) this.pixels[i] = this.palette[frame[i] & 15];
-      frameContext.putImageData(this.image, 0, 0);
+      // The program's pixels, bytes R, G, B, A, in its memory: drawn before it runs on.
+      frameContext.putImageData(new ImageData(frame, width, height), 0, 0);
       if (counts.firstFrameMs === null) counts.firstFrameMs = performance.now();
       ++counts.frames;
     }
@@ -229,7 +221,6 @@ export async function startRun(t) {
   keepAsLast(t, colours && colours.bytes);
   el("forget-colors").hidden = !stored(storageKey.colors(t.key));
   showColourSet(t);
-  keepAndCompare(t).catch((e) => console.warn("the turn could not be kept: " + e));
   const speed = stored(storageKey.speed);
   const module = await createInstance(program, {
     vantorPage: r,
@@ -251,7 +242,11 @@ export async function startRun(t) {
   });
   if (r !== current.run) return;
   const words = ["vantor", turnDir];
-  const status = await callProgram(module, "main", [words.length, words], { sleeps: true }).catch((e) => {
+  const running = callProgram(module, "main", [words.length, words], { sleeps: true });
+  // Here the program sleeps for the first time, its first frame shown: the turn is
+  // kept, and compared, in another instance, which the first frame did not wait for.
+  keepAndCompare(t).catch((e) => console.warn("the turn could not be kept: " + e));
+  const status = await running.catch((e) => {
     r.print("VANTOR stopped unexpectedly: " + e);
     return -1;
   });
