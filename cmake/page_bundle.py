@@ -82,6 +82,8 @@ def write_single_file(page_dir, names, esbuild):
         (r'<link rel="stylesheet" href="page.css">', f"<style>{css}</style>"),
         (r'<link rel="icon" href="icon.png">', f'<link rel="icon" href="{icon}">'),
         (r'<link rel="manifest" href="manifest.webmanifest">\n', ""),
+        # The bundle holds program.js, which starts the program's download itself.
+        (r'<script type="module" async src="program.js"></script>\n', ""),
         (r'<script src="vantor.js"></script>', f"<script>{files}</script>\n<script>{program}</script>"),
         (r'<script type="module" src="page.js"></script>', f'<script type="module">{module}</script>'),
     ]

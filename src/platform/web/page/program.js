@@ -150,3 +150,7 @@ export function callProgram(m, name, args = [], { returns = "number", sleeps = f
     if (!sleeps) for (const at of held) m._free(at);
   }
 }
+
+// index.html loads this module on its own as well, ahead of the page's others, so
+// that the program's download and compilation start while they still load.
+compileProgram();
