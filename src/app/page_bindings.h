@@ -1,13 +1,16 @@
 #pragma once
-// What the page asks of the program: plain C functions, exported from the module by
-// the one list of cmake/web.cmake (EXPORTED_FUNCTIONS; a function added here goes
-// there too). Page side: callProgram in page/program.js.
+// What the page asks of the program: plain C functions, exported from the modules by
+// the lists of cmake/web.cmake (a function added here goes into one of them too).
+// Page side: callProgram in page/program.js.
 //
 // Answers that are text are JSON (compact), in a buffer that lasts until the next
 // call of any of these functions. The running instance is asked between two of its
 // polls, never while it reads or draws; its turn is that of the current folder
 // (current_turn). The page's second instance, which runs no program, is asked for
-// turn_summary and changes of folders it writes itself.
+// turn_summary and the notes of folders and text it writes itself. changes,
+// standings and merge are the extras' program's (vantor-extras, loaded on first
+// use), whose one instance is asked the same way; cmake/web.cmake's two lists say
+// which program exports which.
 extern "C" {
 // The picture's place in a stage of width x height device pixels, by the page's
 // rule (page_place): {"scale":.. (0 when not whole),"x":..,"y":..,"width":..,"height":..}.

@@ -493,6 +493,27 @@ try {
   check(false, "the slow link run: " + e.stack);
 }
 
+// A first visit loads the program alone; the extras' program (vantor-extras) comes
+// when the page first asks it something, here the Game view's standings.
+try {
+  const other = await browser.newContext({ viewport: { width: 1300, height: 1000 } });
+  const p = await other.newPage();
+  served.sent.clear();
+  await p.goto(address);
+  await p.waitForFunction(() => window.vantor && window.vantor.settled(), null, { timeout: 60000 });
+  await p.waitForFunction(() => window.vantor.turnKey() && document.getElementById("show-game"), null, { timeout: 30000 });
+  await p.waitForTimeout(500);  // the turn kept, the service worker's copies taken
+  const extras = ["/vantor-extras.js", "/vantor-extras.wasm"];
+  check(served.sent.has("/vantor.wasm") && extras.every((f) => !served.sent.has(f)),
+        `first visit: the program alone, no extras (${[...served.sent.keys()].filter((f) => f.includes("vantor")).join(", ")})`);
+  await p.click("#show-game");
+  await p.waitForFunction(() => window.vantor.game().drawnMs !== null, null, { timeout: 30000 });
+  check(extras.every((f) => served.sent.has(f)), "first visit: the Game view loads the extras");
+  await other.close();
+} catch (e) {
+  check(false, "the first visit's files: " + e.stack);
+}
+
 // Precompressed files, sent by a server that can: the page runs the same on them.
 try {
   served.sendCompressed = true;
