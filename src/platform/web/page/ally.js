@@ -1,7 +1,7 @@
 // ---- "Add an ally's turn": an ally's folder merged into the turn shown ----
 //
 // By the program's own merge (vantor merge MINE ALLY -o OUT, page_bindings.h) in the
-// instance that runs nothing; the merged turn then starts as any turn opened, and is
+// extras' instance, which runs nothing; the merged turn then starts as any turn opened, and is
 // kept among the kept turns.
 import { el, say } from "./dom.js";
 import { writeTurn } from "./kept.js";
@@ -28,7 +28,11 @@ async function addAlly(fileList, folder) {
     say("None of those is a turn file: an ally's turn is its folder of empire.txt, report.txt and planet.txt.");
     return;
   }
-  const m = await extrasInstance();
+  const m = await extrasInstance().catch(() => null);
+  if (!m) {
+    say("The turns could not be merged: the page needs the network once for merging.");
+    return;
+  }
   writeTurn(m, mineDir, [...mine.files.values()]);
   writeTurn(m, allyDir, [...ally.files.values()]);
   writeTurn(m, mergedDir, []);

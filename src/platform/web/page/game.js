@@ -61,8 +61,12 @@ async function showGame() {
   }
   const from = performance.now();
   const kept = await keptOfEmpire(t.identity.empire);
-  const m = await extrasInstance();
+  const m = await extrasInstance().catch(() => null);
   if (t !== current.turn) return;
+  if (!m) {
+    charts.textContent = "The standings could not be loaded: the page needs the network once for them.";
+    return;
+  }
   const read = performance.now();
   writeGame(m, kept);
   const written = performance.now();
