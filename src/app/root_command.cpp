@@ -6,12 +6,10 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 #include "app/check_colors_command.h"
 #include "app/command_output.h"
 #include "app/commands.h"
-#include "app/describe_pointer.h"
 #include "app/export_command.h"
 #include "app/in_turn_folder.h"
 #include "app/render.h"
@@ -19,12 +17,10 @@
 #include "app/subcommand.h"
 #include "app/window_run.h"
 #include "build_settings.h"
-#include "data/colors.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/png_writer.h"
 #include "platform/window.h"
 #include "turn/history.h"
-#include "ui/mouse.h"
 
 namespace vantor {
 
