@@ -1,5 +1,7 @@
 #include "report/html.h"
 
+#include <charconv>
+
 #include "data/cp437.h"
 
 namespace vantor {
@@ -7,7 +9,7 @@ namespace vantor {
 namespace {
 
 // The reference of a character that markup gives a meaning, or nullptr.
-const char* reference(char c) {
+constexpr const char* reference(char c) {
     switch (c) {
         case '&': return "&amp;";
         case '<': return "&lt;";
@@ -34,10 +36,23 @@ void append_character(std::string& out, char byte) {
 
 namespace {
 
-// A byte that is written as itself.
-bool is_plain(char byte) {
-    const auto b = static_cast<unsigned char>(byte);
-    return b >= 0x20 && b < 0x7F && !reference(byte);
+// Whether a byte is written as itself, for every byte value at once: a look-up beats
+// the range test and the switch on every byte of a big turn.
+struct plain_bytes {
+    bool plain[256] = {};
+    constexpr plain_bytes() {
+        for (int b = 0x20; b < 0x7F; ++b) plain[b] = !reference(char(b));
+    }
+};
+constexpr plain_bytes plain_table;
+
+bool is_plain(char byte) { return plain_table.plain[static_cast<unsigned char>(byte)]; }
+
+// The length of the run of plain bytes from i.
+std::size_t plain_run(std::string_view text, std::size_t i) {
+    std::size_t run = i;
+    while (run < text.size() && is_plain(text[run])) ++run;
+    return run - i;
 }
 
 }  // namespace
@@ -45,15 +60,15 @@ bool is_plain(char byte) {
 void append_text(std::string& out, std::string_view cp437) {
     for (std::size_t i = 0; i < cp437.size();) {
         // A run of plain bytes goes over in one copy.
-        std::size_t run = i;
-        while (run < cp437.size() && is_plain(cp437[run])) ++run;
-        out.append(cp437, i, run - i);
-        if (run == cp437.size()) break;
-        if (const char* r = reference(cp437[run]))
+        const std::size_t run = plain_run(cp437, i);
+        out.append(cp437.data() + i, run);
+        i += run;
+        if (i == cp437.size()) break;
+        if (const char* r = reference(cp437[i]))
             out += r;
         else
-            append_character(out, cp437[run]);
-        i = run + 1;
+            append_character(out, cp437[i]);
+        ++i;
     }
 }
 
@@ -70,12 +85,21 @@ std::string utf8_text(std::string_view cp437) {
 }
 
 void append_escaped(std::string& out, std::string_view utf8) {
-    for (const char c : utf8) {
-        if (const char* r = reference(c))
-            out += r;
-        else
-            out += c;
+    for (std::size_t i = 0; i < utf8.size();) {
+        // Bytes of UTF-8 sequences are no markup: they go over with their run.
+        std::size_t run = i;
+        while (run < utf8.size() && !reference(utf8[run])) ++run;
+        out.append(utf8.data() + i, run - i);
+        if (run == utf8.size()) break;
+        out += reference(utf8[run]);
+        i = run + 1;
     }
+}
+
+void append_number(std::string& out, long n) {
+    char digits[24];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, n);
+    out.append(digits, r.ptr);
 }
 
 std::string base64(std::string_view bytes) {

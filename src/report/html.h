@@ -18,6 +18,9 @@ std::string utf8_text(std::string_view cp437);
 // Appends UTF-8 text of our own (already valid), escaped the same way.
 void append_escaped(std::string& out, std::string_view utf8);
 
+// Appends the number in decimal, as std::to_string writes it.
+void append_number(std::string& out, long n);
+
 // Standard base64 (RFC 4648, with padding), for the map's data URI.
 std::string base64(std::string_view bytes);
 
