@@ -1,5 +1,6 @@
 #include "report/turn_report.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -34,22 +35,18 @@ std::string css_color(int palette_index) {
     return hex;
 }
 
-// The production as the row shows it, escaped: the number, or the mark written in its
-// place; empty for a mark no byte can be.
-std::string production_text(const max_production& p) {
-    if (p.mark == 0) return std::to_string(p.value);
-    if (p.mark > 0 && p.mark < 256) return html_text(std::string(1, char(p.mark)));
-    return "";
-}
+// Whether the row shows a production: the number, or the mark written in its place;
+// not a mark no byte can be.
+bool shows_production(const max_production& p) { return p.mark == 0 || (p.mark > 0 && p.mark < 256); }
 
-std::string sector_text(short x, short y) { return std::to_string(x) + "," + std::to_string(y); }
-std::string target_id(short x, short y) { return "m" + std::to_string(x) + "_" + std::to_string(y); }
-
-// Percent of the frame, short enough to keep a big map's targets small.
-std::string percent(int pixels, int whole) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.3f%%", 100.0 * pixels / whole);
-    return text;
+// Percent of the frame, short enough to keep a big map's targets small; the digits
+// printf's "%.3f" writes.
+void append_percent(std::string& out, int pixels, int whole) {
+    char text[32];
+    const std::to_chars_result r =
+        std::to_chars(text, text + sizeof text - 1, 100.0 * pixels / whole, std::chars_format::fixed, 3);
+    *r.ptr = '%';
+    out.append(text, r.ptr + 1);
 }
 
 // A sector's cell box on the frame, cut to the frame; empty when the cell lies off it.
@@ -244,8 +241,42 @@ private:
     bool has_target(short x, short y) const {
         return sectors_.count({x, y}) && g_.cw > 0 && box_of(g_, x, y).on_frame() && !src_.map_png.empty();
     }
-    // The sector as a cell's text: a link to its map target when it has one.
-    void sector_cell(short x, short y, const std::string& sort_key = "");
+    // The sector as a cell's text: a link to its map target when it has one; sorted by
+    // the keys when there are some.
+    void sector_cell(short x, short y, std::initializer_list<long> sort_keys = {});
+    // "12,7"
+    void sector(short x, short y) {
+        *this << long(x);
+        out_ += ',';
+        *this << long(y);
+    }
+    // ' data-s="12,7"'
+    void sector_attribute(const char* name, short x, short y) {
+        *this << " " << name << "=\"";
+        sector(x, y);
+        *this << "\"";
+    }
+    // The id of the sector's map target: "m12_7".
+    void target(short x, short y) {
+        out_ += 'm';
+        *this << long(x);
+        out_ += '_';
+        *this << long(y);
+    }
+    void percent(int pixels, int whole) { append_percent(out_, pixels, whole); }
+    // The production as the row shows it, escaped.
+    void production(const max_production& p) {
+        if (p.mark == 0) {
+            *this << long(p.value);
+        } else if (shows_production(p)) {
+            const char mark = char(p.mark);
+            text(std::string_view(&mark, 1));
+        }
+    }
+    // Numbers separated by blanks, as a cell's sort key says them.
+    void keys(std::initializer_list<long> values);
+    // The owner as named_owner says it, escaped.
+    void owner(int owner, short empire);
     // with_notes: the table ends in the notes column, when there are notes.
     void table_start(const char* id, const char* caption, const char* const* columns, std::size_t count,
                      bool with_notes = false);
@@ -259,7 +290,8 @@ private:
     void section_start(const char* id, const char* heading, std::size_t count);
     // A table without rows says so in one, as a table body may not be empty.
     void table_end(std::size_t rows, int columns);
-    std::string sector_label(const sector_key& key, const sector_contents& c) const;
+    // What the sector holds, as its map target's label says it.
+    void sector_label(const sector_key& key, const sector_contents& c);
     bool own_planets_only() const { return !has(report_part::planets); }
     std::size_t planet_rows() const {
         if (!own_planets_only()) return t_.planets.size();
@@ -278,7 +310,7 @@ private:
         return *this;
     }
     page& operator<<(long n) {
-        out_ += std::to_string(n);
+        append_number(out_, n);
         return *this;
     }
 
@@ -390,23 +422,27 @@ void page::row_end() {
     spill();
 }
 
-std::string page::sector_label(const sector_key& key, const sector_contents& c) const {
-    std::string s = "Sector " + sector_text(key.first, key.second) + ":";
+void page::sector_label(const sector_key& key, const sector_contents& c) {
+    *this << "Sector ";
+    sector(key.first, key.second);
+    *this << ":";
     const char* sep = " ";
     for (int i : c.planets) {
         const planet_row& p = t_.planets[i];
-        s += sep;
-        s += html_text(p.name);
-        s += ", " + html_text(named_owner(names_, p.owner, p.empire));
-        if (is_own(p)) s += " (yours)";
-        if (const std::string production = production_text(p.production); !production.empty())
-            s += ", production " + production;
+        *this << sep;
+        text(p.name);
+        *this << ", ";
+        owner(p.owner, p.empire);
+        if (is_own(p)) *this << " (yours)";
+        if (shows_production(p.production)) {
+            *this << ", production ";
+            production(p.production);
+        }
         sep = "; ";
     }
     auto count = [&](std::size_t n, const char* one, const char* many) {
         if (n == 0) return;
-        s += sep;
-        s += std::to_string(n) + " " + (n == 1 ? one : many);
+        *this << sep << long(n) << " " << (n == 1 ? one : many);
         sep = "; ";
     };
     count(c.fleets.size(), "fleet", "fleets");
@@ -414,12 +450,10 @@ std::string page::sector_label(const sector_key& key, const sector_contents& c) 
     count(c.reports.size(), "report", "reports");
     count(c.changes.size(), "change since the last turn", "changes since the last turn");
     for (int i : c.notes) {
-        s += sep;
-        s += "noted: ";
-        append_escaped(s, notes()[std::size_t(i)].text);
+        *this << sep << "noted: ";
+        ours(notes()[std::size_t(i)].text);
         sep = "; ";
     }
-    return s;
 }
 
 void page::map_section() {
@@ -438,22 +472,39 @@ void page::map_section() {
              "focus it to see what is there, follow it to its rows. Tab and the arrow keys move between "
              "sectors; Escape closes the tip.</p>\n"
              "<div class=\"frame\" id=\"frame\">\n<div class=\"map\" id=\"chart\" style=\"--cw:"
-          << percent(g_.cw, screen_width) << ";--ch:" << percent(g_.ch, screen_height)
-          << "\">\n<img src=\"data:image/png;base64," << base64(src_.map_png)
+          ;
+    percent(g_.cw, screen_width);
+    *this << ";--ch:";
+    percent(g_.ch, screen_height);
+    *this << "\">\n<img src=\"data:image/png;base64," << base64(src_.map_png)
           << "\" width=\"640\" height=\"480\" alt=\"The galaxy map as VANTOR draws it, " << long(g_.n) << " by "
           << long(g_.n) << " sectors\">\n";
     for (const auto& [key, c] : sectors_) {
         if (!has_target(key.first, key.second)) continue;
         const cell_box b = box_of(g_, key.first, key.second);
-        *this << "<a class=\"sector" << (c.changes.empty() ? "" : " changed") << "\" id=\""
-              << target_id(key.first, key.second) << "\" href=\"#"
-              << (c.first_row.empty() ? target_id(key.first, key.second) : c.first_row)
-              << "\" data-s=\"" << sector_text(key.first, key.second) << "\" style=\"left:"
-              << percent(b.left, screen_width) << ";top:" << percent(b.top, screen_height);
-        if (b.right - b.left + 1 < g_.cw) *this << ";width:" << percent(b.right - b.left + 1, screen_width);
-        if (b.bottom - b.top + 1 < g_.ch) *this << ";height:" << percent(b.bottom - b.top + 1, screen_height);
+        *this << "<a class=\"sector" << (c.changes.empty() ? "" : " changed") << "\" id=\"";
+        target(key.first, key.second);
+        *this << "\" href=\"#";
+        if (c.first_row.empty())
+            target(key.first, key.second);
+        else
+            *this << c.first_row;
+        *this << "\" data-s=\"";
+        sector(key.first, key.second);
+        *this << "\" style=\"left:";
+        percent(b.left, screen_width);
+        *this << ";top:";
+        percent(b.top, screen_height);
+        if (b.right - b.left + 1 < g_.cw) {
+            *this << ";width:";
+            percent(b.right - b.left + 1, screen_width);
+        }
+        if (b.bottom - b.top + 1 < g_.ch) {
+            *this << ";height:";
+            percent(b.bottom - b.top + 1, screen_height);
+        }
         *this << "\" aria-label=\"";
-        *this << sector_label(key, c);  // already escaped
+        sector_label(key, c);
         *this << "\"></a>\n";
     }
     *this << "<div id=\"outline\" class=\"outline\" hidden></div>\n"
@@ -492,23 +543,43 @@ void page::table_end(std::size_t rows, int columns) {
     *this << "</tbody></table></div>\n</section>\n";
 }
 
-void page::sector_cell(short x, short y, const std::string& sort_key) {
+void page::sector_cell(short x, short y, std::initializer_list<long> sort_keys) {
     *this << "<td";
-    if (!sort_key.empty()) *this << " data-v=\"" << sort_key << "\"";
+    if (sort_keys.size() != 0) {
+        *this << " data-v=\"";
+        keys(sort_keys);
+        *this << "\"";
+    }
     *this << ">";
-    if (has_target(x, y))
-        *this << "<a href=\"#" << target_id(x, y) << "\">" << sector_text(x, y) << "</a>";
-    else
-        *this << sector_text(x, y);
+    if (has_target(x, y)) {
+        *this << "<a href=\"#";
+        target(x, y);
+        *this << "\">";
+        sector(x, y);
+        *this << "</a>";
+    } else {
+        sector(x, y);
+    }
 }
 
-std::string keys(std::initializer_list<long> values) {
-    std::string s;
+void page::keys(std::initializer_list<long> values) {
+    const char* sep = "";
     for (long v : values) {
-        if (!s.empty()) s += ' ';
-        s += std::to_string(v);
+        *this << sep << v;
+        sep = " ";
     }
-    return s;
+}
+
+void page::owner(int owner, short empire) {
+    if (owner == '#') {
+        *this << "empire " << long(empire);
+        if (const auto n = names_.find(empire); n != names_.end()) {
+            *this << ", ";
+            text(n->second);
+        }
+    } else {
+        *this << (owner == 'N' ? "no owner" : "owner unknown");
+    }
 }
 
 void page::fleet_table() {
@@ -520,15 +591,18 @@ void page::fleet_table() {
                 fleet_columns, true);
     for (int i = 0; i < int(t_.fleets.size()); ++i) {
         const node& f = t_.fleets[i];
-        *this << "<tr id=\"f" << long(i) << "\" data-s=\"" << sector_text(f.xloc, f.yloc) << "\"";
-        if (f.xend != f.xloc || f.yend != f.yloc) *this << " data-d=\"" << sector_text(f.xend, f.yend) << "\"";
+        *this << "<tr id=\"f" << long(i) << "\"";
+        sector_attribute("data-s", f.xloc, f.yloc);
+        if (f.xend != f.xloc || f.yend != f.yloc) sector_attribute("data-d", f.xend, f.yend);
         row_attributes(i);
         *this << "><td>" << long(f.number);
         sector_cell(f.xloc, f.yloc);
         *this << "<td>" << long(f.speed) << "<td>" << long(f.max_speed) << "<td>" << long(f.ROE)
-              << "<td data-v=\"" << keys({f.mission, f.time}) << "\">";
+              << "<td data-v=\"";
+        keys({f.mission, f.time});
+        *this << "\">";
         ours(mission_short_name(f.mission, f.mission == mission_join ? f.j_fleet : f.starbase));
-        sector_cell(f.xend, f.yend, keys({f.xend, f.time, f.yend}));
+        sector_cell(f.xend, f.yend, {f.xend, f.time, f.yend});
         *this << "<td>" << long(f.time);
         for (short ships : {f.BB, f.CA, f.DD, f.TT, f.AR, f.SC, f.ET}) {
             *this << "<td>";
@@ -558,7 +632,8 @@ void page::planet_table() {
     for (int i = 0; i < int(t_.planets.size()); ++i) {
         const planet_row& p = t_.planets[i];
         if (own_planets_only() && !is_own(p)) continue;
-        *this << "<tr id=\"p" << long(i) << "\" data-s=\"" << sector_text(p.x, p.y) << "\"";
+        *this << "<tr id=\"p" << long(i) << "\"";
+        sector_attribute("data-s", p.x, p.y);
         if (is_own(p)) *this << " class=\"own\"";
         row_attributes(row++);
         *this << ">";
@@ -571,9 +646,10 @@ void page::planet_table() {
             *this << "</span>";
         }
         *this << "<td data-v=\"" << long(p.owner == '#' ? p.empire : p.owner == 'N' ? 0 : -1) << "\">";
-        text(named_owner(names_, p.owner, p.empire));
+        owner(p.owner, p.empire);
         if (is_own(p)) *this << " <strong>(yours)</strong>";
-        *this << (p.production.mark == 0 ? "<td>" : "<td data-v=\"-1\">") << production_text(p.production);
+        *this << (p.production.mark == 0 ? "<td>" : "<td data-v=\"-1\">");
+        production(p.production);
         const auto fields = planet_rest_fields(p.rest);
         for (int c = 0; c < planet_rest_column_count; ++c) {
             *this << "<td>";
@@ -592,8 +668,9 @@ void page::starbase_table() {
                 starbase_columns);
     for (int i = 0; i < int(t_.starbases.size()); ++i) {
         const starbase& b = t_.starbases[i];
-        *this << "<tr id=\"b" << long(i) << "\" data-s=\"" << sector_text(b.x, b.y) << "\"";
-        if (b.has_destination) *this << " data-d=\"" << sector_text(b.xend, b.yend) << "\"";
+        *this << "<tr id=\"b" << long(i) << "\"";
+        sector_attribute("data-s", b.x, b.y);
+        if (b.has_destination) sector_attribute("data-d", b.xend, b.yend);
         row_attributes(i);
         *this << "><td>" << long(i + 1);
         sector_cell(b.x, b.y);
@@ -676,7 +753,7 @@ void page::report_table() {
     for (int i = 0; i < int(t_.reports.size()); ++i) {
         const report& r = t_.reports[i];
         *this << "<tr id=\"r" << long(i) << "\"";
-        if (r.ref.has_numbers) *this << " data-s=\"" << sector_text(r.ref.x, r.ref.y) << "\"";
+        if (r.ref.has_numbers) sector_attribute("data-s", r.ref.x, r.ref.y);
         row_attributes(i);
         *this << "><td>" << long(i + 1);
         if (r.ref.has_numbers)
@@ -713,8 +790,8 @@ void page::change_table() {
     for (int i = 0; i < int(d.changes.size()); ++i) {
         const change& c = d.changes[i];
         *this << "<tr id=\"c" << long(i) << "\"";
-        if (c.has_cell) *this << " data-s=\"" << sector_text(c.x, c.y) << "\"";
-        if (c.has_from) *this << " data-d=\"" << sector_text(c.from_x, c.from_y) << "\"";
+        if (c.has_cell) sector_attribute("data-s", c.x, c.y);
+        if (c.has_from) sector_attribute("data-d", c.from_x, c.from_y);
         row_attributes(i);
         *this << "><td>" << long(i + 1);
         if (c.has_cell)
@@ -750,7 +827,7 @@ void page::notes_section() {
         sector_key at;
         const bool placed = note_sector(t_, n, at);
         *this << "<tr id=\"n" << long(i) << "\"";
-        if (placed) *this << " data-s=\"" << sector_text(at.first, at.second) << "\"";
+        if (placed) sector_attribute("data-s", at.first, at.second);
         row_attributes(i);
         *this << "><td>" << long(i + 1);
         if (placed)
