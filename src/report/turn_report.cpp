@@ -1,11 +1,13 @@
 #include "report/turn_report.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <map>
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "data/missions.h"
@@ -65,13 +67,62 @@ cell_box box_of(const map_geometry& g, short x, short y) {
     return b;
 }
 
-// What one sector holds: indices into the model's tables.
+// What one sector holds: indices into the model's tables, in their order.
 struct sector_contents {
-    std::vector<int> planets, fleets, starbases, reports, changes, notes;
-    std::string first_row;  // the id of its first row in the page; empty when none is written
+    std::span<const int> notes, changes, planets, fleets, starbases, reports;
 };
 using sector_key = std::pair<short, short>;
-using sector_index = std::map<sector_key, sector_contents>;
+struct sector {
+    sector_key key;
+    sector_contents contents;
+};
+
+// Every sector that holds anything, in the order of their keys. One sorted table of
+// what lies where: a big turn has thousands of sectors, and each row of the page looks
+// its sector up.
+class sector_index {
+public:
+    // The tables in the order their indices are kept.
+    enum kind { notes, changes, planets, fleets, starbases, reports };
+    struct at {
+        sector_key key;
+        kind table;
+        int index;
+        bool operator<(const at& o) const { return std::tie(key, table, index) < std::tie(o.key, o.table, o.index); }
+    };
+    explicit sector_index(std::vector<at> things);
+    sector_index(const sector_index&) = delete;
+    sector_index& operator=(const sector_index&) = delete;
+    const sector* find(sector_key key) const;
+    std::vector<sector>::const_iterator begin() const { return sectors_.begin(); }
+    std::vector<sector>::const_iterator end() const { return sectors_.end(); }
+
+private:
+    std::vector<int> indices_;  // the sectors' spans point into it
+    std::vector<sector> sectors_;
+};
+
+sector_index::sector_index(std::vector<at> things) {
+    static constexpr std::span<const int> sector_contents::*const tables[] = {
+        &sector_contents::notes,   &sector_contents::changes,   &sector_contents::planets,
+        &sector_contents::fleets,  &sector_contents::starbases, &sector_contents::reports};
+    std::sort(things.begin(), things.end());
+    indices_.reserve(things.size());
+    for (const at& a : things) indices_.push_back(a.index);
+    for (std::size_t i = 0; i < things.size();) {
+        if (sectors_.empty() || sectors_.back().key != things[i].key) sectors_.push_back({things[i].key, {}});
+        std::size_t end = i;
+        while (end < things.size() && things[end].key == things[i].key && things[end].table == things[i].table) ++end;
+        sectors_.back().contents.*tables[things[i].table] = std::span(indices_.data() + i, end - i);
+        i = end;
+    }
+}
+
+const sector* sector_index::find(sector_key key) const {
+    const auto s = std::lower_bound(sectors_.begin(), sectors_.end(), key,
+                                    [](const sector& a, const sector_key& k) { return a.key < k; });
+    return s != sectors_.end() && s->key == key ? &*s : nullptr;
+}
 
 // Where a note stands on the map: its sector, or the present cell of its planet (the
 // first of that name) or its fleet; an empire's, or one of a thing not in the turn, nowhere.
@@ -98,19 +149,22 @@ bool note_sector(const turn_model& t, const note& n, sector_key& at) {
 }
 
 sector_index index_sectors(const turn_model& t, const turn_diff* d) {
-    sector_index s;
+    using index = sector_index;
+    std::vector<index::at> s;
+    s.reserve(t.planets.size() + t.fleets.size() + t.starbases.size() + t.reports.size());
     const std::vector<note>& notes = t.notes.file.notes;
     for (int i = 0; i < int(notes.size()); ++i)
-        if (sector_key at; note_sector(t, notes[i], at)) s[at].notes.push_back(i);
+        if (sector_key at; note_sector(t, notes[i], at)) s.push_back({at, index::notes, i});
     if (d)
         for (int i = 0; i < int(d->changes.size()); ++i)
-            if (d->changes[i].has_cell) s[{d->changes[i].x, d->changes[i].y}].changes.push_back(i);
-    for (int i = 0; i < int(t.planets.size()); ++i) s[{t.planets[i].x, t.planets[i].y}].planets.push_back(i);
-    for (int i = 0; i < int(t.fleets.size()); ++i) s[{t.fleets[i].xloc, t.fleets[i].yloc}].fleets.push_back(i);
-    for (int i = 0; i < int(t.starbases.size()); ++i) s[{t.starbases[i].x, t.starbases[i].y}].starbases.push_back(i);
+            if (d->changes[i].has_cell) s.push_back({{d->changes[i].x, d->changes[i].y}, index::changes, i});
+    for (int i = 0; i < int(t.planets.size()); ++i) s.push_back({{t.planets[i].x, t.planets[i].y}, index::planets, i});
+    for (int i = 0; i < int(t.fleets.size()); ++i) s.push_back({{t.fleets[i].xloc, t.fleets[i].yloc}, index::fleets, i});
+    for (int i = 0; i < int(t.starbases.size()); ++i)
+        s.push_back({{t.starbases[i].x, t.starbases[i].y}, index::starbases, i});
     for (int i = 0; i < int(t.reports.size()); ++i)
-        if (t.reports[i].ref.has_numbers) s[{t.reports[i].ref.x, t.reports[i].ref.y}].reports.push_back(i);
-    return s;
+        if (t.reports[i].ref.has_numbers) s.push_back({{t.reports[i].ref.x, t.reports[i].ref.y}, index::reports, i});
+    return sector_index(std::move(s));
 }
 
 // "empire 5, Eskari Clans" where the table names it, else as owner_text says; bytes of the files.
@@ -138,7 +192,7 @@ change with_owner_names(change c, const empire_names& names) {
 // name, in the order of the file, never by a number the ledger gives.
 std::vector<std::string> ally_marks(const turn_model& t, const std::vector<merged_row>* merged) {
     std::vector<std::string> marks(t.planets.size());
-    if (!merged || t.identity.empire == 0) return marks;
+    if (!merged || merged->empty() || t.identity.empire == 0) return marks;
     std::map<std::tuple<short, short, std::string>, std::vector<const merged_row*>> by_planet;
     for (const merged_row& r : *merged) by_planet[{r.x, r.y, r.name}].push_back(&r);
     std::map<std::tuple<short, short, std::string>, std::size_t> taken;
@@ -202,7 +256,6 @@ public:
     page(const report_source& src, const std::function<bool(std::string_view)>& write)
         : write_(write), src_(src), t_(src.turn), g_(geometry(t_.colors)), sectors_(index_sectors(t_, src.changes)),
           names_(names_of(t_.empires)), ally_marks_(ally_marks(t_, src.merged)) {
-        for (auto& [key, c] : sectors_) c.first_row = first_row_written(c);
         out_.reserve(piece_size * 2);
     }
     bool write();
@@ -236,10 +289,15 @@ private:
         if (row >= rows_shown) *this << " hidden";
     }
     void spill();
-    std::string first_row_written(const sector_contents& c) const;
+    // A row of the page: the table's letter and the index in it; no letter for none.
+    struct row_id {
+        char table = 0;
+        int index = 0;
+    };
+    row_id first_row_written(const sector_contents& c) const;
 
     bool has_target(short x, short y) const {
-        return sectors_.count({x, y}) && g_.cw > 0 && box_of(g_, x, y).on_frame() && !src_.map_png.empty();
+        return sectors_.find({x, y}) && g_.cw > 0 && box_of(g_, x, y).on_frame() && !src_.map_png.empty();
     }
     // The sector as a cell's text: a link to its map target when it has one; sorted by
     // the keys when there are some.
@@ -263,7 +321,16 @@ private:
         out_ += '_';
         *this << long(y);
     }
-    void percent(int pixels, int whole) { append_percent(out_, pixels, whole); }
+    // A big map has thousands of targets on a few dozen columns and rows: each percent
+    // is made once.
+    void percent(int pixels, int whole) {
+        std::vector<std::string>& made = whole == screen_width ? x_percents_ : y_percents_;
+        if ((whole != screen_width && whole != screen_height) || pixels < 0 || std::size_t(pixels) >= made.size())
+            return append_percent(out_, pixels, whole);
+        std::string& p = made[std::size_t(pixels)];
+        if (p.empty()) append_percent(p, pixels, whole);
+        out_ += p;
+    }
     // The production as the row shows it, escaped.
     void production(const max_production& p) {
         if (p.mark == 0) {
@@ -322,6 +389,8 @@ private:
     sector_index sectors_;
     empire_names names_;
     std::vector<std::string> ally_marks_;
+    std::vector<std::string> x_percents_ = std::vector<std::string>(screen_width + 1);
+    std::vector<std::string> y_percents_ = std::vector<std::string>(screen_height + 1);
     std::string out_;
 };
 
@@ -399,16 +468,16 @@ void page::print_choice() {
 }
 
 // The first of the sector's rows that the page holds, in the order of the tables.
-std::string page::first_row_written(const sector_contents& c) const {
+page::row_id page::first_row_written(const sector_contents& c) const {
     if (has_planets())
         for (int i : c.planets)
-            if (!own_planets_only() || is_own(t_.planets[i])) return "p" + std::to_string(i);
-    if (has(report_part::fleets) && !c.fleets.empty()) return "f" + std::to_string(c.fleets[0]);
-    if (has(report_part::starbases) && !c.starbases.empty()) return "b" + std::to_string(c.starbases[0]);
-    if (has(report_part::reports) && !c.reports.empty()) return "r" + std::to_string(c.reports[0]);
-    if (has(report_part::changes) && !c.changes.empty()) return "c" + std::to_string(c.changes[0]);
-    if (!c.notes.empty()) return "n" + std::to_string(c.notes[0]);
-    return "";
+            if (!own_planets_only() || is_own(t_.planets[i])) return {'p', i};
+    if (has(report_part::fleets) && !c.fleets.empty()) return {'f', c.fleets[0]};
+    if (has(report_part::starbases) && !c.starbases.empty()) return {'b', c.starbases[0]};
+    if (has(report_part::reports) && !c.reports.empty()) return {'r', c.reports[0]};
+    if (has(report_part::changes) && !c.changes.empty()) return {'c', c.changes[0]};
+    if (!c.notes.empty()) return {'n', c.notes[0]};
+    return {};
 }
 
 void page::spill() {
@@ -485,10 +554,12 @@ void page::map_section() {
         *this << "<a class=\"sector" << (c.changes.empty() ? "" : " changed") << "\" id=\"";
         target(key.first, key.second);
         *this << "\" href=\"#";
-        if (c.first_row.empty())
+        if (const row_id first = first_row_written(c); first.table == 0) {
             target(key.first, key.second);
-        else
-            *this << c.first_row;
+        } else {
+            out_ += first.table;
+            *this << long(first.index);
+        }
         *this << "\" data-s=\"";
         sector(key.first, key.second);
         *this << "\" style=\"left:";
