@@ -3,11 +3,11 @@
 #include <charconv>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <map>
 #include <span>
-#include <tuple>
 #include <utility>
 
 #include "data/missions.h"
@@ -77,6 +77,11 @@ struct sector {
     sector_contents contents;
 };
 
+// The key in one number that orders as the pair does.
+std::uint32_t key_order(sector_key k) {
+    return std::uint32_t(std::uint16_t(k.first ^ 0x8000)) << 16 | std::uint16_t(k.second ^ 0x8000);
+}
+
 // Every sector that holds anything, in the order of their keys. One sorted table of
 // what lies where: a big turn has thousands of sectors, and each row of the page looks
 // its sector up.
@@ -85,11 +90,13 @@ public:
     // The tables in the order their indices are kept.
     enum kind { notes, changes, planets, fleets, starbases, reports };
     struct at {
+        at(sector_key k, kind t, int i) : order(key_order(k)), key(k), table(t), index(i) {}
+        std::uint32_t order;
         sector_key key;
         kind table;
         int index;
-        bool operator<(const at& o) const { return std::tie(key, table, index) < std::tie(o.key, o.table, o.index); }
     };
+    // Things given in the order of their tables and, in each, of their indices.
     explicit sector_index(std::vector<at> things);
     sector_index(const sector_index&) = delete;
     sector_index& operator=(const sector_index&) = delete;
@@ -100,28 +107,34 @@ public:
 private:
     std::vector<int> indices_;  // the sectors' spans point into it
     std::vector<sector> sectors_;
+    std::vector<std::uint32_t> orders_;  // of each sector, for the look-up
 };
 
 sector_index::sector_index(std::vector<at> things) {
     static constexpr std::span<const int> sector_contents::*const tables[] = {
         &sector_contents::notes,   &sector_contents::changes,   &sector_contents::planets,
         &sector_contents::fleets,  &sector_contents::starbases, &sector_contents::reports};
-    std::sort(things.begin(), things.end());
+    // Stable: each sector keeps its things in the order given.
+    std::stable_sort(things.begin(), things.end(), [](const at& a, const at& b) { return a.order < b.order; });
     indices_.reserve(things.size());
     for (const at& a : things) indices_.push_back(a.index);
     for (std::size_t i = 0; i < things.size();) {
-        if (sectors_.empty() || sectors_.back().key != things[i].key) sectors_.push_back({things[i].key, {}});
+        if (sectors_.empty() || orders_.back() != things[i].order) {
+            sectors_.push_back({things[i].key, {}});
+            orders_.push_back(things[i].order);
+        }
         std::size_t end = i;
-        while (end < things.size() && things[end].key == things[i].key && things[end].table == things[i].table) ++end;
+        while (end < things.size() && things[end].order == things[i].order && things[end].table == things[i].table)
+            ++end;
         sectors_.back().contents.*tables[things[i].table] = std::span(indices_.data() + i, end - i);
         i = end;
     }
 }
 
 const sector* sector_index::find(sector_key key) const {
-    const auto s = std::lower_bound(sectors_.begin(), sectors_.end(), key,
-                                    [](const sector& a, const sector_key& k) { return a.key < k; });
-    return s != sectors_.end() && s->key == key ? &*s : nullptr;
+    const std::uint32_t o = key_order(key);
+    const auto s = std::lower_bound(orders_.begin(), orders_.end(), o);
+    return s != orders_.end() && *s == o ? &sectors_[std::size_t(s - orders_.begin())] : nullptr;
 }
 
 // Where a note stands on the map: its sector, or the present cell of its planet (the
