@@ -1,5 +1,6 @@
 #include "report/html.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "data/cp437.h"
@@ -20,21 +21,26 @@ constexpr const char* reference(char c) {
     }
 }
 
-// The byte's character as UTF-8: a line end is shown as a blank, as the program's views
-// show it.
-void append_character(std::string& out, char byte) {
-    const auto b = static_cast<unsigned char>(byte);
-    if (byte == '\n')
-        out += ' ';
-    else if (b >= 0x20 && b < 0x7F)
-        out += byte;
-    else
-        append_utf8(out, cp437_unicode[b]);
+// Every byte's character as UTF-8: a line end is shown as a blank, as the program's
+// views show it.
+struct characters {
+    std::string utf8[256];
+    characters() {
+        for (int b = 0; b < 256; ++b) {
+            if (b == '\n')
+                utf8[b] += ' ';
+            else if (b >= 0x20 && b < 0x7F)
+                utf8[b] += char(b);
+            else
+                append_utf8(utf8[b], cp437_unicode[b]);
+        }
+    }
+};
+
+const std::string& character(char byte) {
+    static const characters table;
+    return table.utf8[static_cast<unsigned char>(byte)];
 }
-
-}  // namespace
-
-namespace {
 
 // Whether a byte is written as itself, for every byte value at once: a look-up beats
 // the range test and the switch on every byte of a big turn.
@@ -55,22 +61,55 @@ std::size_t plain_run(std::string_view text, std::size_t i) {
     return run - i;
 }
 
-}  // namespace
-
-void append_text(std::string& out, std::string_view cp437) {
+template <class Out>
+void append_text_to(Out& out, std::string_view cp437) {
     for (std::size_t i = 0; i < cp437.size();) {
         // A run of plain bytes goes over in one copy.
         const std::size_t run = plain_run(cp437, i);
-        out.append(cp437.data() + i, run);
+        out += cp437.substr(i, run);
         i += run;
         if (i == cp437.size()) break;
         if (const char* r = reference(cp437[i]))
             out += r;
         else
-            append_character(out, cp437[i]);
+            out += character(cp437[i]);
         ++i;
     }
 }
+
+template <class Out>
+void append_escaped_to(Out& out, std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        // Bytes of UTF-8 sequences are no markup: they go over with their run.
+        std::size_t run = i;
+        while (run < utf8.size() && !reference(utf8[run])) ++run;
+        out += utf8.substr(i, run - i);
+        if (run == utf8.size()) break;
+        out += reference(utf8[run]);
+        i = run + 1;
+    }
+}
+
+}  // namespace
+
+void html_buffer::reserve(std::size_t n) {
+    if (n > std::size_t(limit_ - start_.get())) make_room(n - size());
+}
+
+void html_buffer::make_room(std::size_t more) {
+    const std::size_t used = size();
+    const std::size_t capacity = std::max(std::size_t(limit_ - start_.get()) * 2, used + more);
+    std::unique_ptr<char[]> bigger(new char[capacity]);
+    if (used > 0) std::memcpy(bigger.get(), start_.get(), used);
+    start_ = std::move(bigger);
+    end_ = start_.get() + used;
+    limit_ = start_.get() + capacity;
+}
+
+void append_text(std::string& out, std::string_view cp437) { append_text_to(out, cp437); }
+void append_text(html_buffer& out, std::string_view cp437) { append_text_to(out, cp437); }
+void append_escaped(std::string& out, std::string_view utf8) { append_escaped_to(out, utf8); }
+void append_escaped(html_buffer& out, std::string_view utf8) { append_escaped_to(out, utf8); }
 
 std::string html_text(std::string_view cp437) {
     std::string out;
@@ -80,26 +119,8 @@ std::string html_text(std::string_view cp437) {
 
 std::string utf8_text(std::string_view cp437) {
     std::string out;
-    for (const char byte : cp437) append_character(out, byte);
+    for (const char byte : cp437) out += character(byte);
     return out;
-}
-
-void append_escaped(std::string& out, std::string_view utf8) {
-    for (std::size_t i = 0; i < utf8.size();) {
-        // Bytes of UTF-8 sequences are no markup: they go over with their run.
-        std::size_t run = i;
-        while (run < utf8.size() && !reference(utf8[run])) ++run;
-        out.append(utf8.data() + i, run - i);
-        if (run == utf8.size()) break;
-        out += reference(utf8[run]);
-        i = run + 1;
-    }
-}
-
-void append_number(std::string& out, long n) {
-    char digits[24];
-    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, n);
-    out.append(digits, r.ptr);
 }
 
 std::string base64(std::string_view bytes) {

@@ -43,12 +43,12 @@ bool shows_production(const max_production& p) { return p.mark == 0 || (p.mark >
 
 // Percent of the frame, short enough to keep a big map's targets small; the digits
 // printf's "%.3f" writes.
-void append_percent(std::string& out, int pixels, int whole) {
+std::string percent_text(int pixels, int whole) {
     char text[32];
     const std::to_chars_result r =
         std::to_chars(text, text + sizeof text - 1, 100.0 * pixels / whole, std::chars_format::fixed, 3);
     *r.ptr = '%';
-    out.append(text, r.ptr + 1);
+    return std::string(text, r.ptr + 1);
 }
 
 // A sector's cell box on the frame, cut to the frame; empty when the cell lies off it.
@@ -339,9 +339,9 @@ private:
     void percent(int pixels, int whole) {
         std::vector<std::string>& made = whole == screen_width ? x_percents_ : y_percents_;
         if ((whole != screen_width && whole != screen_height) || pixels < 0 || std::size_t(pixels) >= made.size())
-            return append_percent(out_, pixels, whole);
+            return void(out_ += percent_text(pixels, whole));
         std::string& p = made[std::size_t(pixels)];
-        if (p.empty()) append_percent(p, pixels, whole);
+        if (p.empty()) p = percent_text(pixels, whole);
         out_ += p;
     }
     // The production as the row shows it, escaped.
@@ -390,7 +390,7 @@ private:
         return *this;
     }
     page& operator<<(long n) {
-        append_number(out_, n);
+        out_.append_number(n);
         return *this;
     }
 
@@ -404,7 +404,7 @@ private:
     std::vector<std::string> ally_marks_;
     std::vector<std::string> x_percents_ = std::vector<std::string>(screen_width + 1);
     std::vector<std::string> y_percents_ = std::vector<std::string>(screen_height + 1);
-    std::string out_;
+    html_buffer out_;
 };
 
 // "Kestrel Throne (empire 7), Turn 57, Year 2688", as far as the files state it; UTF-8.
@@ -495,7 +495,7 @@ page::row_id page::first_row_written(const sector_contents& c) const {
 
 void page::spill() {
     if (out_.size() < piece_size) return;
-    if (written_) written_ = write_(out_);
+    if (written_) written_ = write_(out_.view());
     out_.clear();
 }
 
@@ -769,7 +769,7 @@ void page::starbase_table() {
     table_end(t_.starbases.size(), 4);
 }
 
-void marker_cell(std::string& out, const color_pairs& colors, int number) {
+void marker_cell(html_buffer& out, const color_pairs& colors, int number) {
     out += "<td>";
     if (!has_empire_pair(number)) {
         out += "none";
@@ -784,7 +784,7 @@ void marker_cell(std::string& out, const color_pairs& colors, int number) {
 }
 
 // The status letter in the colour the list draws it with, the letter itself written.
-void status_cell(std::string& out, char status) {
+void status_cell(html_buffer& out, char status) {
     const int c = status_color(status);
     out += "<td data-v=\"" + std::to_string(int(static_cast<unsigned char>(status))) +
            "\"><span class=\"status\" style=\"background:" + css_color(c) + ";color:" +
@@ -947,7 +947,7 @@ bool page::write() {
     masthead();
     if (has(report_part::map)) map_section();
     if (src_.game) {
-        if (written_) written_ = write_(out_);
+        if (written_) written_ = write_(out_.view());
         out_.clear();
         if (written_) written_ = write_game_sections(*src_.game, write_);
     }
@@ -963,7 +963,7 @@ bool page::write() {
     *this << "</div>\n</main>\n<script>" << report_script << "</script>\n";
     if (src_.game) *this << "<script>" << game_script << "</script>\n";
     *this << "</body>\n</html>\n";
-    if (written_ && !out_.empty()) written_ = write_(out_);
+    if (written_ && !out_.empty()) written_ = write_(out_.view());
     return written_;
 }
 
