@@ -54,9 +54,13 @@ constexpr plain_bytes plain_table;
 
 bool is_plain(char byte) { return plain_table.plain[static_cast<unsigned char>(byte)]; }
 
-// The length of the run of plain bytes from i.
+// The length of the run of plain bytes from i. Most of a turn's text is plain: it is
+// looked at four bytes to a step.
 std::size_t plain_run(std::string_view text, std::size_t i) {
     std::size_t run = i;
+    while (run + 4 <= text.size() &&
+           (is_plain(text[run]) & is_plain(text[run + 1]) & is_plain(text[run + 2]) & is_plain(text[run + 3])))
+        run += 4;
     while (run < text.size() && is_plain(text[run])) ++run;
     return run - i;
 }

@@ -114,19 +114,23 @@ sector_index::sector_index(std::vector<at> things) {
     static constexpr std::span<const int> sector_contents::*const tables[] = {
         &sector_contents::notes,   &sector_contents::changes,   &sector_contents::planets,
         &sector_contents::fleets,  &sector_contents::starbases, &sector_contents::reports};
-    // Stable: each sector keeps its things in the order given.
-    std::stable_sort(things.begin(), things.end(), [](const at& a, const at& b) { return a.order < b.order; });
+    // Sorted by the sector's key and then by the place given, so each sector keeps its
+    // things in the order given; one number a thing sorts fast.
+    std::vector<std::uint64_t> sorted(things.size());
+    for (std::size_t i = 0; i < things.size(); ++i) sorted[i] = std::uint64_t(things[i].order) << 32 | i;
+    std::sort(sorted.begin(), sorted.end());
+    auto thing = [&](std::size_t i) -> const at& { return things[sorted[i] & 0xFFFFFFFF]; };
     indices_.reserve(things.size());
-    for (const at& a : things) indices_.push_back(a.index);
+    for (std::size_t i = 0; i < things.size(); ++i) indices_.push_back(thing(i).index);
     for (std::size_t i = 0; i < things.size();) {
-        if (sectors_.empty() || orders_.back() != things[i].order) {
-            sectors_.push_back({things[i].key, {}});
-            orders_.push_back(things[i].order);
+        const at& first = thing(i);
+        if (sectors_.empty() || orders_.back() != first.order) {
+            sectors_.push_back({first.key, {}});
+            orders_.push_back(first.order);
         }
         std::size_t end = i;
-        while (end < things.size() && things[end].order == things[i].order && things[end].table == things[i].table)
-            ++end;
-        sectors_.back().contents.*tables[things[i].table] = std::span(indices_.data() + i, end - i);
+        while (end < things.size() && thing(end).order == first.order && thing(end).table == first.table) ++end;
+        sectors_.back().contents.*tables[first.table] = std::span(indices_.data() + i, end - i);
         i = end;
     }
 }
