@@ -594,6 +594,7 @@ void page::map_section() {
         *this << "\" aria-label=\"";
         sector_label(key, c);
         *this << "\"></a>\n";
+        spill();  // a big map's targets are a third of the page
     }
     *this << "<div id=\"outline\" class=\"outline\" hidden></div>\n"
              "<div id=\"tip\" class=\"tip\" role=\"tooltip\" hidden></div>\n</div>\n</div>\n</section>\n";
