@@ -121,7 +121,13 @@ sector_index::sector_index(std::vector<at> things) {
     std::sort(sorted.begin(), sorted.end());
     auto thing = [&](std::size_t i) -> const at& { return things[sorted[i] & 0xFFFFFFFF]; };
     indices_.reserve(things.size());
-    for (std::size_t i = 0; i < things.size(); ++i) indices_.push_back(thing(i).index);
+    std::size_t sectors = 0;
+    for (std::size_t i = 0; i < things.size(); ++i) {
+        indices_.push_back(thing(i).index);
+        sectors += i == 0 || thing(i).order != thing(i - 1).order;
+    }
+    sectors_.reserve(sectors);
+    orders_.reserve(sectors);
     for (std::size_t i = 0; i < things.size();) {
         const at& first = thing(i);
         if (sectors_.empty() || orders_.back() != first.order) {
