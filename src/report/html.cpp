@@ -42,26 +42,26 @@ const std::string& character(char byte) {
     return table.utf8[static_cast<unsigned char>(byte)];
 }
 
-// Whether a byte is written as itself, for every byte value at once: a look-up beats
-// the range test and the switch on every byte of a big turn.
+// 1 for a byte that is written as itself, else 0, for every byte value at once: a
+// look-up beats the range test and the switch on every byte of a big turn.
 struct plain_bytes {
-    bool plain[256] = {};
+    unsigned char plain[256] = {};
     constexpr plain_bytes() {
-        for (int b = 0x20; b < 0x7F; ++b) plain[b] = !reference(char(b));
+        for (int b = 0x20; b < 0x7F; ++b) plain[b] = reference(char(b)) ? 0 : 1;
     }
 };
 constexpr plain_bytes plain_table;
 
-bool is_plain(char byte) { return plain_table.plain[static_cast<unsigned char>(byte)]; }
+unsigned plain_bit(char byte) { return plain_table.plain[static_cast<unsigned char>(byte)]; }
 
 // The length of the run of plain bytes from i. Most of a turn's text is plain: it is
 // looked at four bytes to a step.
 std::size_t plain_run(std::string_view text, std::size_t i) {
     std::size_t run = i;
     while (run + 4 <= text.size() &&
-           (is_plain(text[run]) & is_plain(text[run + 1]) & is_plain(text[run + 2]) & is_plain(text[run + 3])))
+           (plain_bit(text[run]) & plain_bit(text[run + 1]) & plain_bit(text[run + 2]) & plain_bit(text[run + 3])))
         run += 4;
-    while (run < text.size() && is_plain(text[run])) ++run;
+    while (run < text.size() && plain_bit(text[run])) ++run;
     return run - i;
 }
 

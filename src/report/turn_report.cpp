@@ -1,6 +1,5 @@
 #include "report/turn_report.h"
 
-#include <charconv>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -41,14 +40,11 @@ std::string css_color(int palette_index) {
 // not a mark no byte can be.
 bool shows_production(const max_production& p) { return p.mark == 0 || (p.mark > 0 && p.mark < 256); }
 
-// Percent of the frame, short enough to keep a big map's targets small; the digits
-// printf's "%.3f" writes.
+// Percent of the frame, short enough to keep a big map's targets small.
 std::string percent_text(int pixels, int whole) {
     char text[32];
-    const std::to_chars_result r =
-        std::to_chars(text, text + sizeof text - 1, 100.0 * pixels / whole, std::chars_format::fixed, 3);
-    *r.ptr = '%';
-    return std::string(text, r.ptr + 1);
+    std::snprintf(text, sizeof text, "%.3f%%", 100.0 * pixels / whole);
+    return text;
 }
 
 // A sector's cell box on the frame, cut to the frame; empty when the cell lies off it.
