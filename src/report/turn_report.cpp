@@ -276,6 +276,7 @@ public:
         : write_(write), src_(src), t_(src.turn), g_(geometry(t_.colors)), sectors_(index_sectors(t_, src.changes)),
           names_(names_of(t_.empires)), ally_marks_(ally_marks(t_, src.merged)) {
         out_.reserve(piece_size * 2);
+        mark_targets();
     }
     bool write();
 
@@ -315,8 +316,22 @@ private:
     };
     row_id first_row_written(const sector_contents& c) const;
 
+    bool is_target(short x, short y) const {
+        return !src_.map_png.empty() && g_.cw > 0 && box_of(g_, x, y).on_frame() && sectors_.find({x, y});
+    }
+    // Every row of every table asks whether its sector has a map target: for the map's
+    // own square the answer is looked up at once, elsewhere the sectors are searched.
+    void mark_targets() {
+        if (g_.n <= 0 || g_.n > 254) return;
+        side_ = g_.n + 2;  // x and y from 0 to n + 1
+        targets_.assign(std::size_t(side_ * side_), false);
+        for (const auto& [key, contents] : sectors_)
+            if (in_square(key.first, key.second))
+                targets_[std::size_t(key.second * side_ + key.first)] = is_target(key.first, key.second);
+    }
+    bool in_square(short x, short y) const { return x >= 0 && y >= 0 && x < side_ && y < side_; }
     bool has_target(short x, short y) const {
-        return sectors_.find({x, y}) && g_.cw > 0 && box_of(g_, x, y).on_frame() && !src_.map_png.empty();
+        return in_square(x, y) ? targets_[std::size_t(y * side_ + x)] : is_target(x, y);
     }
     // The sector as a cell's text: a link to its map target when it has one; sorted by
     // the keys when there are some.
@@ -408,6 +423,8 @@ private:
     sector_index sectors_;
     empire_names names_;
     std::vector<std::string> ally_marks_;
+    int side_ = 0;
+    std::vector<bool> targets_;  // side_ by side_, row by row
     std::vector<std::string> x_percents_ = std::vector<std::string>(screen_width + 1);
     std::vector<std::string> y_percents_ = std::vector<std::string>(screen_height + 1);
     html_buffer out_;
