@@ -316,9 +316,8 @@ private:
     };
     row_id first_row_written(const sector_contents& c) const;
 
-    bool is_target(short x, short y) const {
-        return !src_.map_png.empty() && g_.cw > 0 && box_of(g_, x, y).on_frame() && sectors_.find({x, y});
-    }
+    // Whether a sector that holds anything has a target: its cell lies on the map drawn.
+    bool on_map(short x, short y) const { return !src_.map_png.empty() && g_.cw > 0 && box_of(g_, x, y).on_frame(); }
     // Every row of every table asks whether its sector has a map target: for the map's
     // own square the answer is looked up at once, elsewhere the sectors are searched.
     void mark_targets() {
@@ -327,11 +326,11 @@ private:
         targets_.assign(std::size_t(side_ * side_), false);
         for (const auto& [key, contents] : sectors_)
             if (in_square(key.first, key.second))
-                targets_[std::size_t(key.second * side_ + key.first)] = is_target(key.first, key.second);
+                targets_[std::size_t(key.second * side_ + key.first)] = on_map(key.first, key.second);
     }
     bool in_square(short x, short y) const { return x >= 0 && y >= 0 && x < side_ && y < side_; }
     bool has_target(short x, short y) const {
-        return in_square(x, y) ? targets_[std::size_t(y * side_ + x)] : is_target(x, y);
+        return in_square(x, y) ? targets_[std::size_t(y * side_ + x)] : on_map(x, y) && sectors_.find({x, y});
     }
     // The sector as a cell's text: a link to its map target when it has one; sorted by
     // the keys when there are some.
