@@ -207,11 +207,12 @@ change with_owner_names(change c, const empire_names& names) {
 }
 
 // For each planet row, "seen by empire 3 in 3011" where the merge ledger says it came
-// from another empire than the turn's; "" for the rest. Rows are matched by cell and
-// name, in the order of the file, never by a number the ledger gives.
+// from another empire than the turn's; "" for the rest; none at all without a ledger.
+// Rows are matched by cell and name, in the order of the file, never by a number the
+// ledger gives.
 std::vector<std::string> ally_marks(const turn_model& t, const std::vector<merged_row>* merged) {
+    if (!merged || merged->empty() || t.identity.empire == 0) return {};
     std::vector<std::string> marks(t.planets.size());
-    if (!merged || merged->empty() || t.identity.empire == 0) return marks;
     std::map<std::tuple<short, short, std::string>, std::vector<const merged_row*>> by_planet;
     for (const merged_row& r : *merged) by_planet[{r.x, r.y, r.name}].push_back(&r);
     std::map<std::tuple<short, short, std::string>, std::size_t> taken;
@@ -747,7 +748,7 @@ void page::planet_table() {
         sector_cell(p.x, p.y);
         *this << "<td>";
         text(p.name);
-        if (!ally_marks_[std::size_t(i)].empty()) {
+        if (std::size_t(i) < ally_marks_.size() && !ally_marks_[std::size_t(i)].empty()) {
             *this << " <span class=\"tag\">";
             ours(ally_marks_[std::size_t(i)]);
             *this << "</span>";
