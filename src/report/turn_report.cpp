@@ -355,12 +355,12 @@ private:
         out_ += '_';
         *this << long(y);
     }
-    // A big map has thousands of targets on a few dozen columns and rows: each percent
-    // is made once.
-    void percent(int pixels, int whole) {
-        std::vector<std::string>& made = whole == screen_width ? x_percents_ : y_percents_;
-        if ((whole != screen_width && whole != screen_height) || pixels < 0 || std::size_t(pixels) >= made.size())
-            return void(out_ += percent_text(pixels, whole));
+    // Pixels as a percent of the frame's width and of its height. A big map has thousands
+    // of targets on a few dozen columns and rows: each percent is made once.
+    void across(int pixels) { percent(x_percents_, pixels, screen_width); }
+    void down(int pixels) { percent(y_percents_, pixels, screen_height); }
+    void percent(std::vector<std::string>& made, int pixels, int whole) {
+        if (pixels < 0 || std::size_t(pixels) >= made.size()) return void(out_ += percent_text(pixels, whole));
         std::string& p = made[std::size_t(pixels)];
         if (p.empty()) p = percent_text(pixels, whole);
         out_ += p;
@@ -576,11 +576,10 @@ void page::map_section() {
     *this << "<p class=\"hint\" id=\"map-hint\">Every sector that holds anything is a link: hover over it or "
              "focus it to see what is there, follow it to its rows. Tab and the arrow keys move between "
              "sectors; Escape closes the tip.</p>\n"
-             "<div class=\"frame\" id=\"frame\">\n<div class=\"map\" id=\"chart\" style=\"--cw:"
-          ;
-    percent(g_.cw, screen_width);
+             "<div class=\"frame\" id=\"frame\">\n<div class=\"map\" id=\"chart\" style=\"--cw:";
+    across(g_.cw);
     *this << ";--ch:";
-    percent(g_.ch, screen_height);
+    down(g_.ch);
     *this << "\">\n<img src=\"data:image/png;base64," << base64(src_.map_png)
           << "\" width=\"640\" height=\"480\" alt=\"The galaxy map as VANTOR draws it, " << long(g_.n) << " by "
           << long(g_.n) << " sectors\">\n";
@@ -599,16 +598,16 @@ void page::map_section() {
         *this << "\" data-s=\"";
         sector(key.first, key.second);
         *this << "\" style=\"left:";
-        percent(b.left, screen_width);
+        across(b.left);
         *this << ";top:";
-        percent(b.top, screen_height);
+        down(b.top);
         if (b.right - b.left + 1 < g_.cw) {
             *this << ";width:";
-            percent(b.right - b.left + 1, screen_width);
+            across(b.right - b.left + 1);
         }
         if (b.bottom - b.top + 1 < g_.ch) {
             *this << ";height:";
-            percent(b.bottom - b.top + 1, screen_height);
+            down(b.bottom - b.top + 1);
         }
         *this << "\" aria-label=\"";
         sector_label(key, c);
