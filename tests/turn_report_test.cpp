@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "platform/surface.h"
@@ -28,8 +29,41 @@ TEST(TurnReportText, FileBytesBecomeEscapedText) {
         {"line\n", "line "},                                                           // a line end too, as the views show it
         {"\x01\x09\x7F", "\xE2\x98\xBA\xE2\x97\x8B\xE2\x8C\x82"},                       // ☺ ○ ⌂ as the font draws them
         {"\xE9t\xE9", "\xCE\x98t\xCE\x98"},                                             // 0xE9 is Θ, not é
+        {"Corvane Reach<7", "Corvane Reach&lt;7"},                                      // a long run, then markup
+        {"Vexa'", "Vexa&#39;"},                                                          // markup just past four plain bytes
     };
-    for (const text_case& c : cases) EXPECT_EQ(html_text(c.bytes), c.html) << c.bytes;
+    for (const text_case& c : cases) {
+        EXPECT_EQ(html_text(c.bytes), c.html) << c.bytes;
+        html_buffer page;
+        append_text(page, c.bytes);
+        EXPECT_EQ(page.view(), c.html) << c.bytes;
+    }
+}
+
+// The page's buffer grows past every size it started with and keeps each piece, in
+// order; numbers are written as std::to_string writes them.
+TEST(TurnReportText, ThePagesBufferKeepsEveryPieceInOrder) {
+    html_buffer page;
+    std::string expected;
+    for (long i = 0; i < 20000; ++i) {
+        const std::string piece(std::size_t(i % 37), char('a' + i % 26));
+        page += piece;
+        page += ';';
+        page.append_number(i * 7919 - 50000);
+        expected += piece + ";" + std::to_string(i * 7919 - 50000);
+    }
+    const std::string big(300000, '#');  // more than the buffer holds so far
+    page += big;
+    expected += big;
+    for (const long n : {std::numeric_limits<long>::min(), std::numeric_limits<long>::max(), 0L, -1L}) {
+        page.append_number(n);
+        expected += std::to_string(n);
+    }
+    EXPECT_EQ(page.view(), expected);
+    page.clear();
+    EXPECT_TRUE(page.empty());
+    page += "<tr>";
+    EXPECT_EQ(page.view(), "<tr>");
 }
 
 TEST(TurnReportText, Base64AsTheStandardGivesIt) {

@@ -13,6 +13,7 @@
 #include "app/turn_folder.h"
 #include "data/colors.h"
 #include "data/turn_file.h"
+#include "platform/freed_buffers.h"
 #include "report/game_report.h"
 #include "report/turn_report.h"
 #include "turn/diff.h"
@@ -167,6 +168,7 @@ std::string turn_title(const turn_model& t, const std::string& dir) {
 }  // namespace
 
 int run_report(int argc, char** argv, std::ostream& err) {
+    reuse_freed_buffers();  // the turn files' buffers, then the map's and the page's
     report_options o;
     CLI::App app{"Writes the turn in DIR as one self-contained HTML file: the map, every table, offline",
                  "vantor report"};

@@ -1,5 +1,8 @@
 #include "report/html.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "data/cp437.h"
 
 namespace vantor {
@@ -7,7 +10,7 @@ namespace vantor {
 namespace {
 
 // The reference of a character that markup gives a meaning, or nullptr.
-const char* reference(char c) {
+constexpr const char* reference(char c) {
     switch (c) {
         case '&': return "&amp;";
         case '<': return "&lt;";
@@ -18,44 +21,99 @@ const char* reference(char c) {
     }
 }
 
-// The byte's character as UTF-8: a line end is shown as a blank, as the program's views
-// show it.
-void append_character(std::string& out, char byte) {
-    const auto b = static_cast<unsigned char>(byte);
-    if (byte == '\n')
-        out += ' ';
-    else if (b >= 0x20 && b < 0x7F)
-        out += byte;
-    else
-        append_utf8(out, cp437_unicode[b]);
+// Every byte's character as UTF-8: a line end is shown as a blank, as the program's
+// views show it.
+struct characters {
+    std::string utf8[256];
+    characters() {
+        for (int b = 0; b < 256; ++b) {
+            if (b == '\n')
+                utf8[b] += ' ';
+            else if (b >= 0x20 && b < 0x7F)
+                utf8[b] += char(b);
+            else
+                append_utf8(utf8[b], cp437_unicode[b]);
+        }
+    }
+};
+
+const std::string& character(char byte) {
+    static const characters table;
+    return table.utf8[static_cast<unsigned char>(byte)];
 }
 
-}  // namespace
+// 1 for a byte that is written as itself, else 0, for every byte value at once: a
+// look-up beats the range test and the switch on every byte of a big turn.
+struct plain_bytes {
+    unsigned char plain[256] = {};
+    constexpr plain_bytes() {
+        for (int b = 0x20; b < 0x7F; ++b) plain[b] = reference(char(b)) ? 0 : 1;
+    }
+};
+constexpr plain_bytes plain_table;
 
-namespace {
+unsigned plain_bit(char byte) { return plain_table.plain[static_cast<unsigned char>(byte)]; }
 
-// A byte that is written as itself.
-bool is_plain(char byte) {
-    const auto b = static_cast<unsigned char>(byte);
-    return b >= 0x20 && b < 0x7F && !reference(byte);
+// The length of the run of plain bytes from i. Most of a turn's text is plain: it is
+// looked at four bytes to a step.
+std::size_t plain_run(std::string_view text, std::size_t i) {
+    std::size_t run = i;
+    while (run + 4 <= text.size() &&
+           (plain_bit(text[run]) & plain_bit(text[run + 1]) & plain_bit(text[run + 2]) & plain_bit(text[run + 3])))
+        run += 4;
+    while (run < text.size() && plain_bit(text[run])) ++run;
+    return run - i;
 }
 
-}  // namespace
-
-void append_text(std::string& out, std::string_view cp437) {
+template <class Out>
+void append_text_to(Out& out, std::string_view cp437) {
     for (std::size_t i = 0; i < cp437.size();) {
         // A run of plain bytes goes over in one copy.
-        std::size_t run = i;
-        while (run < cp437.size() && is_plain(cp437[run])) ++run;
-        out.append(cp437, i, run - i);
-        if (run == cp437.size()) break;
-        if (const char* r = reference(cp437[run]))
+        const std::size_t run = plain_run(cp437, i);
+        out += cp437.substr(i, run);
+        i += run;
+        if (i == cp437.size()) break;
+        if (const char* r = reference(cp437[i]))
             out += r;
         else
-            append_character(out, cp437[run]);
+            out += character(cp437[i]);
+        ++i;
+    }
+}
+
+template <class Out>
+void append_escaped_to(Out& out, std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        // Bytes of UTF-8 sequences are no markup: they go over with their run.
+        std::size_t run = i;
+        while (run < utf8.size() && !reference(utf8[run])) ++run;
+        out += utf8.substr(i, run - i);
+        if (run == utf8.size()) break;
+        out += reference(utf8[run]);
         i = run + 1;
     }
 }
+
+}  // namespace
+
+void html_buffer::reserve(std::size_t n) {
+    if (n > std::size_t(limit_ - start_.get())) make_room(n - size());
+}
+
+void html_buffer::make_room(std::size_t more) {
+    const std::size_t used = size();
+    const std::size_t capacity = std::max(std::size_t(limit_ - start_.get()) * 2, used + more);
+    std::unique_ptr<char[]> bigger(new char[capacity]);
+    if (used > 0) std::memcpy(bigger.get(), start_.get(), used);
+    start_ = std::move(bigger);
+    end_ = start_.get() + used;
+    limit_ = start_.get() + capacity;
+}
+
+void append_text(std::string& out, std::string_view cp437) { append_text_to(out, cp437); }
+void append_text(html_buffer& out, std::string_view cp437) { append_text_to(out, cp437); }
+void append_escaped(std::string& out, std::string_view utf8) { append_escaped_to(out, utf8); }
+void append_escaped(html_buffer& out, std::string_view utf8) { append_escaped_to(out, utf8); }
 
 std::string html_text(std::string_view cp437) {
     std::string out;
@@ -65,17 +123,8 @@ std::string html_text(std::string_view cp437) {
 
 std::string utf8_text(std::string_view cp437) {
     std::string out;
-    for (const char byte : cp437) append_character(out, byte);
+    for (const char byte : cp437) out += character(byte);
     return out;
-}
-
-void append_escaped(std::string& out, std::string_view utf8) {
-    for (const char c : utf8) {
-        if (const char* r = reference(c))
-            out += r;
-        else
-            out += c;
-    }
 }
 
 std::string base64(std::string_view bytes) {

@@ -1,6 +1,8 @@
 #include "report/turn_report.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <map>
@@ -34,20 +36,13 @@ std::string css_color(int palette_index) {
     return hex;
 }
 
-// The production as the row shows it, escaped: the number, or the mark written in its
-// place; empty for a mark no byte can be.
-std::string production_text(const max_production& p) {
-    if (p.mark == 0) return std::to_string(p.value);
-    if (p.mark > 0 && p.mark < 256) return html_text(std::string(1, char(p.mark)));
-    return "";
-}
-
-std::string sector_text(short x, short y) { return std::to_string(x) + "," + std::to_string(y); }
-std::string target_id(short x, short y) { return "m" + std::to_string(x) + "_" + std::to_string(y); }
+// Whether the row shows a production: the number, or the mark written in its place;
+// not a mark no byte can be.
+bool shows_production(const max_production& p) { return p.mark == 0 || (p.mark > 0 && p.mark < 256); }
 
 // Percent of the frame, short enough to keep a big map's targets small.
-std::string percent(int pixels, int whole) {
-    char text[16];
+std::string percent_text(int pixels, int whole) {
+    char text[32];
     std::snprintf(text, sizeof text, "%.3f%%", 100.0 * pixels / whole);
     return text;
 }
@@ -68,13 +63,85 @@ cell_box box_of(const map_geometry& g, short x, short y) {
     return b;
 }
 
-// What one sector holds: indices into the model's tables.
+// What one sector holds: indices into the model's tables, in their order.
 struct sector_contents {
-    std::vector<int> planets, fleets, starbases, reports, changes, notes;
-    std::string first_row;  // the id of its first row in the page; empty when none is written
+    std::span<const int> notes, changes, planets, fleets, starbases, reports;
 };
 using sector_key = std::pair<short, short>;
-using sector_index = std::map<sector_key, sector_contents>;
+struct sector {
+    sector_key key;
+    sector_contents contents;
+};
+
+// The key in one number that orders as the pair does.
+std::uint32_t key_order(sector_key k) {
+    return std::uint32_t(std::uint16_t(k.first ^ 0x8000)) << 16 | std::uint16_t(k.second ^ 0x8000);
+}
+
+// Every sector that holds anything, in the order of their keys. One sorted table of
+// what lies where: a big turn has thousands of sectors, and each row of the page looks
+// its sector up.
+class sector_index {
+public:
+    // The tables in the order their indices are kept.
+    enum kind { notes, changes, planets, fleets, starbases, reports };
+    struct at {
+        at(sector_key k, kind t, int i) : order(key_order(k)), key(k), table(t), index(i) {}
+        std::uint32_t order;
+        sector_key key;
+        kind table;
+        int index;
+    };
+    // Things given in the order of their tables and, in each, of their indices.
+    explicit sector_index(std::vector<at> things);
+    sector_index(const sector_index&) = delete;
+    sector_index& operator=(const sector_index&) = delete;
+    const sector* find(sector_key key) const;
+    std::vector<sector>::const_iterator begin() const { return sectors_.begin(); }
+    std::vector<sector>::const_iterator end() const { return sectors_.end(); }
+
+private:
+    std::vector<int> indices_;  // the sectors' spans point into it
+    std::vector<sector> sectors_;
+    std::vector<std::uint32_t> orders_;  // of each sector, for the look-up
+};
+
+sector_index::sector_index(std::vector<at> things) {
+    static constexpr std::span<const int> sector_contents::*const tables[] = {
+        &sector_contents::notes,   &sector_contents::changes,   &sector_contents::planets,
+        &sector_contents::fleets,  &sector_contents::starbases, &sector_contents::reports};
+    // Sorted by the sector's key and then by the place given, so each sector keeps its
+    // things in the order given; one number a thing sorts fast.
+    std::vector<std::uint64_t> sorted(things.size());
+    for (std::size_t i = 0; i < things.size(); ++i) sorted[i] = std::uint64_t(things[i].order) << 32 | i;
+    std::sort(sorted.begin(), sorted.end());
+    auto thing = [&](std::size_t i) -> const at& { return things[sorted[i] & 0xFFFFFFFF]; };
+    indices_.reserve(things.size());
+    std::size_t sectors = 0;
+    for (std::size_t i = 0; i < things.size(); ++i) {
+        indices_.push_back(thing(i).index);
+        sectors += i == 0 || thing(i).order != thing(i - 1).order;
+    }
+    sectors_.reserve(sectors);
+    orders_.reserve(sectors);
+    for (std::size_t i = 0; i < things.size();) {
+        const at& first = thing(i);
+        if (sectors_.empty() || orders_.back() != first.order) {
+            sectors_.push_back({first.key, {}});
+            orders_.push_back(first.order);
+        }
+        std::size_t end = i;
+        while (end < things.size() && thing(end).order == first.order && thing(end).table == first.table) ++end;
+        sectors_.back().contents.*tables[first.table] = std::span(indices_.data() + i, end - i);
+        i = end;
+    }
+}
+
+const sector* sector_index::find(sector_key key) const {
+    const std::uint32_t o = key_order(key);
+    const auto s = std::lower_bound(orders_.begin(), orders_.end(), o);
+    return s != orders_.end() && *s == o ? &sectors_[std::size_t(s - orders_.begin())] : nullptr;
+}
 
 // Where a note stands on the map: its sector, or the present cell of its planet (the
 // first of that name) or its fleet; an empire's, or one of a thing not in the turn, nowhere.
@@ -101,19 +168,22 @@ bool note_sector(const turn_model& t, const note& n, sector_key& at) {
 }
 
 sector_index index_sectors(const turn_model& t, const turn_diff* d) {
-    sector_index s;
+    using index = sector_index;
+    std::vector<index::at> s;
+    s.reserve(t.planets.size() + t.fleets.size() + t.starbases.size() + t.reports.size());
     const std::vector<note>& notes = t.notes.file.notes;
     for (int i = 0; i < int(notes.size()); ++i)
-        if (sector_key at; note_sector(t, notes[i], at)) s[at].notes.push_back(i);
+        if (sector_key at; note_sector(t, notes[i], at)) s.push_back({at, index::notes, i});
     if (d)
         for (int i = 0; i < int(d->changes.size()); ++i)
-            if (d->changes[i].has_cell) s[{d->changes[i].x, d->changes[i].y}].changes.push_back(i);
-    for (int i = 0; i < int(t.planets.size()); ++i) s[{t.planets[i].x, t.planets[i].y}].planets.push_back(i);
-    for (int i = 0; i < int(t.fleets.size()); ++i) s[{t.fleets[i].xloc, t.fleets[i].yloc}].fleets.push_back(i);
-    for (int i = 0; i < int(t.starbases.size()); ++i) s[{t.starbases[i].x, t.starbases[i].y}].starbases.push_back(i);
+            if (d->changes[i].has_cell) s.push_back({{d->changes[i].x, d->changes[i].y}, index::changes, i});
+    for (int i = 0; i < int(t.planets.size()); ++i) s.push_back({{t.planets[i].x, t.planets[i].y}, index::planets, i});
+    for (int i = 0; i < int(t.fleets.size()); ++i) s.push_back({{t.fleets[i].xloc, t.fleets[i].yloc}, index::fleets, i});
+    for (int i = 0; i < int(t.starbases.size()); ++i)
+        s.push_back({{t.starbases[i].x, t.starbases[i].y}, index::starbases, i});
     for (int i = 0; i < int(t.reports.size()); ++i)
-        if (t.reports[i].ref.has_numbers) s[{t.reports[i].ref.x, t.reports[i].ref.y}].reports.push_back(i);
-    return s;
+        if (t.reports[i].ref.has_numbers) s.push_back({{t.reports[i].ref.x, t.reports[i].ref.y}, index::reports, i});
+    return sector_index(std::move(s));
 }
 
 // "empire 5, Eskari Clans" where the table names it, else as owner_text says; bytes of the files.
@@ -137,11 +207,12 @@ change with_owner_names(change c, const empire_names& names) {
 }
 
 // For each planet row, "seen by empire 3 in 3011" where the merge ledger says it came
-// from another empire than the turn's; "" for the rest. Rows are matched by cell and
-// name, in the order of the file, never by a number the ledger gives.
+// from another empire than the turn's; "" for the rest; none at all without a ledger.
+// Rows are matched by cell and name, in the order of the file, never by a number the
+// ledger gives.
 std::vector<std::string> ally_marks(const turn_model& t, const std::vector<merged_row>* merged) {
+    if (!merged || merged->empty() || t.identity.empire == 0) return {};
     std::vector<std::string> marks(t.planets.size());
-    if (!merged || t.identity.empire == 0) return marks;
     std::map<std::tuple<short, short, std::string>, std::vector<const merged_row*>> by_planet;
     for (const merged_row& r : *merged) by_planet[{r.x, r.y, r.name}].push_back(&r);
     std::map<std::tuple<short, short, std::string>, std::size_t> taken;
@@ -205,8 +276,8 @@ public:
     page(const report_source& src, const std::function<bool(std::string_view)>& write)
         : write_(write), src_(src), t_(src.turn), g_(geometry(t_.colors)), sectors_(index_sectors(t_, src.changes)),
           names_(names_of(t_.empires)), ally_marks_(ally_marks(t_, src.merged)) {
-        for (auto& [key, c] : sectors_) c.first_row = first_row_written(c);
         out_.reserve(piece_size * 2);
+        mark_targets();
     }
     bool write();
 
@@ -239,13 +310,74 @@ private:
         if (row >= rows_shown) *this << " hidden";
     }
     void spill();
-    std::string first_row_written(const sector_contents& c) const;
+    // A row of the page: the table's letter and the index in it; no letter for none.
+    struct row_id {
+        char table = 0;
+        int index = 0;
+    };
+    row_id first_row_written(const sector_contents& c) const;
 
-    bool has_target(short x, short y) const {
-        return sectors_.count({x, y}) && g_.cw > 0 && box_of(g_, x, y).on_frame() && !src_.map_png.empty();
+    // Whether a sector that holds anything has a target: its cell lies on the map drawn.
+    bool on_map(short x, short y) const { return !src_.map_png.empty() && g_.cw > 0 && box_of(g_, x, y).on_frame(); }
+    // Every row of every table asks whether its sector has a map target: for the map's
+    // own square the answer is looked up at once, elsewhere the sectors are searched.
+    void mark_targets() {
+        if (g_.n <= 0 || g_.n > 254) return;
+        side_ = g_.n + 2;  // x and y from 0 to n + 1
+        targets_.assign(std::size_t(side_ * side_), false);
+        for (const auto& [key, contents] : sectors_)
+            if (in_square(key.first, key.second))
+                targets_[std::size_t(key.second * side_ + key.first)] = on_map(key.first, key.second);
     }
-    // The sector as a cell's text: a link to its map target when it has one.
-    void sector_cell(short x, short y, const std::string& sort_key = "");
+    bool in_square(short x, short y) const { return x >= 0 && y >= 0 && x < side_ && y < side_; }
+    bool has_target(short x, short y) const {
+        return in_square(x, y) ? targets_[std::size_t(y * side_ + x)] : on_map(x, y) && sectors_.find({x, y});
+    }
+    // The sector as a cell's text: a link to its map target when it has one; sorted by
+    // the keys when there are some.
+    void sector_cell(short x, short y, std::initializer_list<long> sort_keys = {});
+    // "12,7"
+    void sector(short x, short y) {
+        *this << long(x);
+        out_ += ',';
+        *this << long(y);
+    }
+    // ' data-s="12,7"'
+    void sector_attribute(const char* name, short x, short y) {
+        *this << " " << name << "=\"";
+        sector(x, y);
+        *this << "\"";
+    }
+    // The id of the sector's map target: "m12_7".
+    void target(short x, short y) {
+        out_ += 'm';
+        *this << long(x);
+        out_ += '_';
+        *this << long(y);
+    }
+    // Pixels as a percent of the frame's width and of its height. A big map has thousands
+    // of targets on a few dozen columns and rows: each percent is made once.
+    void across(int pixels) { percent(x_percents_, pixels, screen_width); }
+    void down(int pixels) { percent(y_percents_, pixels, screen_height); }
+    void percent(std::vector<std::string>& made, int pixels, int whole) {
+        if (pixels < 0 || std::size_t(pixels) >= made.size()) return void(out_ += percent_text(pixels, whole));
+        std::string& p = made[std::size_t(pixels)];
+        if (p.empty()) p = percent_text(pixels, whole);
+        out_ += p;
+    }
+    // The production as the row shows it, escaped.
+    void production(const max_production& p) {
+        if (p.mark == 0) {
+            *this << long(p.value);
+        } else if (shows_production(p)) {
+            const char mark = char(p.mark);
+            text(std::string_view(&mark, 1));
+        }
+    }
+    // Numbers separated by blanks, as a cell's sort key says them.
+    void keys(std::initializer_list<long> values);
+    // The owner as named_owner says it, escaped.
+    void owner(int owner, short empire);
     // with_notes: the table ends in the notes column, when there are notes.
     void table_start(const char* id, const char* caption, const char* const* columns, std::size_t count,
                      bool with_notes = false);
@@ -259,7 +391,8 @@ private:
     void section_start(const char* id, const char* heading, std::size_t count);
     // A table without rows says so in one, as a table body may not be empty.
     void table_end(std::size_t rows, int columns);
-    std::string sector_label(const sector_key& key, const sector_contents& c) const;
+    // What the sector holds, as its map target's label says it.
+    void sector_label(const sector_key& key, const sector_contents& c);
     bool own_planets_only() const { return !has(report_part::planets); }
     std::size_t planet_rows() const {
         if (!own_planets_only()) return t_.planets.size();
@@ -278,7 +411,7 @@ private:
         return *this;
     }
     page& operator<<(long n) {
-        out_ += std::to_string(n);
+        out_.append_number(n);
         return *this;
     }
 
@@ -290,7 +423,11 @@ private:
     sector_index sectors_;
     empire_names names_;
     std::vector<std::string> ally_marks_;
-    std::string out_;
+    int side_ = 0;
+    std::vector<bool> targets_;  // side_ by side_, row by row
+    std::vector<std::string> x_percents_ = std::vector<std::string>(screen_width + 1);
+    std::vector<std::string> y_percents_ = std::vector<std::string>(screen_height + 1);
+    html_buffer out_;
 };
 
 // "Kestrel Throne (empire 7), Turn 57, Year 2688", as far as the files state it; UTF-8.
@@ -367,21 +504,21 @@ void page::print_choice() {
 }
 
 // The first of the sector's rows that the page holds, in the order of the tables.
-std::string page::first_row_written(const sector_contents& c) const {
+page::row_id page::first_row_written(const sector_contents& c) const {
     if (has_planets())
         for (int i : c.planets)
-            if (!own_planets_only() || is_own(t_.planets[i])) return "p" + std::to_string(i);
-    if (has(report_part::fleets) && !c.fleets.empty()) return "f" + std::to_string(c.fleets[0]);
-    if (has(report_part::starbases) && !c.starbases.empty()) return "b" + std::to_string(c.starbases[0]);
-    if (has(report_part::reports) && !c.reports.empty()) return "r" + std::to_string(c.reports[0]);
-    if (has(report_part::changes) && !c.changes.empty()) return "c" + std::to_string(c.changes[0]);
-    if (!c.notes.empty()) return "n" + std::to_string(c.notes[0]);
-    return "";
+            if (!own_planets_only() || is_own(t_.planets[i])) return {'p', i};
+    if (has(report_part::fleets) && !c.fleets.empty()) return {'f', c.fleets[0]};
+    if (has(report_part::starbases) && !c.starbases.empty()) return {'b', c.starbases[0]};
+    if (has(report_part::reports) && !c.reports.empty()) return {'r', c.reports[0]};
+    if (has(report_part::changes) && !c.changes.empty()) return {'c', c.changes[0]};
+    if (!c.notes.empty()) return {'n', c.notes[0]};
+    return {};
 }
 
 void page::spill() {
     if (out_.size() < piece_size) return;
-    if (written_) written_ = write_(out_);
+    if (written_) written_ = write_(out_.view());
     out_.clear();
 }
 
@@ -390,23 +527,27 @@ void page::row_end() {
     spill();
 }
 
-std::string page::sector_label(const sector_key& key, const sector_contents& c) const {
-    std::string s = "Sector " + sector_text(key.first, key.second) + ":";
+void page::sector_label(const sector_key& key, const sector_contents& c) {
+    *this << "Sector ";
+    sector(key.first, key.second);
+    *this << ":";
     const char* sep = " ";
     for (int i : c.planets) {
         const planet_row& p = t_.planets[i];
-        s += sep;
-        s += html_text(p.name);
-        s += ", " + html_text(named_owner(names_, p.owner, p.empire));
-        if (is_own(p)) s += " (yours)";
-        if (const std::string production = production_text(p.production); !production.empty())
-            s += ", production " + production;
+        *this << sep;
+        text(p.name);
+        *this << ", ";
+        owner(p.owner, p.empire);
+        if (is_own(p)) *this << " (yours)";
+        if (shows_production(p.production)) {
+            *this << ", production ";
+            production(p.production);
+        }
         sep = "; ";
     }
     auto count = [&](std::size_t n, const char* one, const char* many) {
         if (n == 0) return;
-        s += sep;
-        s += std::to_string(n) + " " + (n == 1 ? one : many);
+        *this << sep << long(n) << " " << (n == 1 ? one : many);
         sep = "; ";
     };
     count(c.fleets.size(), "fleet", "fleets");
@@ -414,12 +555,10 @@ std::string page::sector_label(const sector_key& key, const sector_contents& c) 
     count(c.reports.size(), "report", "reports");
     count(c.changes.size(), "change since the last turn", "changes since the last turn");
     for (int i : c.notes) {
-        s += sep;
-        s += "noted: ";
-        append_escaped(s, notes()[std::size_t(i)].text);
+        *this << sep << "noted: ";
+        ours(notes()[std::size_t(i)].text);
         sep = "; ";
     }
-    return s;
 }
 
 void page::map_section() {
@@ -437,24 +576,43 @@ void page::map_section() {
     *this << "<p class=\"hint\" id=\"map-hint\">Every sector that holds anything is a link: hover over it or "
              "focus it to see what is there, follow it to its rows. Tab and the arrow keys move between "
              "sectors; Escape closes the tip.</p>\n"
-             "<div class=\"frame\" id=\"frame\">\n<div class=\"map\" id=\"chart\" style=\"--cw:"
-          << percent(g_.cw, screen_width) << ";--ch:" << percent(g_.ch, screen_height)
-          << "\">\n<img src=\"data:image/png;base64," << base64(src_.map_png)
+             "<div class=\"frame\" id=\"frame\">\n<div class=\"map\" id=\"chart\" style=\"--cw:";
+    across(g_.cw);
+    *this << ";--ch:";
+    down(g_.ch);
+    *this << "\">\n<img src=\"data:image/png;base64," << base64(src_.map_png)
           << "\" width=\"640\" height=\"480\" alt=\"The galaxy map as VANTOR draws it, " << long(g_.n) << " by "
           << long(g_.n) << " sectors\">\n";
     for (const auto& [key, c] : sectors_) {
         if (!has_target(key.first, key.second)) continue;
         const cell_box b = box_of(g_, key.first, key.second);
-        *this << "<a class=\"sector" << (c.changes.empty() ? "" : " changed") << "\" id=\""
-              << target_id(key.first, key.second) << "\" href=\"#"
-              << (c.first_row.empty() ? target_id(key.first, key.second) : c.first_row)
-              << "\" data-s=\"" << sector_text(key.first, key.second) << "\" style=\"left:"
-              << percent(b.left, screen_width) << ";top:" << percent(b.top, screen_height);
-        if (b.right - b.left + 1 < g_.cw) *this << ";width:" << percent(b.right - b.left + 1, screen_width);
-        if (b.bottom - b.top + 1 < g_.ch) *this << ";height:" << percent(b.bottom - b.top + 1, screen_height);
+        *this << "<a class=\"sector" << (c.changes.empty() ? "" : " changed") << "\" id=\"";
+        target(key.first, key.second);
+        *this << "\" href=\"#";
+        if (const row_id first = first_row_written(c); first.table == 0) {
+            target(key.first, key.second);
+        } else {
+            out_ += first.table;
+            *this << long(first.index);
+        }
+        *this << "\" data-s=\"";
+        sector(key.first, key.second);
+        *this << "\" style=\"left:";
+        across(b.left);
+        *this << ";top:";
+        down(b.top);
+        if (b.right - b.left + 1 < g_.cw) {
+            *this << ";width:";
+            across(b.right - b.left + 1);
+        }
+        if (b.bottom - b.top + 1 < g_.ch) {
+            *this << ";height:";
+            down(b.bottom - b.top + 1);
+        }
         *this << "\" aria-label=\"";
-        *this << sector_label(key, c);  // already escaped
+        sector_label(key, c);
         *this << "\"></a>\n";
+        spill();  // a big map's targets are a third of the page
     }
     *this << "<div id=\"outline\" class=\"outline\" hidden></div>\n"
              "<div id=\"tip\" class=\"tip\" role=\"tooltip\" hidden></div>\n</div>\n</div>\n</section>\n";
@@ -492,23 +650,43 @@ void page::table_end(std::size_t rows, int columns) {
     *this << "</tbody></table></div>\n</section>\n";
 }
 
-void page::sector_cell(short x, short y, const std::string& sort_key) {
+void page::sector_cell(short x, short y, std::initializer_list<long> sort_keys) {
     *this << "<td";
-    if (!sort_key.empty()) *this << " data-v=\"" << sort_key << "\"";
+    if (sort_keys.size() != 0) {
+        *this << " data-v=\"";
+        keys(sort_keys);
+        *this << "\"";
+    }
     *this << ">";
-    if (has_target(x, y))
-        *this << "<a href=\"#" << target_id(x, y) << "\">" << sector_text(x, y) << "</a>";
-    else
-        *this << sector_text(x, y);
+    if (has_target(x, y)) {
+        *this << "<a href=\"#";
+        target(x, y);
+        *this << "\">";
+        sector(x, y);
+        *this << "</a>";
+    } else {
+        sector(x, y);
+    }
 }
 
-std::string keys(std::initializer_list<long> values) {
-    std::string s;
+void page::keys(std::initializer_list<long> values) {
+    const char* sep = "";
     for (long v : values) {
-        if (!s.empty()) s += ' ';
-        s += std::to_string(v);
+        *this << sep << v;
+        sep = " ";
     }
-    return s;
+}
+
+void page::owner(int owner, short empire) {
+    if (owner == '#') {
+        *this << "empire " << long(empire);
+        if (const auto n = names_.find(empire); n != names_.end()) {
+            *this << ", ";
+            text(n->second);
+        }
+    } else {
+        *this << (owner == 'N' ? "no owner" : "owner unknown");
+    }
 }
 
 void page::fleet_table() {
@@ -520,15 +698,18 @@ void page::fleet_table() {
                 fleet_columns, true);
     for (int i = 0; i < int(t_.fleets.size()); ++i) {
         const node& f = t_.fleets[i];
-        *this << "<tr id=\"f" << long(i) << "\" data-s=\"" << sector_text(f.xloc, f.yloc) << "\"";
-        if (f.xend != f.xloc || f.yend != f.yloc) *this << " data-d=\"" << sector_text(f.xend, f.yend) << "\"";
+        *this << "<tr id=\"f" << long(i) << "\"";
+        sector_attribute("data-s", f.xloc, f.yloc);
+        if (f.xend != f.xloc || f.yend != f.yloc) sector_attribute("data-d", f.xend, f.yend);
         row_attributes(i);
         *this << "><td>" << long(f.number);
         sector_cell(f.xloc, f.yloc);
         *this << "<td>" << long(f.speed) << "<td>" << long(f.max_speed) << "<td>" << long(f.ROE)
-              << "<td data-v=\"" << keys({f.mission, f.time}) << "\">";
+              << "<td data-v=\"";
+        keys({f.mission, f.time});
+        *this << "\">";
         ours(mission_short_name(f.mission, f.mission == mission_join ? f.j_fleet : f.starbase));
-        sector_cell(f.xend, f.yend, keys({f.xend, f.time, f.yend}));
+        sector_cell(f.xend, f.yend, {f.xend, f.time, f.yend});
         *this << "<td>" << long(f.time);
         for (short ships : {f.BB, f.CA, f.DD, f.TT, f.AR, f.SC, f.ET}) {
             *this << "<td>";
@@ -558,22 +739,24 @@ void page::planet_table() {
     for (int i = 0; i < int(t_.planets.size()); ++i) {
         const planet_row& p = t_.planets[i];
         if (own_planets_only() && !is_own(p)) continue;
-        *this << "<tr id=\"p" << long(i) << "\" data-s=\"" << sector_text(p.x, p.y) << "\"";
+        *this << "<tr id=\"p" << long(i) << "\"";
+        sector_attribute("data-s", p.x, p.y);
         if (is_own(p)) *this << " class=\"own\"";
         row_attributes(row++);
         *this << ">";
         sector_cell(p.x, p.y);
         *this << "<td>";
         text(p.name);
-        if (!ally_marks_[std::size_t(i)].empty()) {
+        if (std::size_t(i) < ally_marks_.size() && !ally_marks_[std::size_t(i)].empty()) {
             *this << " <span class=\"tag\">";
             ours(ally_marks_[std::size_t(i)]);
             *this << "</span>";
         }
         *this << "<td data-v=\"" << long(p.owner == '#' ? p.empire : p.owner == 'N' ? 0 : -1) << "\">";
-        text(named_owner(names_, p.owner, p.empire));
+        owner(p.owner, p.empire);
         if (is_own(p)) *this << " <strong>(yours)</strong>";
-        *this << (p.production.mark == 0 ? "<td>" : "<td data-v=\"-1\">") << production_text(p.production);
+        *this << (p.production.mark == 0 ? "<td>" : "<td data-v=\"-1\">");
+        production(p.production);
         const auto fields = planet_rest_fields(p.rest);
         for (int c = 0; c < planet_rest_column_count; ++c) {
             *this << "<td>";
@@ -592,8 +775,9 @@ void page::starbase_table() {
                 starbase_columns);
     for (int i = 0; i < int(t_.starbases.size()); ++i) {
         const starbase& b = t_.starbases[i];
-        *this << "<tr id=\"b" << long(i) << "\" data-s=\"" << sector_text(b.x, b.y) << "\"";
-        if (b.has_destination) *this << " data-d=\"" << sector_text(b.xend, b.yend) << "\"";
+        *this << "<tr id=\"b" << long(i) << "\"";
+        sector_attribute("data-s", b.x, b.y);
+        if (b.has_destination) sector_attribute("data-d", b.xend, b.yend);
         row_attributes(i);
         *this << "><td>" << long(i + 1);
         sector_cell(b.x, b.y);
@@ -608,7 +792,7 @@ void page::starbase_table() {
     table_end(t_.starbases.size(), 4);
 }
 
-void marker_cell(std::string& out, const color_pairs& colors, int number) {
+void marker_cell(html_buffer& out, const color_pairs& colors, int number) {
     out += "<td>";
     if (!has_empire_pair(number)) {
         out += "none";
@@ -623,7 +807,7 @@ void marker_cell(std::string& out, const color_pairs& colors, int number) {
 }
 
 // The status letter in the colour the list draws it with, the letter itself written.
-void status_cell(std::string& out, char status) {
+void status_cell(html_buffer& out, char status) {
     const int c = status_color(status);
     out += "<td data-v=\"" + std::to_string(int(static_cast<unsigned char>(status))) +
            "\"><span class=\"status\" style=\"background:" + css_color(c) + ";color:" +
@@ -676,7 +860,7 @@ void page::report_table() {
     for (int i = 0; i < int(t_.reports.size()); ++i) {
         const report& r = t_.reports[i];
         *this << "<tr id=\"r" << long(i) << "\"";
-        if (r.ref.has_numbers) *this << " data-s=\"" << sector_text(r.ref.x, r.ref.y) << "\"";
+        if (r.ref.has_numbers) sector_attribute("data-s", r.ref.x, r.ref.y);
         row_attributes(i);
         *this << "><td>" << long(i + 1);
         if (r.ref.has_numbers)
@@ -713,8 +897,8 @@ void page::change_table() {
     for (int i = 0; i < int(d.changes.size()); ++i) {
         const change& c = d.changes[i];
         *this << "<tr id=\"c" << long(i) << "\"";
-        if (c.has_cell) *this << " data-s=\"" << sector_text(c.x, c.y) << "\"";
-        if (c.has_from) *this << " data-d=\"" << sector_text(c.from_x, c.from_y) << "\"";
+        if (c.has_cell) sector_attribute("data-s", c.x, c.y);
+        if (c.has_from) sector_attribute("data-d", c.from_x, c.from_y);
         row_attributes(i);
         *this << "><td>" << long(i + 1);
         if (c.has_cell)
@@ -750,7 +934,7 @@ void page::notes_section() {
         sector_key at;
         const bool placed = note_sector(t_, n, at);
         *this << "<tr id=\"n" << long(i) << "\"";
-        if (placed) *this << " data-s=\"" << sector_text(at.first, at.second) << "\"";
+        if (placed) sector_attribute("data-s", at.first, at.second);
         row_attributes(i);
         *this << "><td>" << long(i + 1);
         if (placed)
@@ -786,7 +970,7 @@ bool page::write() {
     masthead();
     if (has(report_part::map)) map_section();
     if (src_.game) {
-        if (written_) written_ = write_(out_);
+        if (written_) written_ = write_(out_.view());
         out_.clear();
         if (written_) written_ = write_game_sections(*src_.game, write_);
     }
@@ -802,7 +986,7 @@ bool page::write() {
     *this << "</div>\n</main>\n<script>" << report_script << "</script>\n";
     if (src_.game) *this << "<script>" << game_script << "</script>\n";
     *this << "</body>\n</html>\n";
-    if (written_ && !out_.empty()) written_ = write_(out_);
+    if (written_ && !out_.empty()) written_ = write_(out_.view());
     return written_;
 }
 

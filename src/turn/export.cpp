@@ -89,6 +89,7 @@ const char* const planet_rest_columns[planet_rest_column_count] = {"Year seen", 
 
 std::vector<std::string_view> planet_rest_fields(std::string_view rest) {
     std::vector<std::string_view> f;
+    f.reserve(planet_rest_column_count);
     std::size_t i = 0;
     while (i < rest.size()) {
         while (i < rest.size() && rest[i] == ' ') ++i;
@@ -145,21 +146,24 @@ std::vector<std::string> report_paragraphs(const std::vector<std::string>& lines
     std::vector<std::string> paragraphs;
     bool open = false;  // the last paragraph takes a wrapped line
     for (const std::string& line : lines) {
-        std::string text = line_as_said(line);
-        if (!text.empty() && text.back() == '\r') text.pop_back();
-        const bool marked = line_column(text.c_str(), 1) == '-';
-        if (marked) text.erase(0, 2);
+        // A view of the line, cut down in place: a big turn has thousands of reports.
+        std::string_view text = std::string_view(line).substr(0, line.find('\n'));
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        const bool marked = line_column(std::string(text.substr(0, 2)).c_str(), 1) == '-';
+        if (marked) text.remove_prefix(2);
         const bool wrapped = marked && text.size() > 1 && text[0] == ' ' && text[1] == ' ';
         const std::size_t first = text.find_first_not_of(' ');
-        if (first == std::string::npos) {
+        if (first == std::string_view::npos) {
             open = false;
             continue;
         }
         text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-        if (wrapped && open)
-            paragraphs.back() += " " + text;
-        else
-            paragraphs.push_back(text);
+        if (wrapped && open) {
+            paragraphs.back() += ' ';
+            paragraphs.back() += text;
+        } else {
+            paragraphs.emplace_back(text);
+        }
         open = true;
     }
     return paragraphs;
