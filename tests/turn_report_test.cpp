@@ -258,16 +258,22 @@ TEST(TurnReportCommand, SectionsChosenAreTheOnlyOnesWritten) {
     EXPECT_NE(bad.err.find("names no part; the parts are map, changes, fleets, own-planets"), std::string::npos);
 }
 
-// Rows past the first 50 of a table are written hidden, so a big turn opens at once.
-TEST(TurnReportMap, RowsPastTheFiftiethAreWrittenHidden) {
+// Rows past the first 50 of a table are written hidden, in groups of 50, so a big
+// turn opens at once.
+TEST(TurnReportMap, RowsPastTheFiftiethAreWrittenInHiddenGroups) {
     const std::string html = report_of(source_path("examples/large"));
-    const auto row_tag = [&html](const std::string& id) {
-        const std::size_t at = html.find("<tr id=\"" + id + "\"");
-        return at == std::string::npos ? std::string() : html.substr(at, html.find('>', at) - at);
+    const auto at = [&html](const std::string& id) { return html.find("<tr id=\"" + id + "\""); };
+    const auto between = [&](const std::string& from, const std::string& to) {
+        return html.substr(at(from), at(to) - at(from));
     };
-    for (const char* table : {"f", "p", "r"}) {
-        EXPECT_EQ(row_tag(table + std::string("49")).find(" hidden"), std::string::npos) << table;
-        EXPECT_NE(row_tag(table + std::string("50")).find(" hidden"), std::string::npos) << table;
+    const std::string group_break = "</tr>\n</tbody>\n<tbody hidden>\n";
+    for (const std::string t : {"f", "p", "r"}) {
+        ASSERT_NE(at(t + "100"), std::string::npos) << t;
+        for (const std::string row : {"50", "100"})
+            EXPECT_EQ(html.compare(at(t + row) - group_break.size(), group_break.size(), group_break), 0) << t << row;
+        EXPECT_EQ(between(t + "0", t + "49").find("<tbody"), std::string::npos) << t;
+        EXPECT_EQ(between(t + "50", t + "99").find("<tbody"), std::string::npos) << t;
+        EXPECT_EQ(between(t + "0", t + "100").find(" hidden><td"), std::string::npos) << t;
     }
 }
 

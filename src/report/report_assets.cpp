@@ -70,7 +70,7 @@ tr.last-year td{color:#444}
 @media screen and (max-width:600px){
  main .scroll table,main .scroll thead,main .scroll tbody,main .scroll caption{display:block}
  main .scroll tr{display:flex;flex-wrap:wrap;gap:0 .1rem;border-bottom:1px solid var(--rule);padding:.15rem 0}
- main .scroll tr[hidden]{display:none}
+ main .scroll tr[hidden],main .scroll tbody[hidden]{display:none}
  main .scroll th,main .scroll td{display:block;border:0;padding:0 .3rem}
  main .scroll td.line{flex-basis:100%;white-space:pre-wrap;overflow-wrap:anywhere}
  main .scroll td.cols{flex-basis:100%;overflow-x:auto;max-width:100%}
@@ -99,6 +99,7 @@ tr.last-year td{color:#444}
  thead{display:table-header-group}
  tr{break-inside:avoid}
  tr[hidden]{display:table-row}
+ tbody[hidden]{display:table-row-group}
  .scroll{overflow:visible}
  .line,.listing{white-space:pre-wrap;font-size:9pt}
  a{color:inherit;text-decoration:none}
@@ -154,41 +155,62 @@ for (const table of tables) {
       const up = th.getAttribute("aria-sort") !== "ascending";
       heads.forEach((h) => h.removeAttribute("aria-sort"));
       th.setAttribute("aria-sort", up ? "ascending" : "descending");
-      const body = table.tBodies[0], numeric = th.hasAttribute("data-num");
-      const rows = Array.from(body.rows).map((r) => [keyOf(r.cells[col], numeric), r]);
+      const numeric = th.hasAttribute("data-num");
+      const rows = tableRows(table).map(([r]) => [keyOf(r.cells[col], numeric), r]);
       rows.sort((x, y) => compare(x[0], y[0]));  // stable: equal keys keep their order
       if (!up) rows.reverse();
-      body.append(...rows.map((x) => x[1]));
-      order.delete(table);
-      applyFilter();
+      placeRows(table, rows.map((x) => x[1]));
     });
   });
 }
 
 // ---- filtering: names, numbers and sectors, across every table ----
 // A big table shows its first rows only, with a button for the rest: thousands of
-// rows shown at once take the browser most of a second to lay out.
+// rows shown at once take the browser most of a second to lay out. The page writes a
+// table's rows in groups of 50 (its bodies), all but the first hidden: a group hidden
+// hides its rows without the browser styling each, so the filter shows a group only
+// where it shows a row of it, and hides or shows single rows in the groups shown alone.
 const pageRows = 50;
 const filter = $("#filter"), shown = $("#shown");
 // What the filter reads of each row, read once: its text, sectors and whether it is
-// hidden (the page writes the rows past the first 50 hidden). Each table's rows in
-// their order, read again after a sort.
+// hidden. Each table's rows in their order (row i in group i / 50), read again after a sort.
 const facts = new Map(), order = new Map();
 function factsOf(r) {
   let f = facts.get(r);
   if (!f) {
-    f = { text: null, s: r.dataset.s, d: r.dataset.d, hidden: r.hidden };
+    f = { text: null, s: r.dataset.s, d: r.dataset.d, hidden: r.hidden, show: true };
     facts.set(r, f);
   }
   return f;
 }
 function tableRows(table) {
-  if (!order.has(table)) order.set(table, Array.from(table.tBodies[0].rows, (r) => [r, factsOf(r)]));
+  if (!order.has(table)) order.set(table, Array.from(table.querySelectorAll(":scope > tbody > tr"), (r) => [r, factsOf(r)]));
   return order.get(table);
 }
-function readTexts() {
-  for (const table of tables)
-    for (const [r, f] of tableRows(table)) if (f.text === null) f.text = r.textContent.toLowerCase();
+function rowCount(table) {
+  const groups = table.tBodies;
+  return (groups.length - 1) * pageRows + groups[groups.length - 1].rows.length;
+}
+// Rows in a new order go back into the table's groups, 50 to a group.
+function placeRows(table, rows) {
+  Array.from(table.tBodies).forEach((g, k) => g.append(...rows.slice(k * pageRows, (k + 1) * pageRows)));
+  order.delete(table);
+  applyFilter();
+}
+// The texts are read when the browser is idle, a table at a time, a slice at a time;
+// a query that comes first reads the rest at once.
+function readTexts(deadline) {
+  for (const table of tables) {
+    if (deadline && !order.has(table)) {
+      tableRows(table);
+      return requestIdleCallback(readTexts);
+    }
+    for (const [r, f] of tableRows(table)) {
+      if (f.text !== null) continue;
+      f.text = r.textContent.toLowerCase();
+      if (deadline && deadline.timeRemaining() < 1) return requestIdleCallback(readTexts);
+    }
+  }
 }
 const showAll = new Set();
 const sectorQuery = /^\s*\(?\s*(-?\d+)\s*,\s*(-?\d+)\s*\)?\s*$/;
@@ -200,12 +222,23 @@ function applyFilter() {
   let count = 0, all = 0;
   for (const table of tables) {
     let hits = 0;
-    const every = showAll.has(table), rows = tableRows(table);
-    for (const [r, f] of rows) {
-      const hit = matches(f);
-      if (hit) hits++;
-      const show = hit && (hits <= pageRows || every);
-      if (f.hidden === show) r.hidden = f.hidden = !show;
+    const every = showAll.has(table), rows = tableRows(table), groups = table.tBodies;
+    for (let g = 0; g < groups.length; g++) {
+      const from = g * pageRows, to = Math.min(rows.length, from + pageRows);
+      let showing = false;
+      for (let i = from; i < to; i++) {
+        const f = rows[i][1], hit = matches(f);
+        if (hit) hits++;
+        f.show = hit && (hits <= pageRows || every);
+        showing = showing || f.show;
+      }
+      // Only what changes is touched: a group none of whose rows shows stays hidden whole.
+      if (showing)
+        for (let i = from; i < to; i++) {
+          const [r, f] = rows[i];
+          if (f.hidden === f.show) r.hidden = f.hidden = !f.show;
+        }
+      if (groups[g].hidden === showing) groups[g].hidden = !showing;
     }
     count += hits;
     all += rows.length;
@@ -230,7 +263,7 @@ function more(table, hits) {
 }
 filter.addEventListener("input", () => { showAll.clear(); applyFilter(); });
 // The page comes with the rows past the first 50 hidden: only the buttons are wanted now.
-for (const table of tables) more(table, table.tBodies[0].rows.length);
+for (const table of tables) more(table, rowCount(table));
 if (window.requestIdleCallback) requestIdleCallback(readTexts);
 
 // ---- the map: a tip for the sector under the pointer or the focus ----
@@ -442,13 +475,12 @@ if (fleetTable) {
       const [x, y] = r.dataset.s.split(",").map(Number), dx = Math.abs(ox - x), dy = Math.abs(oy - y);
       return dx === 0 ? dy : dy === 0 ? dx : Math.trunc(Math.sqrt(dx * dx + dy * dy));
     };
-    const body = fleetTable.tBodies[0];
-    const rows = Array.from(body.rows).filter((r) => r.dataset.s).map((r) => [range(r), r]);
+    const all = tableRows(fleetTable).map(([r]) => r);
+    const rows = all.filter((r) => r.dataset.s).map((r) => [range(r), r]);
     rows.sort((a, b) => a[0] - b[0]);
     for (const th of $$("thead th", fleetTable)) th.removeAttribute("aria-sort");
-    body.append(...rows.map((x) => x[1]));
-    order.delete(fleetTable);
-    applyFilter();
+    // Rows without a sector stay first, as they were.
+    placeRows(fleetTable, [...all.filter((r) => !r.dataset.s), ...rows.map((x) => x[1])]);
     said.textContent = "Sorted by range from " + ox + "," + oy + ".";
   });
 }

@@ -194,8 +194,9 @@ std::string folded_cell_names() {
     return css + "}\n";
 }
 
-// Rows past these in each table are written hidden: the browser lays out only what
-// shows, so a big turn opens at once. Print shows them all; "Show all" reveals them.
+// Rows past these in each table are written hidden, in groups of as many: the browser
+// lays out only what shows, so a big turn opens at once. Print shows them all; "Show
+// all" reveals them.
 constexpr int rows_shown = 50;
 // The page goes out in pieces of about this size.
 constexpr std::size_t piece_size = 1 << 16;
@@ -233,10 +234,12 @@ private:
     }
     int notes_columns() const { return notes().empty() ? 0 : 1; }
     bool has_planets() const { return has(report_part::planets) || has(report_part::own_planets); }
-    // A row's end: past the rows shown it goes out hidden; the page is handed on in pieces.
+    // A row's end: the page is handed on in pieces.
     void row_end();
-    void row_attributes(int row) {
-        if (row >= rows_shown) *this << " hidden";
+    // Before a row: past the rows shown the rows go out in hidden groups of as many,
+    // so that the browser styles a group, not each of its rows, until one is shown.
+    void row_group(int row) {
+        if (row >= rows_shown && row % rows_shown == 0) *this << "</tbody>\n<tbody hidden>\n";
     }
     void spill();
     std::string first_row_written(const sector_contents& c) const;
@@ -520,9 +523,9 @@ void page::fleet_table() {
                 fleet_columns, true);
     for (int i = 0; i < int(t_.fleets.size()); ++i) {
         const node& f = t_.fleets[i];
+        row_group(i);
         *this << "<tr id=\"f" << long(i) << "\" data-s=\"" << sector_text(f.xloc, f.yloc) << "\"";
         if (f.xend != f.xloc || f.yend != f.yloc) *this << " data-d=\"" << sector_text(f.xend, f.yend) << "\"";
-        row_attributes(i);
         *this << "><td>" << long(f.number);
         sector_cell(f.xloc, f.yloc);
         *this << "<td>" << long(f.speed) << "<td>" << long(f.max_speed) << "<td>" << long(f.ROE)
@@ -558,9 +561,9 @@ void page::planet_table() {
     for (int i = 0; i < int(t_.planets.size()); ++i) {
         const planet_row& p = t_.planets[i];
         if (own_planets_only() && !is_own(p)) continue;
+        row_group(row++);
         *this << "<tr id=\"p" << long(i) << "\" data-s=\"" << sector_text(p.x, p.y) << "\"";
         if (is_own(p)) *this << " class=\"own\"";
-        row_attributes(row++);
         *this << ">";
         sector_cell(p.x, p.y);
         *this << "<td>";
@@ -592,9 +595,9 @@ void page::starbase_table() {
                 starbase_columns);
     for (int i = 0; i < int(t_.starbases.size()); ++i) {
         const starbase& b = t_.starbases[i];
+        row_group(i);
         *this << "<tr id=\"b" << long(i) << "\" data-s=\"" << sector_text(b.x, b.y) << "\"";
         if (b.has_destination) *this << " data-d=\"" << sector_text(b.xend, b.yend) << "\"";
-        row_attributes(i);
         *this << "><td>" << long(i + 1);
         sector_cell(b.x, b.y);
         if (b.has_destination)
@@ -652,9 +655,9 @@ void page::empire_table() {
                 empire_columns, true);
     int row = 0;
     for (const empire_line& e : t_.empires.lines) {
+        row_group(row++);
         *this << "<tr";
         if (e.parenthesized) *this << " class=\"last-year\"";
-        row_attributes(row++);
         *this << "><td>" << long(e.number);
         status_cell(out_, e.status);
         marker_cell(out_, t_.colors, e.number);
@@ -675,9 +678,9 @@ void page::report_table() {
                 {"#", "~Sector", "~Heading", "~Report"});
     for (int i = 0; i < int(t_.reports.size()); ++i) {
         const report& r = t_.reports[i];
+        row_group(i);
         *this << "<tr id=\"r" << long(i) << "\"";
         if (r.ref.has_numbers) *this << " data-s=\"" << sector_text(r.ref.x, r.ref.y) << "\"";
-        row_attributes(i);
         *this << "><td>" << long(i + 1);
         if (r.ref.has_numbers)
             sector_cell(r.ref.x, r.ref.y);
@@ -712,10 +715,10 @@ void page::change_table() {
                 change_columns);
     for (int i = 0; i < int(d.changes.size()); ++i) {
         const change& c = d.changes[i];
+        row_group(i);
         *this << "<tr id=\"c" << long(i) << "\"";
         if (c.has_cell) *this << " data-s=\"" << sector_text(c.x, c.y) << "\"";
         if (c.has_from) *this << " data-d=\"" << sector_text(c.from_x, c.from_y) << "\"";
-        row_attributes(i);
         *this << "><td>" << long(i + 1);
         if (c.has_cell)
             sector_cell(c.x, c.y);
@@ -749,9 +752,9 @@ void page::notes_section() {
         const note& n = notes()[i];
         sector_key at;
         const bool placed = note_sector(t_, n, at);
+        row_group(i);
         *this << "<tr id=\"n" << long(i) << "\"";
         if (placed) *this << " data-s=\"" << sector_text(at.first, at.second) << "\"";
-        row_attributes(i);
         *this << "><td>" << long(i + 1);
         if (placed)
             sector_cell(at.first, at.second);

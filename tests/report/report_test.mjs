@@ -216,11 +216,11 @@ for (const sample of ["demo", "demo-box", "large"]) {
                    starbases.filter((b) => b.x + "," + b.y === s || (b.xend !== "" && b.xend + "," + b.yend === s)).length +
                    reports.filter((r) => r.x + "," + r.y === s).length;
   await page.fill("#filter", ` ${s} `);
-  const visible = await page.$$eval("main tbody tr", (rs) => rs.filter((r) => !r.hidden).length);
+  const visible = await page.$$eval("main tbody tr", (rs) => rs.filter((r) => r.checkVisibility()).length);
   check(visible === expected, `${sample}: the filter "${s}" shows the ${expected} rows of that sector (${visible})`);
   await page.fill("#filter", owned.name.toLowerCase());
   // Its planet, and any row that names it otherwise (an owner named after it).
-  const hits = await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => !r.hidden).map((r) => [r.cells[1].textContent, r.textContent]));
+  const hits = await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => r.checkVisibility()).map((r) => [r.cells[1].textContent, r.textContent]));
   const q = owned.name.toLowerCase();
   check(hits.some(([name]) => name === owned.name) && hits.every(([, row]) => row.toLowerCase().includes(q)), `${sample}: the filter "${owned.name}" finds its planet`);
   // A word found only in reports' headings, never in their text, finds those reports.
@@ -229,13 +229,13 @@ for (const sample of ["demo", "demo-box", "large"]) {
   const word = reports.flatMap(wordsOf).find((w) => !inText(w));
   if (word) {
     await page.fill("#filter", word);
-    const shownReports = await page.$$eval("#reports-t tbody tr", (rs) => rs.filter((r) => !r.hidden).length);
+    const shownReports = await page.$$eval("#reports-t tbody tr", (rs) => rs.filter((r) => r.checkVisibility()).length);
     const expectedReports = reports.filter((r) => r.heading.toLowerCase().includes(word)).length;
     check(shownReports >= 1 && shownReports === Math.min(expectedReports, 50),
           `${sample}: the filter "${word}" finds the ${expectedReports} reports whose heading holds it (${shownReports})`);
   }
   await page.fill("#filter", "");
-  const rowsShown = await page.$$eval("main table", (ts) => ts.map((t) => [t.tBodies[0].rows.length, Array.from(t.tBodies[0].rows).filter((r) => !r.hidden).length]));
+  const rowsShown = await page.$$eval("main table", (ts) => ts.map((t) => Array.from(t.querySelectorAll("tbody tr"))).map((rs) => [rs.length, rs.filter((r) => r.checkVisibility()).length]));
   check(rowsShown.every(([all, seen]) => seen === Math.min(all, 50)), `${sample}: an empty filter shows every row, up to 50 a table (${JSON.stringify(rowsShown)})`);
 
   // A report's link leads to its sector on the map, outlined.
@@ -265,6 +265,9 @@ for (const sample of ["demo", "demo-box", "large"]) {
   check(pages[0].includes("Map") && !pages[0].includes("Fleets (") && pages[1].includes("Fleets"),
         `${sample}: the print has the map on its own first page, the tables after it (${pages.length - 1} pages)`);
   check(pages.join("").includes(owned.name), `${sample}: the print holds the planet rows the tips show`);
+  // The rows the screen hides print too: the last planet row, in the page's last group.
+  const lastPlanet = await page.$eval("#planets-t tbody:last-of-type tr:last-child td:nth-child(2)", (c) => c.textContent);
+  check(pages.join("").includes(lastPlanet), `${sample}: the print holds the last planet row too (${lastPlanet})`);
   // Each page a table runs onto starts with its heading row, as text (the sort buttons do not print).
   const profileAt = pages.findIndex((t) => /^\s*Profile\s*$/m.test(t));
   const bare = pages.slice(1, profileAt < 0 ? pages.length - 1 : profileAt).map((t, i) => [i + 2, t.trim().split("\n")[0].trim()])
@@ -587,11 +590,11 @@ const big = turnDir("big", {
   const { page, errors } = await open(out);
   check(await page.$$eval("#planets-t tbody tr", (rs) => rs.length) === 5000, "big: the report holds the 5,000 planets");
   await page.fill("#filter", "planet 4999");
-  check(await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => !r.hidden).map((r) => r.cells[1].textContent).join()) === "Planet 4999",
+  check(await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => r.checkVisibility()).map((r) => r.cells[1].textContent).join()) === "Planet 4999",
         "big: the filter finds the last planet");
   await page.fill("#filter", "");
   await page.click(".scroll:has(#planets-t) + .more button");
-  check(await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => !r.hidden).length) === 5000, "big: \"Show all\" shows the 5,000 planets");
+  check(await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => r.checkVisibility()).length) === 5000, "big: \"Show all\" shows the 5,000 planets");
   await page.reload();
   const times = [];
   // From the keystroke to the next frame drawn: what the player waits for.
