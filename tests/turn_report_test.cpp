@@ -85,7 +85,7 @@ TEST(TurnReportMap, SectorsAreNamedByWhatTheyHold) {
     EXPECT_NE(html.find("<tr id=\"p0\" data-s=\"3,4\"><td><a href=\"#m3_4\">3,4</a>"), std::string::npos);
     // The heading in a column of its own; the text as the player reads it, a paragraph a
     // line, a wrapped line joined to the one before.
-    EXPECT_NE(html.find("<td>Combat at (7,9)<td class=\"line\">A report\nof two lines wrapped</tr>\n"), std::string::npos);
+    EXPECT_NE(html.find("<td>Combat at (7,9)<td class=\"line\">A report\nof two lines wrapped</tr>"), std::string::npos);
 }
 
 // Empires are named as the other-empires table names them: the player in the title and

@@ -16,6 +16,7 @@ import { spawnSync } from "node:child_process";
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, statSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
+import { exported as exportedBy, fleetSorts, parseCsv, rowsOfSector, run as runWith, stableOrder } from "./turn_facts.mjs";
 
 const args = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
@@ -28,42 +29,8 @@ function check(ok, what) {
   if (!ok) failures.push(what);
 }
 
-function run(argv, encoding = "latin1") {
-  return spawnSync(vantor, argv, { encoding, maxBuffer: 64 << 20 });
-}
-
-// CSV as --export writes it: quoted fields with doubled quotes.
-function parseCsv(text) {
-  const rows = [];
-  for (const line of text.split("\n")) {
-    if (line === "") continue;
-    const fields = [];
-    let i = 0;
-    while (i <= line.length) {
-      if (line[i] === '"') {
-        let f = "";
-        i++;
-        for (;;) {
-          if (line[i] === '"' && line[i + 1] === '"') { f += '"'; i += 2; }
-          else if (line[i] === '"') { i++; break; }
-          else f += line[i++];
-        }
-        fields.push(f);
-        i++;
-      } else {
-        const j = line.indexOf(",", i);
-        fields.push(line.slice(i, j < 0 ? line.length : j));
-        i = j < 0 ? line.length + 1 : j + 1;
-      }
-    }
-    rows.push(fields);
-  }
-  const [head, ...body] = rows;
-  return body.map((r) => Object.fromEntries(head.map((h, k) => [h, r[k]])));
-}
-function exported(dir, what) {
-  return parseCsv(run(["--export", what, "--dir", dir]).stdout);
-}
+const run = (argv, encoding) => runWith(vantor, argv, encoding);
+const exported = (dir, what) => exportedBy(vantor, dir, what);
 
 function writeReport(dir, name) {
   const out = join(work, name + ".html");
@@ -180,24 +147,18 @@ for (const sample of ["demo", "demo-box", "large"]) {
 
   // Sorting: "Dest" as the program sorts by destination (xend, time, yend), stable.
   const order = async () => page.$$eval("#fleets-t tbody tr", (rs) => rs.map((r) => Number(r.id.slice(1))));
-  const stable = (key) => fleets.map((f, i) => [key(f), i]).sort((a, b) => {
-    for (let k = 0; k < a[0].length; k++) if (a[0][k] !== b[0][k]) return a[0][k] - b[0][k];
-    return a[1] - b[1];
-  }).map((x) => x[1]);
+  const stable = (key) => stableOrder(fleets, key);
   const n = (v) => Number(v);
   await page.click("#fleets-t thead th:nth-child(7) button");
-  check(JSON.stringify(await order()) === JSON.stringify(stable((f) => [n(f.xend), n(f.time), n(f.yend)])),
+  check(JSON.stringify(await order()) === JSON.stringify(stable(fleetSorts.dest)),
         `${sample}: "Dest" sorts the fleets by destination x, travel time, destination y`);
   await page.reload();
   await page.click("#fleets-t thead th:nth-child(6) button");
-  check(JSON.stringify(await order()) === JSON.stringify(stable((f) => [n(f.mission), n(f.time)])),
+  check(JSON.stringify(await order()) === JSON.stringify(stable(fleetSorts.orders)),
         `${sample}: "Orders" sorts the fleets by mission, then travel time`);
   // "Range" from the first fleet's sector, as the fleet list computes it, stable.
   const [ox, oy] = [n(fleets[0].xloc), n(fleets[0].yloc)];
-  const range = (f) => {
-    const dx = Math.abs(ox - n(f.xloc)), dy = Math.abs(oy - n(f.yloc));
-    return [dx === 0 ? dy : dy === 0 ? dx : Math.trunc(Math.sqrt(dx * dx + dy * dy))];
-  };
+  const range = fleetSorts.range(ox, oy);
   await page.reload();
   await page.fill("#range-from", `${ox},${oy}`);
   await page.click(".range button");
@@ -211,10 +172,7 @@ for (const sample of ["demo", "demo-box", "large"]) {
   // Filtering: a sector finds every row of that sector, a name its planet.
   await page.reload();
   const s = owned.x + "," + owned.y;
-  const expected = planets.filter((p) => p.x + "," + p.y === s).length +
-                   fleets.filter((f) => f.xloc + "," + f.yloc === s || f.xend + "," + f.yend === s).length +
-                   starbases.filter((b) => b.x + "," + b.y === s || (b.xend !== "" && b.xend + "," + b.yend === s)).length +
-                   reports.filter((r) => r.x + "," + r.y === s).length;
+  const expected = rowsOfSector({ planets, fleets, starbases, reports }, s);
   await page.fill("#filter", ` ${s} `);
   const visible = await page.$$eval("main tbody tr", (rs) => rs.filter((r) => r.checkVisibility()).length);
   check(visible === expected, `${sample}: the filter "${s}" shows the ${expected} rows of that sector (${visible})`);
