@@ -239,7 +239,7 @@ private:
     // Before a row: past the rows shown the rows go out in hidden groups of as many,
     // so that the browser styles a group, not each of its rows, until one is shown.
     void row_group(int row) {
-        if (row >= rows_shown && row % rows_shown == 0) *this << "</tbody>\n<tbody hidden>\n";
+        if (row >= rows_shown && row % rows_shown == 0) *this << "\n</tbody>\n<tbody hidden>\n";
     }
     void spill();
     std::string first_row_written(const sector_contents& c) const;
@@ -389,7 +389,9 @@ void page::spill() {
 }
 
 void page::row_end() {
-    *this << "</tr>\n";  // closed, so that an empty last cell is empty
+    // Closed, so that an empty last cell is empty; no line break after it, which would
+    // be a text node between every two rows for the browser to build.
+    *this << "</tr>";
     spill();
 }
 
