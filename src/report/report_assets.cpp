@@ -155,8 +155,8 @@ for (const table of tables) {
       const up = th.getAttribute("aria-sort") !== "ascending";
       heads.forEach((h) => h.removeAttribute("aria-sort"));
       th.setAttribute("aria-sort", up ? "ascending" : "descending");
-      const numeric = th.hasAttribute("data-num");
-      const rows = tableRows(table).map(([r]) => [keyOf(r.cells[col], numeric), r]);
+      const numeric = th.hasAttribute("data-num"), k = rowsKnown(table), rows = [];
+      for (let i = 0; i < k.n; i++) rows.push([keyOf(rowAt(table, i).cells[col], numeric), i]);
       rows.sort((x, y) => compare(x[0], y[0]));  // stable: equal keys keep their order
       if (!up) rows.reverse();
       placeRows(table, rows.map((x) => x[1]));
@@ -172,76 +172,79 @@ for (const table of tables) {
 // where it shows a row of it, and hides or shows single rows in the groups shown alone.
 const pageRows = 50;
 const filter = $("#filter"), shown = $("#shown");
-// What the filter reads of each row, read once: its text, sectors and whether it is
-// hidden. Each table's rows in their order (row i in group i / 50), read again after a sort.
-const facts = new Map(), order = new Map();
-function factsOf(r) {
-  let f = facts.get(r);
-  if (!f) {
-    f = { text: null, s: r.dataset.s, d: r.dataset.d, hidden: r.hidden, show: true };
-    facts.set(r, f);
-  }
-  return f;
-}
-function tableRows(table) {
-  if (!order.has(table)) order.set(table, Array.from(table.querySelectorAll(":scope > tbody > tr"), (r) => [r, factsOf(r)]));
-  return order.get(table);
-}
+// What the filter reads of each table's rows, read once, in the rows' order (row i in
+// group i / 50): their texts, lower-cased, sectors and destinations, and which are
+// hidden; read when the browser is idle, a slice at a time, or at once by a query that
+// comes first. The rows themselves are reached through their groups where one changes.
+const known = new Map();
 function rowCount(table) {
   const groups = table.tBodies;
   return (groups.length - 1) * pageRows + groups[groups.length - 1].rows.length;
 }
-// Rows in a new order go back into the table's groups, 50 to a group.
-function placeRows(table, rows) {
-  Array.from(table.tBodies).forEach((g, k) => g.append(...rows.slice(k * pageRows, (k + 1) * pageRows)));
-  order.delete(table);
-  applyFilter();
-}
-// The texts are read when the browser is idle, a table at a time, a slice at a time;
-// a query that comes first reads the rest at once.
-function readTexts(deadline) {
-  for (const table of tables) {
-    if (deadline && !order.has(table)) {
-      tableRows(table);
-      return requestIdleCallback(readTexts);
-    }
-    for (const [r, f] of tableRows(table)) {
-      if (f.text !== null) continue;
-      f.text = r.textContent.toLowerCase();
-      if (deadline && deadline.timeRemaining() < 1) return requestIdleCallback(readTexts);
+const rowAt = (table, i) => table.tBodies[Math.floor(i / pageRows)].rows[i % pageRows];
+// null when the deadline came first.
+function rowsKnown(table, deadline) {
+  let k = known.get(table);
+  if (!k) {
+    const n = rowCount(table);
+    k = { n, read: 0, text: new Array(n), s: new Array(n), d: new Array(n), hidden: new Uint8Array(n), show: new Uint8Array(n) };
+    known.set(table, k);
+  }
+  for (; k.read < k.n; k.read++) {
+    const i = k.read, r = rowAt(table, i);
+    k.text[i] = r.textContent.toLowerCase();
+    k.s[i] = r.getAttribute("data-s");
+    k.d[i] = r.getAttribute("data-d");
+    k.hidden[i] = r.hidden ? 1 : 0;
+    if (deadline && deadline.timeRemaining() < 1) {
+      k.read++;
+      return null;
     }
   }
+  return k;
+}
+function readTexts(deadline) {
+  for (const table of tables) if (!rowsKnown(table, deadline)) return requestIdleCallback(readTexts);
+}
+// The rows in a new order (by their places before), back into the table's groups, 50 to a group.
+function placeRows(table, places) {
+  const k = rowsKnown(table), rows = places.map((i) => rowAt(table, i));
+  for (const what of ["text", "s", "d"]) k[what] = places.map((i) => k[what][i]);
+  k.hidden = Uint8Array.from(places, (i) => k.hidden[i]);
+  Array.from(table.tBodies).forEach((g, n) => g.append(...rows.slice(n * pageRows, (n + 1) * pageRows)));
+  applyFilter();
 }
 const showAll = new Set();
 const sectorQuery = /^\s*\(?\s*(-?\d+)\s*,\s*(-?\d+)\s*\)?\s*$/;
 function applyFilter() {
   const q = filter.value.trim().toLowerCase(), m = q.match(sectorQuery);
   const sector = m ? Number(m[1]) + "," + Number(m[2]) : null;
-  if (q && !sector) readTexts();
-  const matches = (f) => !q || (sector ? f.s === sector || f.d === sector : f.text.includes(q));
   let count = 0, all = 0;
   for (const table of tables) {
     let hits = 0;
-    const every = showAll.has(table), rows = tableRows(table), groups = table.tBodies;
+    const every = showAll.has(table), k = rowsKnown(table), groups = table.tBodies;
     for (let g = 0; g < groups.length; g++) {
-      const from = g * pageRows, to = Math.min(rows.length, from + pageRows);
+      const from = g * pageRows, to = Math.min(k.n, from + pageRows);
       let showing = false;
       for (let i = from; i < to; i++) {
-        const f = rows[i][1], hit = matches(f);
+        const hit = !q || (sector ? k.s[i] === sector || k.d[i] === sector : k.text[i].includes(q));
         if (hit) hits++;
-        f.show = hit && (hits <= pageRows || every);
-        showing = showing || f.show;
+        k.show[i] = hit && (hits <= pageRows || every) ? 1 : 0;
+        showing = showing || k.show[i] === 1;
       }
       // Only what changes is touched: a group none of whose rows shows stays hidden whole.
-      if (showing)
+      if (showing) {
+        const rows = groups[g].rows;
         for (let i = from; i < to; i++) {
-          const [r, f] = rows[i];
-          if (f.hidden === f.show) r.hidden = f.hidden = !f.show;
+          if (k.hidden[i] !== k.show[i]) continue;
+          k.hidden[i] = 1 - k.show[i];
+          rows[i - from].hidden = k.hidden[i] === 1;
         }
+      }
       if (groups[g].hidden === showing) groups[g].hidden = !showing;
     }
     count += hits;
-    all += rows.length;
+    all += k.n;
     more(table, hits);
   }
   shown.textContent = q ? count + " of " + all + " rows match" : "";
@@ -471,16 +474,16 @@ if (fleetTable) {
     const m = input.value.match(sectorQuery);
     if (!m) { said.textContent = "Give a sector such as 12,7."; return; }
     const ox = Number(m[1]), oy = Number(m[2]);
-    const range = (r) => {
-      const [x, y] = r.dataset.s.split(",").map(Number), dx = Math.abs(ox - x), dy = Math.abs(oy - y);
+    const range = (s) => {
+      const [x, y] = s.split(",").map(Number), dx = Math.abs(ox - x), dy = Math.abs(oy - y);
       return dx === 0 ? dy : dy === 0 ? dx : Math.trunc(Math.sqrt(dx * dx + dy * dy));
     };
-    const all = tableRows(fleetTable).map(([r]) => r);
-    const rows = all.filter((r) => r.dataset.s).map((r) => [range(r), r]);
-    rows.sort((a, b) => a[0] - b[0]);
+    const k = rowsKnown(fleetTable), sectorless = [], rows = [];
+    for (let i = 0; i < k.n; i++) (k.s[i] ? rows : sectorless).push(i);
+    const ranged = rows.map((i) => [range(k.s[i]), i]).sort((a, b) => a[0] - b[0]);
     for (const th of $$("thead th", fleetTable)) th.removeAttribute("aria-sort");
     // Rows without a sector stay first, as they were.
-    placeRows(fleetTable, [...all.filter((r) => !r.dataset.s), ...rows.map((x) => x[1])]);
+    placeRows(fleetTable, [...sectorless, ...ranged.map((x) => x[1])]);
     said.textContent = "Sorted by range from " + ox + "," + oy + ".";
   });
 }
