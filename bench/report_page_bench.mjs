@@ -58,10 +58,11 @@ async function visit(file) {
   await page.goto("file://" + file, { waitUntil: "load", timeout: 120000 });
   const nav = await page.evaluate(() => {
     const n = performance.getEntriesByType("navigation")[0];
-    return { dcl: n.domContentLoadedEventEnd, load: n.loadEventEnd, rows: document.querySelectorAll("main tbody tr").length };
+    return { dcl: n.domContentLoadedEventEnd, load: n.loadEventEnd };
   });
-  // The page reads the rows' texts when idle: the figures are of a page at rest.
-  await page.waitForTimeout(1500);
+  // The page reads the rows' texts in its idle time, some two seconds of it on the
+  // biggest turn: the figures are of a page at rest.
+  await page.waitForTimeout(4000);
   const f = { ...nav };
   // The first view of a section off screen, whose rows the browser has not styled yet.
   f.view = await timed(page, "scroll", "reports");
@@ -74,6 +75,7 @@ async function visit(file) {
   await page.evaluate(() => document.getElementById("reports").scrollIntoView());
   await frames(page, 2);
   f.showAll = await timed(page, "click", ".scroll:has(#reports-t) + .more button");
+  f.rows = await page.$$eval("#tables tbody tr", (rs) => rs.length);
   const shownAfter = await page.$$eval("#reports-t tbody tr", (rs) => rs.filter((r) => !r.hidden).length);
   if (shownAfter !== (await page.$$eval("#reports-t tbody tr", (rs) => rs.length))) errors.push("Show all left rows hidden");
   await context.close();
