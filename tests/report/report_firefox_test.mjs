@@ -7,25 +7,18 @@
 //
 //   node report_firefox_test.mjs --vantor BIN --source DIR --firefox PATH --work DIR
 import { spawnSync } from "node:child_process";
-import { createRequire } from "node:module";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { checker } from "../web/browser_hand.mjs";
+import { launchFirefox } from "../web/firefox/launch.mjs";
 import { exported, fleetSorts, rowsOfSector, run, stableOrder } from "./turn_facts.mjs";
 
-const puppeteer = createRequire(new URL("../web/firefox/", import.meta.url))("puppeteer-core");
 const args = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
 const { vantor, source, work } = args;
 const { check, finish } = checker();
 
-const browser = await puppeteer.launch({
-  browser: "firefox",
-  protocol: "webDriverBiDi",
-  executablePath: args.firefox,
-  headless: true,
-  defaultViewport: { width: 1300, height: 1000 },
-});
+const browser = await launchFirefox(args.firefox);
 
 async function open(file) {
   const url = pathToFileURL(file).href;
