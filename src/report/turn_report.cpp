@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 #include <map>
+#include <set>
 #include <span>
 #include <utility>
 
@@ -206,7 +207,11 @@ public:
     page(const report_source& src, const std::function<bool(std::string_view)>& write)
         : write_(write), src_(src), t_(src.turn), g_(geometry(t_.colors)), sectors_(index_sectors(t_, src.changes)),
           names_(names_of(t_.empires)), ally_marks_(ally_marks(t_, src.merged)) {
-        for (auto& [key, c] : sectors_) c.first_row = first_row_written(c);
+        for (auto& [key, c] : sectors_) {
+            c.first_row = first_row_written(c);
+            if (has(report_part::map) && has_target(key.first, key.second) && !c.first_row.empty())
+                linked_rows_.insert(c.first_row);
+        }
         out_.reserve(piece_size * 2);
     }
     bool write();
@@ -240,6 +245,11 @@ private:
     // so that the browser styles a group, not each of its rows, until one is shown.
     void row_group(int row) {
         if (row >= rows_shown && row % rows_shown == 0) *this << "\n</tbody>\n<tbody hidden>\n";
+    }
+    // A row's opening tag up to its id, where a target leads to it.
+    void row_start(char table, int i) {
+        *this << "<tr";
+        if (std::string id = table + std::to_string(i); linked_rows_.count(id)) *this << " id=\"" << id << "\"";
     }
     void spill();
     std::string first_row_written(const sector_contents& c) const;
@@ -293,6 +303,9 @@ private:
     sector_index sectors_;
     empire_names names_;
     std::vector<std::string> ally_marks_;
+    // The rows a map target leads to: the only rows with an id, as each id takes the
+    // browser a place in its index of the page.
+    std::set<std::string> linked_rows_;
     std::string out_;
 };
 
@@ -526,7 +539,8 @@ void page::fleet_table() {
     for (int i = 0; i < int(t_.fleets.size()); ++i) {
         const node& f = t_.fleets[i];
         row_group(i);
-        *this << "<tr id=\"f" << long(i) << "\" data-s=\"" << sector_text(f.xloc, f.yloc) << "\"";
+        row_start('f', i);
+        *this << " data-s=\"" << sector_text(f.xloc, f.yloc) << "\"";
         if (f.xend != f.xloc || f.yend != f.yloc) *this << " data-d=\"" << sector_text(f.xend, f.yend) << "\"";
         *this << "><td>" << long(f.number);
         sector_cell(f.xloc, f.yloc);
@@ -564,7 +578,8 @@ void page::planet_table() {
         const planet_row& p = t_.planets[i];
         if (own_planets_only() && !is_own(p)) continue;
         row_group(row++);
-        *this << "<tr id=\"p" << long(i) << "\" data-s=\"" << sector_text(p.x, p.y) << "\"";
+        row_start('p', i);
+        *this << " data-s=\"" << sector_text(p.x, p.y) << "\"";
         if (is_own(p)) *this << " class=\"own\"";
         *this << ">";
         sector_cell(p.x, p.y);
@@ -598,7 +613,8 @@ void page::starbase_table() {
     for (int i = 0; i < int(t_.starbases.size()); ++i) {
         const starbase& b = t_.starbases[i];
         row_group(i);
-        *this << "<tr id=\"b" << long(i) << "\" data-s=\"" << sector_text(b.x, b.y) << "\"";
+        row_start('b', i);
+        *this << " data-s=\"" << sector_text(b.x, b.y) << "\"";
         if (b.has_destination) *this << " data-d=\"" << sector_text(b.xend, b.yend) << "\"";
         *this << "><td>" << long(i + 1);
         sector_cell(b.x, b.y);
@@ -681,7 +697,7 @@ void page::report_table() {
     for (int i = 0; i < int(t_.reports.size()); ++i) {
         const report& r = t_.reports[i];
         row_group(i);
-        *this << "<tr id=\"r" << long(i) << "\"";
+        row_start('r', i);
         if (r.ref.has_numbers) *this << " data-s=\"" << sector_text(r.ref.x, r.ref.y) << "\"";
         *this << "><td>" << long(i + 1);
         if (r.ref.has_numbers)
@@ -718,7 +734,7 @@ void page::change_table() {
     for (int i = 0; i < int(d.changes.size()); ++i) {
         const change& c = d.changes[i];
         row_group(i);
-        *this << "<tr id=\"c" << long(i) << "\"";
+        row_start('c', i);
         if (c.has_cell) *this << " data-s=\"" << sector_text(c.x, c.y) << "\"";
         if (c.has_from) *this << " data-d=\"" << sector_text(c.from_x, c.from_y) << "\"";
         *this << "><td>" << long(i + 1);
@@ -755,7 +771,7 @@ void page::notes_section() {
         sector_key at;
         const bool placed = note_sector(t_, n, at);
         row_group(i);
-        *this << "<tr id=\"n" << long(i) << "\"";
+        row_start('n', i);
         if (placed) *this << " data-s=\"" << sector_text(at.first, at.second) << "\"";
         *this << "><td>" << long(i + 1);
         if (placed)

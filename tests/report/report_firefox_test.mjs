@@ -98,8 +98,10 @@ for (const sample of ["demo", "large"]) {
   }
 
   // The sorts: as the program sorts its fleet list.
-  const order = () => page.$$eval("#fleets-t tbody tr", (rs) => rs.map((r) => Number(r.id.slice(1))));
-  const same = async (key) => JSON.stringify(await order()) === JSON.stringify(stableOrder(turn.fleets, key));
+  // The fleets by their numbers, which are the listing's.
+  const order = () => page.$$eval("#fleets-t tbody tr", (rs) => rs.map((r) => r.cells[0].textContent));
+  const same = async (key) => JSON.stringify(await order()) ===
+                              JSON.stringify(stableOrder(turn.fleets, key).map((i) => turn.fleets[i].number));
   await page.click("#fleets-t thead th:nth-child(7) button");
   check(await same(fleetSorts.dest), `${sample}: "Dest" sorts the fleets by destination x, travel time, destination y`);
   await page.reload();

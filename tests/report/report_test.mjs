@@ -146,8 +146,9 @@ for (const sample of ["demo", "demo-box", "large"]) {
   check(targetCells.length === cells.size && targetCells.every((c) => cells.has(c)), `${sample}: one target for each of the ${cells.size} sectors that hold anything`);
 
   // Sorting: "Dest" as the program sorts by destination (xend, time, yend), stable.
-  const order = async () => page.$$eval("#fleets-t tbody tr", (rs) => rs.map((r) => Number(r.id.slice(1))));
-  const stable = (key) => stableOrder(fleets, key);
+  // The fleets by their numbers, which are the listing's.
+  const order = async () => page.$$eval("#fleets-t tbody tr", (rs) => rs.map((r) => r.cells[0].textContent));
+  const stable = (key) => stableOrder(fleets, key).map((i) => fleets[i].number);
   const n = (v) => Number(v);
   await page.click("#fleets-t thead th:nth-child(7) button");
   check(JSON.stringify(await order()) === JSON.stringify(stable(fleetSorts.dest)),
