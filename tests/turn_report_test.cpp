@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <string>
 
 #include "platform/surface.h"
@@ -119,7 +120,7 @@ TEST(TurnReportMap, SectorsAreNamedByWhatTheyHold) {
     EXPECT_NE(html.find("<tr id=\"p0\" data-s=\"3,4\"><td><a href=\"#m3_4\">3,4</a>"), std::string::npos);
     // The heading in a column of its own; the text as the player reads it, a paragraph a
     // line, a wrapped line joined to the one before.
-    EXPECT_NE(html.find("<td>Combat at (7,9)<td class=\"line\">A report\nof two lines wrapped</tr>\n"), std::string::npos);
+    EXPECT_NE(html.find("<td>Combat at (7,9)<td class=\"line\">A report\nof two lines wrapped</tr>"), std::string::npos);
 }
 
 // Empires are named as the other-empires table names them: the player in the title and
@@ -158,7 +159,7 @@ TEST(TurnReportMap, NoTargetOffTheFrame) {
     const std::string html =
         report_of_minimal({{"planet.txt", "(C)\n 3, 4  Alpha                 #1     40\n99,99  Faraway               N      5\n"}});
     EXPECT_EQ(html.find("id=\"m99_99\""), std::string::npos);
-    EXPECT_NE(html.find("<tr id=\"p1\" data-s=\"99,99\"><td>99,99<td>Faraway"), std::string::npos);
+    EXPECT_NE(html.find("<tr data-s=\"99,99\"><td>99,99<td>Faraway"), std::string::npos);
     EXPECT_NE(html.find("id=\"m3_4\""), std::string::npos);
 }
 
@@ -207,7 +208,7 @@ TEST(TurnReportCommand, ChangesSinceAnOlderTurnOrAlongAHistory) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("<h2 id=\"changes-h\">Changes <span class=\"count\">(27)</span></h2>\n<p>Since year 2688 (large)."),
               std::string::npos);
-    EXPECT_NE(r.out.find("<tr id=\"c0\" data-s=\"17,10\"><td>1<td><a href=\"#m17_10\">17,10</a><td data-v=\"0\">Planets won"
+    EXPECT_NE(r.out.find("<tr data-s=\"17,10\"><td>1<td><a href=\"#m17_10\">17,10</a><td data-v=\"0\">Planets won"
                          "<td class=\"line\">Kalastead: won from empire 1, Aurel Dominion"),
               std::string::npos);
     EXPECT_NE(r.out.find("class=\"sector changed\" id=\"m17_10\""), std::string::npos);
@@ -292,17 +293,42 @@ TEST(TurnReportCommand, SectionsChosenAreTheOnlyOnesWritten) {
     EXPECT_NE(bad.err.find("names no part; the parts are map, changes, fleets, own-planets"), std::string::npos);
 }
 
-// Rows past the first 50 of a table are written hidden, so a big turn opens at once.
-TEST(TurnReportMap, RowsPastTheFiftiethAreWrittenHidden) {
+// Rows past the first 50 of a table are written hidden, in groups of 50, so a big
+// turn opens at once.
+TEST(TurnReportMap, RowsPastTheFiftiethAreWrittenInHiddenGroups) {
     const std::string html = report_of(source_path("examples/large"));
-    const auto row_tag = [&html](const std::string& id) {
-        const std::size_t at = html.find("<tr id=\"" + id + "\"");
-        return at == std::string::npos ? std::string() : html.substr(at, html.find('>', at) - at);
-    };
-    for (const char* table : {"f", "p", "r"}) {
-        EXPECT_EQ(row_tag(table + std::string("49")).find(" hidden"), std::string::npos) << table;
-        EXPECT_NE(row_tag(table + std::string("50")).find(" hidden"), std::string::npos) << table;
+    const std::string group_break = "</tr>\n</tbody>\n<tbody hidden>\n<tr";
+    for (const char* table : {"fleets-t", "planets-t", "reports-t"}) {
+        // Where each row of the table starts.
+        const std::size_t end = html.find("</table>", html.find(std::string("<table id=\"") + table));
+        std::vector<std::size_t> rows;
+        for (std::size_t at = html.find("<tr", html.find("<tbody>", html.find(std::string("<table id=\"") + table)));
+             at < end; at = html.find("<tr", at + 1))
+            rows.push_back(at);
+        ASSERT_GT(rows.size(), 101u) << table;
+        const auto between = [&](int from, int to) { return html.substr(rows[from], rows[to] - rows[from]); };
+        for (int row : {50, 100})
+            EXPECT_EQ(html.compare(rows[row] + 3 - group_break.size(), group_break.size(), group_break), 0)
+                << table << " " << row;
+        EXPECT_EQ(between(0, 49).find("<tbody"), std::string::npos) << table;
+        EXPECT_EQ(between(50, 99).find("<tbody"), std::string::npos) << table;
+        EXPECT_EQ(between(0, 100).find(" hidden><td"), std::string::npos) << table;
     }
+}
+
+// A row has an id where a sector's target on the map leads to it, and nowhere else.
+TEST(TurnReportMap, RowsHaveAnIdWhereATargetLeadsToThem) {
+    const std::string html = report_of(source_path("examples/large"));
+    std::set<std::string> led_to, ids;
+    for (std::size_t at = html.find("<a class=\"sector"); at != std::string::npos;
+         at = html.find("<a class=\"sector", at + 1)) {
+        const std::size_t href = html.find("href=\"#", at) + 7;
+        if (html[href] != 'm') led_to.insert(html.substr(href, html.find('"', href) - href));
+    }
+    for (std::size_t at = html.find("<tr id=\""); at != std::string::npos; at = html.find("<tr id=\"", at + 1))
+        ids.insert(html.substr(at + 8, html.find('"', at + 8) - at - 8));
+    EXPECT_GT(led_to.size(), 1000u);
+    EXPECT_EQ(ids, led_to);
 }
 
 
@@ -365,12 +391,12 @@ TEST(TurnReportNotes, InTheTablesTheTipsASectionAndTheAllysRows) {
     EXPECT_NE(html.find("<td>Unknown <span class=\"tag\">seen by empire 8</span><td"), std::string::npos);
 
     EXPECT_NE(html.find("<h2 id=\"notes-h\">Notes <span class=\"count\">(6)</span></h2>"), std::string::npos);
-    EXPECT_NE(html.find("<tr id=\"n0\" data-s=\"18,12\"><td>1<td><a href=\"#m18_12\">18,12</a><td>sector 18,12"
+    EXPECT_NE(html.find("<tr data-s=\"18,12\"><td>1<td><a href=\"#m18_12\">18,12</a><td>sector 18,12"
                         "<td class=\"line\">home base</tr>"),
               std::string::npos);
-    EXPECT_NE(html.find("<tr id=\"n2\" data-s=\"2,12\"><td>3<td><a href=\"#m2_12\">2,12</a><td>planet ysolde"),
+    EXPECT_NE(html.find("<tr data-s=\"2,12\"><td>3<td><a href=\"#m2_12\">2,12</a><td>planet ysolde"),
               std::string::npos);
-    EXPECT_NE(html.find("<tr id=\"n4\"><td>5<td data-v=\"-32768 -32768\">none<td>empire 99<td class=\"line\">nobody"),
+    EXPECT_NE(html.find("<tr><td>5<td data-v=\"-32768 -32768\">none<td>empire 99<td class=\"line\">nobody"),
               std::string::npos);
     EXPECT_NE(html.find("<p>1 lines of the file are not notes"), std::string::npos);
     EXPECT_NE(html.find("; noted: home base; noted: guards the capital\"></a>"), std::string::npos);

@@ -70,7 +70,7 @@ tr.last-year td{color:#444}
 @media screen and (max-width:600px){
  main .scroll table,main .scroll thead,main .scroll tbody,main .scroll caption{display:block}
  main .scroll tr{display:flex;flex-wrap:wrap;gap:0 .1rem;border-bottom:1px solid var(--rule);padding:.15rem 0}
- main .scroll tr[hidden]{display:none}
+ main .scroll tr[hidden],main .scroll tbody[hidden]{display:none}
  main .scroll th,main .scroll td{display:block;border:0;padding:0 .3rem}
  main .scroll td.line{flex-basis:100%;white-space:pre-wrap;overflow-wrap:anywhere}
  main .scroll td.cols{flex-basis:100%;overflow-x:auto;max-width:100%}
@@ -99,6 +99,7 @@ tr.last-year td{color:#444}
  thead{display:table-header-group}
  tr{break-inside:avoid}
  tr[hidden]{display:table-row}
+ tbody[hidden]{display:table-row-group}
  .scroll{overflow:visible}
  .line,.listing{white-space:pre-wrap;font-size:9pt}
  a{color:inherit;text-decoration:none}
@@ -154,61 +155,96 @@ for (const table of tables) {
       const up = th.getAttribute("aria-sort") !== "ascending";
       heads.forEach((h) => h.removeAttribute("aria-sort"));
       th.setAttribute("aria-sort", up ? "ascending" : "descending");
-      const body = table.tBodies[0], numeric = th.hasAttribute("data-num");
-      const rows = Array.from(body.rows).map((r) => [keyOf(r.cells[col], numeric), r]);
+      const numeric = th.hasAttribute("data-num"), k = rowsKnown(table), rows = [];
+      for (let i = 0; i < k.n; i++) rows.push([keyOf(rowAt(table, i).cells[col], numeric), i]);
       rows.sort((x, y) => compare(x[0], y[0]));  // stable: equal keys keep their order
       if (!up) rows.reverse();
-      body.append(...rows.map((x) => x[1]));
-      order.delete(table);
-      applyFilter();
+      placeRows(table, rows.map((x) => x[1]));
     });
   });
 }
 
 // ---- filtering: names, numbers and sectors, across every table ----
 // A big table shows its first rows only, with a button for the rest: thousands of
-// rows shown at once take the browser most of a second to lay out.
+// rows shown at once take the browser most of a second to lay out. The page writes a
+// table's rows in groups of 50 (its bodies), all but the first hidden: a group hidden
+// hides its rows without the browser styling each, so the filter shows a group only
+// where it shows a row of it, and hides or shows single rows in the groups shown alone.
 const pageRows = 50;
 const filter = $("#filter"), shown = $("#shown");
-// What the filter reads of each row, read once: its text, sectors and whether it is
-// hidden (the page writes the rows past the first 50 hidden). Each table's rows in
-// their order, read again after a sort.
-const facts = new Map(), order = new Map();
-function factsOf(r) {
-  let f = facts.get(r);
-  if (!f) {
-    f = { text: null, s: r.dataset.s, d: r.dataset.d, hidden: r.hidden };
-    facts.set(r, f);
+// What the filter reads of each table's rows, read once, in the rows' order (row i in
+// group i / 50): their texts, lower-cased, sectors and destinations, and which are
+// hidden; read when the browser is idle, a slice at a time, or at once by a query that
+// comes first. The rows themselves are reached through their groups where one changes.
+const known = new Map();
+function rowCount(table) {
+  const groups = table.tBodies;
+  return (groups.length - 1) * pageRows + groups[groups.length - 1].rows.length;
+}
+const rowAt = (table, i) => table.tBodies[Math.floor(i / pageRows)].rows[i % pageRows];
+// null when the deadline came first.
+function rowsKnown(table, deadline) {
+  let k = known.get(table);
+  if (!k) {
+    const n = rowCount(table);
+    k = { n, read: 0, text: new Array(n), s: new Array(n), d: new Array(n), hidden: new Uint8Array(n), show: new Uint8Array(n) };
+    known.set(table, k);
   }
-  return f;
+  for (; k.read < k.n; k.read++) {
+    const i = k.read, r = rowAt(table, i);
+    k.text[i] = r.textContent.toLowerCase();
+    k.s[i] = r.getAttribute("data-s");
+    k.d[i] = r.getAttribute("data-d");
+    k.hidden[i] = r.hidden ? 1 : 0;
+    if (deadline && deadline.timeRemaining() < 1) {
+      k.read++;
+      return null;
+    }
+  }
+  return k;
 }
-function tableRows(table) {
-  if (!order.has(table)) order.set(table, Array.from(table.tBodies[0].rows, (r) => [r, factsOf(r)]));
-  return order.get(table);
+function readTexts(deadline) {
+  for (const table of tables) if (!rowsKnown(table, deadline)) return requestIdleCallback(readTexts);
 }
-function readTexts() {
-  for (const table of tables)
-    for (const [r, f] of tableRows(table)) if (f.text === null) f.text = r.textContent.toLowerCase();
+// The rows in a new order (by their places before), back into the table's groups, 50 to a group.
+function placeRows(table, places) {
+  const k = rowsKnown(table), rows = places.map((i) => rowAt(table, i));
+  for (const what of ["text", "s", "d"]) k[what] = places.map((i) => k[what][i]);
+  k.hidden = Uint8Array.from(places, (i) => k.hidden[i]);
+  Array.from(table.tBodies).forEach((g, n) => g.append(...rows.slice(n * pageRows, (n + 1) * pageRows)));
+  applyFilter();
 }
 const showAll = new Set();
 const sectorQuery = /^\s*\(?\s*(-?\d+)\s*,\s*(-?\d+)\s*\)?\s*$/;
 function applyFilter() {
   const q = filter.value.trim().toLowerCase(), m = q.match(sectorQuery);
   const sector = m ? Number(m[1]) + "," + Number(m[2]) : null;
-  if (q && !sector) readTexts();
-  const matches = (f) => !q || (sector ? f.s === sector || f.d === sector : f.text.includes(q));
   let count = 0, all = 0;
   for (const table of tables) {
     let hits = 0;
-    const every = showAll.has(table), rows = tableRows(table);
-    for (const [r, f] of rows) {
-      const hit = matches(f);
-      if (hit) hits++;
-      const show = hit && (hits <= pageRows || every);
-      if (f.hidden === show) r.hidden = f.hidden = !show;
+    const every = showAll.has(table), k = rowsKnown(table), groups = table.tBodies;
+    for (let g = 0; g < groups.length; g++) {
+      const from = g * pageRows, to = Math.min(k.n, from + pageRows);
+      let showing = false;
+      for (let i = from; i < to; i++) {
+        const hit = !q || (sector ? k.s[i] === sector || k.d[i] === sector : k.text[i].includes(q));
+        if (hit) hits++;
+        k.show[i] = hit && (hits <= pageRows || every) ? 1 : 0;
+        showing = showing || k.show[i] === 1;
+      }
+      // Only what changes is touched: a group none of whose rows shows stays hidden whole.
+      if (showing) {
+        const rows = groups[g].rows;
+        for (let i = from; i < to; i++) {
+          if (k.hidden[i] !== k.show[i]) continue;
+          k.hidden[i] = 1 - k.show[i];
+          rows[i - from].hidden = k.hidden[i] === 1;
+        }
+      }
+      if (groups[g].hidden === showing) groups[g].hidden = !showing;
     }
     count += hits;
-    all += rows.length;
+    all += k.n;
     more(table, hits);
   }
   shown.textContent = q ? count + " of " + all + " rows match" : "";
@@ -230,7 +266,7 @@ function more(table, hits) {
 }
 filter.addEventListener("input", () => { showAll.clear(); applyFilter(); });
 // The page comes with the rows past the first 50 hidden: only the buttons are wanted now.
-for (const table of tables) more(table, table.tBodies[0].rows.length);
+for (const table of tables) more(table, rowCount(table));
 if (window.requestIdleCallback) requestIdleCallback(readTexts);
 
 // ---- the map: a tip for the sector under the pointer or the focus ----
@@ -438,17 +474,16 @@ if (fleetTable) {
     const m = input.value.match(sectorQuery);
     if (!m) { said.textContent = "Give a sector such as 12,7."; return; }
     const ox = Number(m[1]), oy = Number(m[2]);
-    const range = (r) => {
-      const [x, y] = r.dataset.s.split(",").map(Number), dx = Math.abs(ox - x), dy = Math.abs(oy - y);
+    const range = (s) => {
+      const [x, y] = s.split(",").map(Number), dx = Math.abs(ox - x), dy = Math.abs(oy - y);
       return dx === 0 ? dy : dy === 0 ? dx : Math.trunc(Math.sqrt(dx * dx + dy * dy));
     };
-    const body = fleetTable.tBodies[0];
-    const rows = Array.from(body.rows).filter((r) => r.dataset.s).map((r) => [range(r), r]);
-    rows.sort((a, b) => a[0] - b[0]);
+    const k = rowsKnown(fleetTable), sectorless = [], rows = [];
+    for (let i = 0; i < k.n; i++) (k.s[i] ? rows : sectorless).push(i);
+    const ranged = rows.map((i) => [range(k.s[i]), i]).sort((a, b) => a[0] - b[0]);
     for (const th of $$("thead th", fleetTable)) th.removeAttribute("aria-sort");
-    body.append(...rows.map((x) => x[1]));
-    order.delete(fleetTable);
-    applyFilter();
+    // Rows without a sector stay first, as they were.
+    placeRows(fleetTable, [...sectorless, ...ranged.map((x) => x[1])]);
     said.textContent = "Sorted by range from " + ox + "," + oy + ".";
   });
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iterator>
 #include <map>
+#include <set>
 #include <span>
 #include <utility>
 
@@ -265,8 +266,9 @@ std::string folded_cell_names() {
     return css + "}\n";
 }
 
-// Rows past these in each table are written hidden: the browser lays out only what
-// shows, so a big turn opens at once. Print shows them all; "Show all" reveals them.
+// Rows past these in each table are written hidden, in groups of as many: the browser
+// lays out only what shows, so a big turn opens at once. Print shows them all; "Show
+// all" reveals them.
 constexpr int rows_shown = 50;
 // The page goes out in pieces of about this size.
 constexpr std::size_t piece_size = 1 << 16;
@@ -278,6 +280,7 @@ public:
           names_(names_of(t_.empires)), ally_marks_(ally_marks(t_, src.merged)) {
         out_.reserve(piece_size * 2);
         mark_targets();
+        mark_linked_rows();
     }
     bool write();
 
@@ -304,10 +307,20 @@ private:
     }
     int notes_columns() const { return notes().empty() ? 0 : 1; }
     bool has_planets() const { return has(report_part::planets) || has(report_part::own_planets); }
-    // A row's end: past the rows shown it goes out hidden; the page is handed on in pieces.
+    // A row's end: the page is handed on in pieces.
     void row_end();
-    void row_attributes(int row) {
-        if (row >= rows_shown) *this << " hidden";
+    // Before a row: past the rows shown the rows go out in hidden groups of as many,
+    // so that the browser styles a group, not each of its rows, until one is shown.
+    void row_group(int row) {
+        if (row >= rows_shown && row % rows_shown == 0) *this << "\n</tbody>\n<tbody hidden>\n";
+    }
+    // A row's opening tag up to its id, where a target leads to it.
+    void row_start(char table, int i) {
+        *this << "<tr";
+        if (!linked_rows_.count({table, i})) return;
+        *this << " id=\"";
+        out_ += table;
+        *this << long(i) << "\"";
     }
     void spill();
     // A row of the page: the table's letter and the index in it; no letter for none.
@@ -316,6 +329,12 @@ private:
         int index = 0;
     };
     row_id first_row_written(const sector_contents& c) const;
+    void mark_linked_rows() {
+        if (!has(report_part::map)) return;
+        for (const auto& [key, c] : sectors_)
+            if (has_target(key.first, key.second))
+                if (const row_id first = first_row_written(c); first.table != 0) linked_rows_.insert({first.table, first.index});
+    }
 
     // Whether a sector that holds anything has a target: its cell lies on the map drawn.
     bool on_map(short x, short y) const { return !src_.map_png.empty() && g_.cw > 0 && box_of(g_, x, y).on_frame(); }
@@ -427,6 +446,9 @@ private:
     std::vector<bool> targets_;  // side_ by side_, row by row
     std::vector<std::string> x_percents_ = std::vector<std::string>(screen_width + 1);
     std::vector<std::string> y_percents_ = std::vector<std::string>(screen_height + 1);
+    // The rows a map target leads to: the only rows with an id, as each id takes the
+    // browser a place in its index of the page.
+    std::set<std::pair<char, int>> linked_rows_;
     html_buffer out_;
 };
 
@@ -523,7 +545,9 @@ void page::spill() {
 }
 
 void page::row_end() {
-    *this << "</tr>\n";  // closed, so that an empty last cell is empty
+    // Closed, so that an empty last cell is empty; no line break after it, which would
+    // be a text node between every two rows for the browser to build.
+    *this << "</tr>";
     spill();
 }
 
@@ -698,10 +722,10 @@ void page::fleet_table() {
                 fleet_columns, true);
     for (int i = 0; i < int(t_.fleets.size()); ++i) {
         const node& f = t_.fleets[i];
-        *this << "<tr id=\"f" << long(i) << "\"";
+        row_group(i);
+        row_start('f', i);
         sector_attribute("data-s", f.xloc, f.yloc);
         if (f.xend != f.xloc || f.yend != f.yloc) sector_attribute("data-d", f.xend, f.yend);
-        row_attributes(i);
         *this << "><td>" << long(f.number);
         sector_cell(f.xloc, f.yloc);
         *this << "<td>" << long(f.speed) << "<td>" << long(f.max_speed) << "<td>" << long(f.ROE)
@@ -739,10 +763,10 @@ void page::planet_table() {
     for (int i = 0; i < int(t_.planets.size()); ++i) {
         const planet_row& p = t_.planets[i];
         if (own_planets_only() && !is_own(p)) continue;
-        *this << "<tr id=\"p" << long(i) << "\"";
+        row_group(row++);
+        row_start('p', i);
         sector_attribute("data-s", p.x, p.y);
         if (is_own(p)) *this << " class=\"own\"";
-        row_attributes(row++);
         *this << ">";
         sector_cell(p.x, p.y);
         *this << "<td>";
@@ -775,10 +799,10 @@ void page::starbase_table() {
                 starbase_columns);
     for (int i = 0; i < int(t_.starbases.size()); ++i) {
         const starbase& b = t_.starbases[i];
-        *this << "<tr id=\"b" << long(i) << "\"";
+        row_group(i);
+        row_start('b', i);
         sector_attribute("data-s", b.x, b.y);
         if (b.has_destination) sector_attribute("data-d", b.xend, b.yend);
-        row_attributes(i);
         *this << "><td>" << long(i + 1);
         sector_cell(b.x, b.y);
         if (b.has_destination)
@@ -836,9 +860,9 @@ void page::empire_table() {
                 empire_columns, true);
     int row = 0;
     for (const empire_line& e : t_.empires.lines) {
+        row_group(row++);
         *this << "<tr";
         if (e.parenthesized) *this << " class=\"last-year\"";
-        row_attributes(row++);
         *this << "><td>" << long(e.number);
         status_cell(out_, e.status);
         marker_cell(out_, t_.colors, e.number);
@@ -859,9 +883,9 @@ void page::report_table() {
                 {"#", "~Sector", "~Heading", "~Report"});
     for (int i = 0; i < int(t_.reports.size()); ++i) {
         const report& r = t_.reports[i];
-        *this << "<tr id=\"r" << long(i) << "\"";
+        row_group(i);
+        row_start('r', i);
         if (r.ref.has_numbers) sector_attribute("data-s", r.ref.x, r.ref.y);
-        row_attributes(i);
         *this << "><td>" << long(i + 1);
         if (r.ref.has_numbers)
             sector_cell(r.ref.x, r.ref.y);
@@ -896,10 +920,10 @@ void page::change_table() {
                 change_columns);
     for (int i = 0; i < int(d.changes.size()); ++i) {
         const change& c = d.changes[i];
-        *this << "<tr id=\"c" << long(i) << "\"";
+        row_group(i);
+        row_start('c', i);
         if (c.has_cell) sector_attribute("data-s", c.x, c.y);
         if (c.has_from) sector_attribute("data-d", c.from_x, c.from_y);
-        row_attributes(i);
         *this << "><td>" << long(i + 1);
         if (c.has_cell)
             sector_cell(c.x, c.y);
@@ -933,9 +957,9 @@ void page::notes_section() {
         const note& n = notes()[i];
         sector_key at;
         const bool placed = note_sector(t_, n, at);
-        *this << "<tr id=\"n" << long(i) << "\"";
+        row_group(i);
+        row_start('n', i);
         if (placed) sector_attribute("data-s", at.first, at.second);
-        row_attributes(i);
         *this << "><td>" << long(i + 1);
         if (placed)
             sector_cell(at.first, at.second);

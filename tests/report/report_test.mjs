@@ -16,6 +16,7 @@ import { spawnSync } from "node:child_process";
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, statSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
+import { exported as exportedBy, fleetSorts, parseCsv, rowsOfSector, run as runWith, stableOrder } from "./turn_facts.mjs";
 
 const args = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
@@ -28,42 +29,8 @@ function check(ok, what) {
   if (!ok) failures.push(what);
 }
 
-function run(argv, encoding = "latin1") {
-  return spawnSync(vantor, argv, { encoding, maxBuffer: 64 << 20 });
-}
-
-// CSV as --export writes it: quoted fields with doubled quotes.
-function parseCsv(text) {
-  const rows = [];
-  for (const line of text.split("\n")) {
-    if (line === "") continue;
-    const fields = [];
-    let i = 0;
-    while (i <= line.length) {
-      if (line[i] === '"') {
-        let f = "";
-        i++;
-        for (;;) {
-          if (line[i] === '"' && line[i + 1] === '"') { f += '"'; i += 2; }
-          else if (line[i] === '"') { i++; break; }
-          else f += line[i++];
-        }
-        fields.push(f);
-        i++;
-      } else {
-        const j = line.indexOf(",", i);
-        fields.push(line.slice(i, j < 0 ? line.length : j));
-        i = j < 0 ? line.length + 1 : j + 1;
-      }
-    }
-    rows.push(fields);
-  }
-  const [head, ...body] = rows;
-  return body.map((r) => Object.fromEntries(head.map((h, k) => [h, r[k]])));
-}
-function exported(dir, what) {
-  return parseCsv(run(["--export", what, "--dir", dir]).stdout);
-}
+const run = (argv, encoding) => runWith(vantor, argv, encoding);
+const exported = (dir, what) => exportedBy(vantor, dir, what);
 
 function writeReport(dir, name) {
   const out = join(work, name + ".html");
@@ -179,25 +146,20 @@ for (const sample of ["demo", "demo-box", "large"]) {
   check(targetCells.length === cells.size && targetCells.every((c) => cells.has(c)), `${sample}: one target for each of the ${cells.size} sectors that hold anything`);
 
   // Sorting: "Dest" as the program sorts by destination (xend, time, yend), stable.
-  const order = async () => page.$$eval("#fleets-t tbody tr", (rs) => rs.map((r) => Number(r.id.slice(1))));
-  const stable = (key) => fleets.map((f, i) => [key(f), i]).sort((a, b) => {
-    for (let k = 0; k < a[0].length; k++) if (a[0][k] !== b[0][k]) return a[0][k] - b[0][k];
-    return a[1] - b[1];
-  }).map((x) => x[1]);
+  // The fleets by their numbers, which are the listing's.
+  const order = async () => page.$$eval("#fleets-t tbody tr", (rs) => rs.map((r) => r.cells[0].textContent));
+  const stable = (key) => stableOrder(fleets, key).map((i) => fleets[i].number);
   const n = (v) => Number(v);
   await page.click("#fleets-t thead th:nth-child(7) button");
-  check(JSON.stringify(await order()) === JSON.stringify(stable((f) => [n(f.xend), n(f.time), n(f.yend)])),
+  check(JSON.stringify(await order()) === JSON.stringify(stable(fleetSorts.dest)),
         `${sample}: "Dest" sorts the fleets by destination x, travel time, destination y`);
   await page.reload();
   await page.click("#fleets-t thead th:nth-child(6) button");
-  check(JSON.stringify(await order()) === JSON.stringify(stable((f) => [n(f.mission), n(f.time)])),
+  check(JSON.stringify(await order()) === JSON.stringify(stable(fleetSorts.orders)),
         `${sample}: "Orders" sorts the fleets by mission, then travel time`);
   // "Range" from the first fleet's sector, as the fleet list computes it, stable.
   const [ox, oy] = [n(fleets[0].xloc), n(fleets[0].yloc)];
-  const range = (f) => {
-    const dx = Math.abs(ox - n(f.xloc)), dy = Math.abs(oy - n(f.yloc));
-    return [dx === 0 ? dy : dy === 0 ? dx : Math.trunc(Math.sqrt(dx * dx + dy * dy))];
-  };
+  const range = fleetSorts.range(ox, oy);
   await page.reload();
   await page.fill("#range-from", `${ox},${oy}`);
   await page.click(".range button");
@@ -211,16 +173,13 @@ for (const sample of ["demo", "demo-box", "large"]) {
   // Filtering: a sector finds every row of that sector, a name its planet.
   await page.reload();
   const s = owned.x + "," + owned.y;
-  const expected = planets.filter((p) => p.x + "," + p.y === s).length +
-                   fleets.filter((f) => f.xloc + "," + f.yloc === s || f.xend + "," + f.yend === s).length +
-                   starbases.filter((b) => b.x + "," + b.y === s || (b.xend !== "" && b.xend + "," + b.yend === s)).length +
-                   reports.filter((r) => r.x + "," + r.y === s).length;
+  const expected = rowsOfSector({ planets, fleets, starbases, reports }, s);
   await page.fill("#filter", ` ${s} `);
-  const visible = await page.$$eval("main tbody tr", (rs) => rs.filter((r) => !r.hidden).length);
+  const visible = await page.$$eval("main tbody tr", (rs) => rs.filter((r) => r.checkVisibility()).length);
   check(visible === expected, `${sample}: the filter "${s}" shows the ${expected} rows of that sector (${visible})`);
   await page.fill("#filter", owned.name.toLowerCase());
   // Its planet, and any row that names it otherwise (an owner named after it).
-  const hits = await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => !r.hidden).map((r) => [r.cells[1].textContent, r.textContent]));
+  const hits = await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => r.checkVisibility()).map((r) => [r.cells[1].textContent, r.textContent]));
   const q = owned.name.toLowerCase();
   check(hits.some(([name]) => name === owned.name) && hits.every(([, row]) => row.toLowerCase().includes(q)), `${sample}: the filter "${owned.name}" finds its planet`);
   // A word found only in reports' headings, never in their text, finds those reports.
@@ -229,13 +188,13 @@ for (const sample of ["demo", "demo-box", "large"]) {
   const word = reports.flatMap(wordsOf).find((w) => !inText(w));
   if (word) {
     await page.fill("#filter", word);
-    const shownReports = await page.$$eval("#reports-t tbody tr", (rs) => rs.filter((r) => !r.hidden).length);
+    const shownReports = await page.$$eval("#reports-t tbody tr", (rs) => rs.filter((r) => r.checkVisibility()).length);
     const expectedReports = reports.filter((r) => r.heading.toLowerCase().includes(word)).length;
     check(shownReports >= 1 && shownReports === Math.min(expectedReports, 50),
           `${sample}: the filter "${word}" finds the ${expectedReports} reports whose heading holds it (${shownReports})`);
   }
   await page.fill("#filter", "");
-  const rowsShown = await page.$$eval("main table", (ts) => ts.map((t) => [t.tBodies[0].rows.length, Array.from(t.tBodies[0].rows).filter((r) => !r.hidden).length]));
+  const rowsShown = await page.$$eval("main table", (ts) => ts.map((t) => Array.from(t.querySelectorAll("tbody tr"))).map((rs) => [rs.length, rs.filter((r) => r.checkVisibility()).length]));
   check(rowsShown.every(([all, seen]) => seen === Math.min(all, 50)), `${sample}: an empty filter shows every row, up to 50 a table (${JSON.stringify(rowsShown)})`);
 
   // A report's link leads to its sector on the map, outlined.
@@ -265,6 +224,9 @@ for (const sample of ["demo", "demo-box", "large"]) {
   check(pages[0].includes("Map") && !pages[0].includes("Fleets (") && pages[1].includes("Fleets"),
         `${sample}: the print has the map on its own first page, the tables after it (${pages.length - 1} pages)`);
   check(pages.join("").includes(owned.name), `${sample}: the print holds the planet rows the tips show`);
+  // The rows the screen hides print too: the last planet row, in the page's last group.
+  const lastPlanet = await page.$eval("#planets-t tbody:last-of-type tr:last-child td:nth-child(2)", (c) => c.textContent);
+  check(pages.join("").includes(lastPlanet), `${sample}: the print holds the last planet row too (${lastPlanet})`);
   // Each page a table runs onto starts with its heading row, as text (the sort buttons do not print).
   const profileAt = pages.findIndex((t) => /^\s*Profile\s*$/m.test(t));
   const bare = pages.slice(1, profileAt < 0 ? pages.length - 1 : profileAt).map((t, i) => [i + 2, t.trim().split("\n")[0].trim()])
@@ -587,11 +549,11 @@ const big = turnDir("big", {
   const { page, errors } = await open(out);
   check(await page.$$eval("#planets-t tbody tr", (rs) => rs.length) === 5000, "big: the report holds the 5,000 planets");
   await page.fill("#filter", "planet 4999");
-  check(await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => !r.hidden).map((r) => r.cells[1].textContent).join()) === "Planet 4999",
+  check(await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => r.checkVisibility()).map((r) => r.cells[1].textContent).join()) === "Planet 4999",
         "big: the filter finds the last planet");
   await page.fill("#filter", "");
   await page.click(".scroll:has(#planets-t) + .more button");
-  check(await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => !r.hidden).length) === 5000, "big: \"Show all\" shows the 5,000 planets");
+  check(await page.$$eval("#planets-t tbody tr", (rs) => rs.filter((r) => r.checkVisibility()).length) === 5000, "big: \"Show all\" shows the 5,000 planets");
   await page.reload();
   const times = [];
   // From the keystroke to the next frame drawn: what the player waits for.

@@ -6,13 +6,12 @@
 //
 //   node firefox_test.mjs --vantor BIN --page DIR --source DIR --firefox PATH
 import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
-import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
+import { launchFirefox } from "./firefox/launch.mjs";
 import { checker, handOn, headless, sameAsHeadless, servePage, settled } from "./browser_hand.mjs";
 
-const puppeteer = createRequire(new URL("./firefox/", import.meta.url))("puppeteer-core");
 const args = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
 const { source, page: pageDir, vantor } = args;
@@ -22,13 +21,7 @@ const steps = [["move 320 240"], ["click 300 300"], ["click 250 12"]];
 const reference = headless(vantor, work, join(source, "examples/demo"), steps, "demo");
 check(reference.status === 0, "the headless run of the steps ends well");
 
-const browser = await puppeteer.launch({
-  browser: "firefox",
-  protocol: "webDriverBiDi",
-  executablePath: args.firefox,
-  headless: true,
-  defaultViewport: { width: 1300, height: 1000 },
-});
+const browser = await launchFirefox(args.firefox);
 
 async function newPage(name) {
   const context = await browser.createBrowserContext();
