@@ -23,6 +23,7 @@
 #include "support/png_read.h"
 #include "support/test_support.h"
 #include "support/turn_fixture.h"
+#include "turn/turn.h"
 
 namespace vantor::test {
 namespace {
@@ -96,6 +97,8 @@ std::vector<report> reports_of(const std::string& bytes) {
     return all_reports(leading, trailing);
 }
 
+std::vector<std::string> texts(const std::vector<std::string_view>& lines) { return {lines.begin(), lines.end()}; }
+
 // A report line as the game writes them: long enough that the reader's look 80 bytes
 // back from the end of a block's first line lands in the line before it.
 std::string rl(const std::string& text) {
@@ -119,10 +122,40 @@ TEST(report_reader, meets_each_block_with_the_reference_before_it) {
     EXPECT_TRUE(r[0].ref.has_numbers);
     EXPECT_EQ(r[0].ref.x, 3);
     EXPECT_EQ(r[0].ref.y, 4);
-    EXPECT_EQ(r[0].lines, (std::vector<std::string>{shown("one").substr(0, 64) + "\n", shown("two").substr(0, 64) + "\n"}));
+    EXPECT_EQ(texts(r[0].lines), (std::vector<std::string>{shown("one").substr(0, 64) + "\n", shown("two").substr(0, 64) + "\n"}));
     EXPECT_EQ(r[1].ref.x, 7);
     EXPECT_EQ(r[1].ref.y, 9);
-    EXPECT_EQ(r[1].lines, (std::vector<std::string>{shown("three").substr(0, 64) + "\n"}));
+    EXPECT_EQ(texts(r[1].lines), (std::vector<std::string>{shown("three").substr(0, 64) + "\n"}));
+}
+
+// A report's heading and lines view the text its reader kept: copied or moved away from
+// the reader, the vector and the model it came with, it reads the same.
+TEST(report_reader, a_report_keeps_its_text_wherever_it_goes) {
+    const std::string bytes = "Fleet in Sector (3,4)\r\n" + rl("one") + rl("two") + "\r\nB (5,6)\r\n" + rl("b") + "\r\n";
+    const std::vector<std::string> one = {shown("one").substr(0, 64) + "\n", shown("two").substr(0, 64) + "\n"};
+    report copied, moved;
+    turn_model model_copy, model_moved;
+    {
+        std::vector<report> r = reports_of(bytes);
+        ASSERT_EQ(r.size(), 2u);
+        copied = r[0];
+        moved = std::move(r[1]);
+        turn_bytes files;
+        files.files[report_file] = bytes;
+        turn_model model = build_turn(files);
+        model_copy = model;
+        model_moved = std::move(model);
+        model = turn_model{};
+    }
+    EXPECT_EQ(copied.heading, "Fleet in Sector (3,4)");
+    EXPECT_EQ(texts(copied.lines), one);
+    EXPECT_EQ(moved.heading, "B (5,6)");
+    EXPECT_EQ(texts(moved.lines), (std::vector<std::string>{shown("b").substr(0, 64) + "\n"}));
+    for (const turn_model* m : {&model_copy, &model_moved}) {
+        ASSERT_EQ(m->reports.size(), 2u);
+        EXPECT_EQ(m->reports[0].heading, "Fleet in Sector (3,4)");
+        EXPECT_EQ(texts(m->reports[0].lines), one);
+    }
 }
 
 TEST(report_reader, a_reference_without_numbers_names_no_sector) {

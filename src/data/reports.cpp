@@ -57,9 +57,7 @@ bool read_leading(report_reader& r) { return r.leading.read_line(r.leading_line,
 char line_column(const char* line, int i) {
     if (i < 0) return '\0';
     // Only as far as column i: a line's length past it does not matter.
-    for (int j = 0; j < i; ++j)
-        if (line[j] == '\0') return '\0';
-    return line[i];
+    return ::strnlen(line, std::size_t(i)) < std::size_t(i) ? '\0' : line[i];
 }
 
 bool next_marked_sector(report_marks& m, report_reference& ref) {
@@ -120,12 +118,7 @@ bool find_report(report_reader& r, report_reference& ref) {
 
 bool read_report_lines(report_reader& r, std::vector<std::string>& lines) {
     lines.clear();
-    if (!r.trailing.read_line(r.trailing_line, report_line_size)) return false;
-    do {
-        lines.emplace_back(r.trailing_line);
-        if (!r.trailing.read_line(r.trailing_line, report_line_size)) return false;
-    } while (is_report_line(r.trailing_line));
-    return true;
+    return take_report_lines(r, [&](std::string_view line) { lines.emplace_back(line); });
 }
 
 bool skip_report(report_reader& r) {
@@ -147,14 +140,18 @@ bool catch_up(report_reader& r) {
 void visit_reports(turn_file& leading, turn_file& trailing, const std::function<void(report&)>& visit) {
     report_reader r{leading, trailing};
     if (!start_reading(r)) return;
+    // The text of every report read here goes in one store, which each report shares.
+    const auto text = std::make_shared<kept_text>();
     report one;
-    std::vector<std::string> lines;  // read here, so a report's own vector is allocated once
+    std::vector<std::string_view> lines;  // read here, so a report's own vector is allocated once
     while (find_report(r, one.ref)) {
-        one.heading = r.trailing_line;
-        one.heading.erase(one.heading.find_last_not_of(" \r\n") + 1);
-        const bool more = read_report_lines(r, lines);
-        one.lines.reserve(lines.size());
-        for (std::string& line : lines) one.lines.push_back(std::move(line));
+        std::string_view heading(r.trailing_line);
+        heading = heading.substr(0, heading.find_last_not_of(" \r\n") + 1);
+        one.heading = text->keep(heading);
+        lines.clear();
+        const bool more = take_report_lines(r, [&](std::string_view line) { lines.push_back(text->keep(line)); });
+        one.lines.assign(lines.begin(), lines.end());
+        one.text = text;
         if (!one.lines.empty()) visit(one);
         one = {};
         if (!more || !catch_up(r)) break;

@@ -9,12 +9,18 @@
 // their references and the trailing one, a line behind, supplying the lines shown.
 // A reference whose '(' is not followed by numbers names no sector.
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/kept_text.h"
 #include "data/turn_file.h"
 
 namespace vantor {
+
+// Column `i` of a line, or 0 when the line is shorter.
+char line_column(const char* line, int i);
 
 // The reader's line buffers: at most 79 characters a read.
 constexpr int report_line_size = 80;
@@ -52,10 +58,20 @@ bool start_reading(report_reader& reader);
 // end of the file before a reference.
 bool find_report(report_reader& reader, report_reference& ref);
 
-// A block's lines as read from the trailing stream, line ends kept.
-// The line after the block is consumed. False when the file ended first (the lines
-// read until then are still the block).
+// A block's lines as read from the trailing stream, line ends kept (a line stops at a
+// NUL byte, as the C string it is read into). The line after the block is consumed.
+// False when the file ended first (the lines read until then are still the block).
 bool read_report_lines(report_reader& reader, std::vector<std::string>& lines);
+// The same lines, each handed to take as it is read.
+template <typename Take>
+bool take_report_lines(report_reader& reader, Take take) {
+    if (!reader.trailing.read_line(reader.trailing_line, report_line_size)) return false;
+    do {
+        take(std::string_view(reader.trailing_line));
+        if (!reader.trailing.read_line(reader.trailing_line, report_line_size)) return false;
+    } while (line_column(reader.trailing_line, 1) == '-');
+    return true;
+}
 
 // The same lines passed over. False when the file ended first.
 bool skip_report(report_reader& reader);
@@ -67,10 +83,15 @@ bool catch_up(report_reader& reader);
 // One report as "Read all reports" meets it, with its heading: the line before its
 // block as the trailing stream read it ("Combat: 303rd Fleet (Kestrel) in Sector
 // (44,39)"), without its line end and trailing blanks.
+//
+// Its heading and lines view the text the reader kept, which the reports read with it
+// share: a report copied or moved anywhere holds that text, so its views stay good
+// for as long as the report lives.
 struct report {
     report_reference ref;
-    std::vector<std::string> lines;
-    std::string heading;
+    std::vector<std::string_view> lines;
+    std::string_view heading;
+    std::shared_ptr<const kept_text> text;
 };
 
 // Every report of the file in order, as the reader meets them with every block
@@ -79,7 +100,5 @@ std::vector<report> all_reports(turn_file& leading, turn_file& trailing);
 // The same reports one at a time, none kept (the visitor may take the one it is given).
 void visit_reports(turn_file& leading, turn_file& trailing, const std::function<void(report&)>& visit);
 
-// Column `i` of a line, or 0 when the line is shorter.
-char line_column(const char* line, int i);
 
 }  // namespace vantor

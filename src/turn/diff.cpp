@@ -419,7 +419,7 @@ void diff_profile(const turn_model& a, const turn_model& b, std::vector<change>&
 }
 
 // A report's heading and sector: what it is about.
-using report_key = std::tuple<bool, short, short, std::string>;
+using report_key = std::tuple<bool, short, short, std::string_view>;
 
 report_key key_of(const report& r) {
     return {r.ref.has_numbers, r.ref.has_numbers ? r.ref.x : short(0), r.ref.has_numbers ? r.ref.y : short(0),
@@ -436,7 +436,7 @@ change report_change(change_kind kind, const report& r) {
 }
 
 // A report's key and lines as one value to compare, without copying them.
-std::tuple<bool, short, short, const std::string&, const std::vector<std::string>&> key_and_lines(const report& r) {
+std::tuple<bool, short, short, std::string_view, const std::vector<std::string_view>&> key_and_lines(const report& r) {
     return {r.ref.has_numbers, r.ref.has_numbers ? r.ref.x : short(0), r.ref.has_numbers ? r.ref.y : short(0),
             r.heading, r.lines};
 }
@@ -450,7 +450,7 @@ struct hash_key_and_lines {
         const auto [numbers, x, y, heading, lines] = key_and_lines(*r);
         std::uint64_t h = content_hash_of(heading.data(), heading.size()) ^
                           (std::uint64_t(numbers) << 32 | std::uint64_t(std::uint16_t(x)) << 16 | std::uint16_t(y));
-        for (const std::string& line : lines) h = h * 1099511628211u ^ content_hash_of(line.data(), line.size());
+        for (const std::string_view line : lines) h = h * 1099511628211u ^ content_hash_of(line.data(), line.size());
         return std::size_t(h);
     }
 };

@@ -12,7 +12,7 @@ const char* const export_table_names[5] = {"fleets", "starbases", "planets", "em
 
 namespace {
 
-std::string line_as_said(const std::string& text) { return text.substr(0, text.find('\n')); }
+std::string line_as_said(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }
 
 // The fleet record's mission code, which its wording follows in the table.
 constexpr std::size_t mission_field = 14;
@@ -67,7 +67,7 @@ std::vector<record> report_records(const turn_model& t) {
     for (const report& one : t.reports)
         out.push_back({one.ref.has_numbers ? number_field("x", one.ref.x) : absent_field("x"),
                        one.ref.has_numbers ? number_field("y", one.ref.y) : absent_field("y"),
-                       text_field("heading", one.heading), text_field("text", joined_report_text(one.lines))});
+                       text_field("heading", std::string(one.heading)), text_field("text", joined_report_text(one.lines))});
     return out;
 }
 
@@ -132,7 +132,7 @@ void write_planet_export(std::ostream& out, turn_file& planet_txt, output_format
     w.finish();
 }
 
-std::string joined_report_text(const std::vector<std::string>& lines) {
+std::string joined_report_text(const std::vector<std::string_view>& lines) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i) text += " | ";
@@ -141,10 +141,10 @@ std::string joined_report_text(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::vector<std::string> report_paragraphs(const std::vector<std::string>& lines) {
+std::vector<std::string> report_paragraphs(const std::vector<std::string_view>& lines) {
     std::vector<std::string> paragraphs;
     bool open = false;  // the last paragraph takes a wrapped line
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         std::string text = line_as_said(line);
         if (!text.empty() && text.back() == '\r') text.pop_back();
         const bool marked = line_column(text.c_str(), 1) == '-';
