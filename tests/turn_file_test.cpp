@@ -439,6 +439,51 @@ INSTANTIATE_TEST_SUITE_P(
         scan_case{"", false, 0, end_of_file}, scan_case{"   \r\n ", false, 0, end_of_file},
         scan_case{"-", false, 0, end_of_file}, scan_case{"12\x1a" "3", true, 12, end_of_file}));
 
+// "%d" as the C library makes it of getc: one character at a time, the one that stops
+// it put back.
+bool scan_by_chars(turn_file& f, short& value) {
+    int c;
+    do c = f.get_char();
+    while (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r');
+    bool negative = false;
+    if (c == '-' || c == '+') {
+        negative = c == '-';
+        c = f.get_char();
+    }
+    if (c < '0' || c > '9') {
+        if (c != end_of_file) f.step_back();
+        return false;
+    }
+    unsigned short v = 0;
+    for (; c >= '0' && c <= '9'; c = f.get_char()) v = static_cast<unsigned short>(v * 10u + unsigned(c - '0'));
+    if (c != end_of_file) f.step_back();
+    value = static_cast<short>(negative ? static_cast<unsigned short>(0u - v) : v);
+    return true;
+}
+
+// Every text of up to six bytes of digits, signs, blanks, CR, LF and a letter, scanned
+// over and over: the scan over the buffer's bytes gives what the scan by characters
+// gives, and leaves the same character to read and to step back to.
+TEST(TurnFileScanWrap, TheByteScanReadsAsCharacterByCharacter) {
+    const char alphabet[] = {'7', '-', ' ', '\r', '\n', 'x'};
+    std::vector<std::string> texts{""};
+    for (std::size_t from = 0; texts[from].size() < 6; ++from)
+        for (const char c : alphabet) texts.push_back(texts[from] + c);
+    for (const std::string& text : texts) {
+        turn_file fast = bytes(text), slow = bytes(text);
+        for (int scan = 0; scan < 4; ++scan) {
+            short a = 99, b = 99;
+            ASSERT_EQ(fast.scan_int(a), scan_by_chars(slow, b)) << testing::PrintToString(text);
+            ASSERT_EQ(a, b) << testing::PrintToString(text);
+            turn_file fast_back = fast, slow_back = slow;
+            fast_back.step_back();
+            slow_back.step_back();
+            ASSERT_EQ(fast_back.get_char(), slow_back.get_char()) << testing::PrintToString(text);
+            if (scan % 2) ASSERT_EQ(fast.get_char(), slow.get_char()) << testing::PrintToString(text);
+        }
+    }
+}
+
 TEST(TurnFileScanWrap, TwentyDigitNumberWrapsModulo65536) {
     // 99999999999999999999 mod 65536, digit by digit as the scan does it.
     unsigned v = 0;

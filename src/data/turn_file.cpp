@@ -316,6 +316,18 @@ bool turn_file::read_line(char* buf, int n) {
         const std::size_t room = std::min(buffered, std::size_t(n - 1 - count));
         const char* from = data_ + (pos_ - base_);
         const void* lf = std::memchr(from, '\n', room);
+        if (lf) {
+            // The line end in view (most lines): the line goes over in one copy, a CR LF
+            // as the one '\n' get_char makes of it.
+            const std::size_t plain = std::size_t(static_cast<const char*>(lf) - from);
+            const std::size_t text = plain > 0 && from[plain - 1] == '\r' ? plain - 1 : plain;
+            std::memcpy(buf + count, from, text);
+            count += int(text);
+            buf[count++] = '\n';
+            last_pos_ = pos_ + text;
+            pos_ += plain + 1;
+            break;
+        }
         std::size_t plain = lf ? std::size_t(static_cast<const char*>(lf) - from) : room;
         const bool crlf = lf && plain > 0 && from[plain - 1] == '\r';
         if (crlf) --plain;
@@ -366,7 +378,26 @@ void turn_file::move_back(int n) {
 
 void turn_file::rewind() { pos_ = last_pos_ = 0; }
 
+bool turn_file::scan_held(short& value, bool& scanned) {
+    if (pos_ < base_ || pos_ - base_ >= len_) return false;
+    const char* p = data_ + std::size_t(pos_ - base_);
+    const char* const edge = data_ + len_;
+    while (p < edge && is_space(static_cast<unsigned char>(*p))) ++p;
+    bool negative = false;
+    if (p < edge && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    const char* const digits = p;
+    unsigned short v = 0;
+    for (; p < edge && *p >= '0' && *p <= '9'; ++p) v = static_cast<unsigned short>(v * 10u + unsigned(*p - '0'));
+    if (p == edge && base_ + len_ < end_) return false;  // it may go on past the buffer
+    // As the scan by characters leaves it: at the character that stopped it.
+    pos_ = last_pos_ = base_ + std::uint64_t(p - data_);
+    scanned = p > digits;
+    if (scanned) value = static_cast<short>(negative ? static_cast<unsigned short>(0u - v) : v);
+    return true;
+}
+
 bool turn_file::scan_int(short& value) {
+    if (bool scanned = false; scan_held(value, scanned)) return scanned;
     int c;
     do c = get_char(); while (is_space(c));
     bool negative = false;

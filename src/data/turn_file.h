@@ -130,6 +130,10 @@ private:
     // The buffer filled as far as it goes.
     void fill_buffer() { read_into_buffer(capacity_); }
     int get_char_at_edge();
+    // scan_int over the bytes in the buffer, where each byte reads as itself (a CR LF is
+    // two blanks, as the one '\n' get_char makes of them is one). False, with nothing
+    // moved, when the scan meets the buffer's edge before the end of the file.
+    bool scan_held(short& value, bool& scanned);
     unsigned char byte(std::uint64_t p) const { return static_cast<unsigned char>(data_[std::size_t(p - base_)]); }
     void warn_about_line_ends(const std::string& path);
     // Bytes [at, at + n) of the file were read: those past what is hashed go on the hash.
