@@ -29,7 +29,8 @@ bool same_ignoring_case(const std::string& a, const std::string& b) {
            });
 }
 
-bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+// ' ' and '\t', '\n', '\v', '\f', '\r' (9 to 13), as isspace in the C locale.
+bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The same file by whatever path it is named: its folder's real path and its name
 // (the file itself may be a link that leads nowhere).
