@@ -11,7 +11,6 @@ namespace {
 // How far the leading stream steps back to find the reference before a block.
 constexpr int reference_window = 80;
 
-bool is_report_line(const char* line) { return line_column(line, 1) == '-'; }
 bool is_end_line(const char* line) { return line_column(line, report_end_column) == '['; }
 
 // Reads up to and including the next c; false at the end of the file.

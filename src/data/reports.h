@@ -21,6 +21,8 @@ namespace vantor {
 
 // Column `i` of a line, or 0 when the line is shorter.
 char line_column(const char* line, int i);
+// A line of a report's block: '-' in column 1. Asked of every line, so said here at once.
+inline bool is_report_line(const char* line) { return line[0] != '\0' && line[1] == '-'; }
 
 // The reader's line buffers: at most 79 characters a read.
 constexpr int report_line_size = 80;
@@ -69,7 +71,7 @@ bool take_report_lines(report_reader& reader, Take take) {
     do {
         take(std::string_view(reader.trailing_line));
         if (!reader.trailing.read_line(reader.trailing_line, report_line_size)) return false;
-    } while (line_column(reader.trailing_line, 1) == '-');
+    } while (is_report_line(reader.trailing_line));
     return true;
 }
 
