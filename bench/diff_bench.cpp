@@ -4,7 +4,6 @@
 // counter model_bytes is the heap the larger model holds (its strings and tables).
 #include <benchmark/benchmark.h>
 
-#include <set>
 #include <string>
 
 #include "sample_turn.h"
@@ -20,11 +19,9 @@ std::size_t model_bytes(const turn_model& t) {
                     t.starbases.capacity() * sizeof(starbase) + t.reports.capacity() * sizeof(report) +
                     t.empires.lines.capacity() * sizeof(empire_line);
     for (const planet_row& p : t.planets) n += heap_of(p.name) + heap_of(p.rest);
-    std::set<const kept_text*> texts;  // the reports of one file share theirs
-    for (const report& r : t.reports) {
-        n += r.lines.capacity() * sizeof(std::string_view);
-        if (r.text && texts.insert(r.text.get()).second) n += r.text->held();
-    }
+    // The reports view report.txt's bytes, which they hold once between them.
+    if (!t.reports.empty()) n += t.files[report_file].size;
+    for (const report& r : t.reports) n += r.lines.capacity() * sizeof(std::string_view);
     for (const std::string& line : t.profile) n += sizeof line + heap_of(line);
     for (const empire_line& e : t.empires.lines) n += heap_of(e.text);
     return n;

@@ -12,7 +12,6 @@ std::string_view kept_text::keep(std::string_view piece) {
         blocks_.emplace_back(new char[last_size_]);  // left unwritten until kept
         free_ = blocks_.back().get();
         left_ = last_size_;
-        held_ += last_size_;
     }
     std::memcpy(free_, piece.data(), piece.size());
     const std::string_view kept(free_, piece.size());

@@ -13,8 +13,6 @@ class kept_text {
 public:
     // A copy of piece, in the store.
     std::string_view keep(std::string_view piece);
-    // The bytes its blocks take.
-    std::size_t held() const { return held_; }
 
 private:
     // The first block is small (a short file keeps little); each next one doubles, up to the largest.
@@ -25,7 +23,6 @@ private:
     std::size_t last_size_ = 0;  // of the newest block
     char* free_ = nullptr;       // its unused end
     std::size_t left_ = 0;
-    std::size_t held_ = 0;
 };
 
 }  // namespace vantor

@@ -37,10 +37,7 @@ void skip_to_second_parenthesis(turn_file& file) {
 }
 
 // Both streams a line on, the trailing one first.
-bool advance_both(report_reader& r) {
-    return r.trailing.read_line(r.trailing_line, report_line_size) &&
-           r.leading.read_line(r.leading_line, report_line_size);
-}
+bool advance_both(report_reader& r) { return read_trailing(r) && r.leading.read_line(r.leading_line, report_line_size); }
 
 // Until the leading line is a report line or the end line.
 bool advance_to_block_or_end(report_reader& r) {
@@ -99,6 +96,7 @@ bool start_reading(report_reader& r) {
     r.leading.rewind();
     r.trailing.rewind();
     r.trailing_line[0] = '\0';
+    r.trailing_at = 0;
     return read_leading(r);
 }
 
@@ -117,12 +115,12 @@ bool find_report(report_reader& r, report_reference& ref) {
 
 bool read_report_lines(report_reader& r, std::vector<std::string>& lines) {
     lines.clear();
-    return take_report_lines(r, [&](std::string_view line) { lines.emplace_back(line); });
+    return take_report_lines(r, [&](std::string_view line, std::uint64_t) { lines.emplace_back(line); });
 }
 
 bool skip_report(report_reader& r) {
     do {
-        if (!r.trailing.read_line(r.trailing_line, report_line_size)) return false;
+        if (!read_trailing(r)) return false;
     } while (is_report_line(r.trailing_line));
     return true;
 }
@@ -139,16 +137,25 @@ bool catch_up(report_reader& r) {
 void visit_reports(turn_file& leading, turn_file& trailing, const std::function<void(report&)>& visit) {
     report_reader r{leading, trailing};
     if (!start_reading(r)) return;
-    // The text of every report read here goes in one store, which each report shares.
-    const auto text = std::make_shared<kept_text>();
+    // A line read is the file's bytes from where it starts, but for its line end: held
+    // whole (the buffer is then never read into again), the file's bytes are viewed;
+    // otherwise the text goes in one store that every report read here shares.
+    const std::shared_ptr<const char[]> whole = trailing.whole_bytes();
+    const std::shared_ptr<kept_text> copies = whole ? nullptr : std::make_shared<kept_text>();
+    const std::shared_ptr<const void> text = whole ? std::shared_ptr<const void>(whole) : copies;
+    const auto view = [&](std::string_view line, std::uint64_t at) {
+        return whole ? std::string_view(whole.get() + at, line.size()) : copies->keep(line);
+    };
     report one;
     std::vector<std::string_view> lines;  // read here, so a report's own vector is allocated once
     while (find_report(r, one.ref)) {
         std::string_view heading(r.trailing_line);
-        heading = heading.substr(0, heading.find_last_not_of(" \r\n") + 1);
-        one.heading = text->keep(heading);
+        one.heading = view(heading.substr(0, heading.find_last_not_of(" \r\n") + 1), r.trailing_at);
         lines.clear();
-        const bool more = take_report_lines(r, [&](std::string_view line) { lines.push_back(text->keep(line)); });
+        const bool more = take_report_lines(r, [&](std::string_view line, std::uint64_t at) {
+            if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+            lines.push_back(view(line, at));
+        });
         one.lines.assign(lines.begin(), lines.end());
         one.text = text;
         if (!one.lines.empty()) visit(one);

@@ -8,6 +8,7 @@
 // reader, two streams over the same file, the leading one looking for blocks and
 // their references and the trailing one, a line behind, supplying the lines shown.
 // A reference whose '(' is not followed by numbers names no sector.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,7 +50,14 @@ struct report_reader {
     turn_file& trailing;
     char leading_line[report_line_size] = {};
     char trailing_line[report_line_size] = {};
+    std::uint64_t trailing_at = 0;  // where the trailing line starts in the file's bytes
 };
+
+// The trailing stream a line on.
+inline bool read_trailing(report_reader& reader) {
+    reader.trailing_at = reader.trailing.position();
+    return reader.trailing.read_line(reader.trailing_line, report_line_size);
+}
 
 // Both streams back at the start, the first leading line read. False when the file
 // holds no line.
@@ -64,13 +72,13 @@ bool find_report(report_reader& reader, report_reference& ref);
 // NUL byte, as the C string it is read into). The line after the block is consumed.
 // False when the file ended first (the lines read until then are still the block).
 bool read_report_lines(report_reader& reader, std::vector<std::string>& lines);
-// The same lines, each handed to take as it is read.
+// The same lines, each handed to take as it is read, with where it starts in the file.
 template <typename Take>
 bool take_report_lines(report_reader& reader, Take take) {
-    if (!reader.trailing.read_line(reader.trailing_line, report_line_size)) return false;
+    if (!read_trailing(reader)) return false;
     do {
-        take(std::string_view(reader.trailing_line));
-        if (!reader.trailing.read_line(reader.trailing_line, report_line_size)) return false;
+        take(std::string_view(reader.trailing_line), reader.trailing_at);
+        if (!read_trailing(reader)) return false;
     } while (is_report_line(reader.trailing_line));
     return true;
 }
@@ -86,14 +94,16 @@ bool catch_up(report_reader& reader);
 // block as the trailing stream read it ("Combat: 303rd Fleet (Kestrel) in Sector
 // (44,39)"), without its line end and trailing blanks.
 //
-// Its heading and lines view the text the reader kept, which the reports read with it
-// share: a report copied or moved anywhere holds that text, so its views stay good
-// for as long as the report lives.
+// Its lines are those read_report_lines reads, without their line ends. They and the
+// heading view the file's own bytes where its buffer held it whole (the bytes read the
+// same but for a CR LF, which ends a line), else a copy the reader kept; the reports
+// read together share those bytes, and a report copied or moved anywhere holds them,
+// so its views stay good for as long as the report lives.
 struct report {
     report_reference ref;
     std::vector<std::string_view> lines;
     std::string_view heading;
-    std::shared_ptr<const kept_text> text;
+    std::shared_ptr<const void> text;  // what the views are of
 };
 
 // Every report of the file in order, as the reader meets them with every block

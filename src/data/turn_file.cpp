@@ -372,6 +372,11 @@ std::string turn_file::read_rest() {
     return rest;
 }
 
+std::shared_ptr<const char[]> turn_file::whole_bytes() const {
+    if (!block_ || base_ != 0 || len_ != end_) return nullptr;
+    return block_;
+}
+
 void turn_file::move_back(int n) {
     pos_ = n > 0 && std::uint64_t(n) > pos_ ? 0 : pos_ - std::uint64_t(std::max(n, 0));
     last_pos_ = pos_;

@@ -101,6 +101,12 @@ public:
     bool at_end() { return !have(pos_); }
     // Every character left, as get_char gives them one by one; the file is then at its end.
     std::string read_rest();
+    // Where the next read starts, in bytes from the start of the file.
+    std::uint64_t position() const { return pos_; }
+    // The file's bytes (up to its end or its first Ctrl-Z), shared, once the buffer holds
+    // them whole: it is then never read into again, so a view of them stays as it is.
+    // Null while the file is read in pieces, and for bytes given by open_bytes.
+    std::shared_ptr<const char[]> whole_bytes() const;
 
     // Every raw byte of the opened file (past a Ctrl-Z too): the bytes hash as the
     // reads bring them in, and this reads only what no read has reached. A read that
