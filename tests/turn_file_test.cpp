@@ -199,6 +199,22 @@ TEST(TurnFileLines, TheBlockCopyReadsAsCharacterByCharacter) {
         }
 }
 
+// A reader over the caller's bytes reads as one over a copy of them, moved or copied too.
+TEST(TurnFileView, ReadsTheCallersBytesAsGivenBytesRead) {
+    const std::string text = "12 ab\r\ncd\x1a" "ef";
+    turn_file given = bytes(text), viewed;
+    viewed.open_view(text);
+    short a = 0, b = 0;
+    ASSERT_TRUE(viewed.scan_int(a));
+    ASSERT_TRUE(given.scan_int(b));
+    EXPECT_EQ(a, b);
+    turn_file copied = viewed;
+    turn_file moved = std::move(viewed);
+    EXPECT_EQ(moved.position(), given.position());
+    for (turn_file* f : {&copied, &moved}) EXPECT_EQ(lines(*f, 81), (list{" ab\n", "cd"}));
+    EXPECT_EQ(lines(given, 81), (list{" ab\n", "cd"}));
+}
+
 // ---- Ctrl-Z ----
 
 TEST(TurnFileCtrlZ, EndsTheFileAsOnDos) {

@@ -166,14 +166,25 @@ void turn_file::open_bytes(std::string bytes) {
     open_ = true;
 }
 
+void turn_file::open_view(std::string_view bytes) {
+    close();
+    bytes = bytes.substr(0, bytes.find(ctrl_z));
+    data_ = bytes.data();
+    viewed_ = true;
+    capacity_ = len_ = bytes.size();
+    end_ = len_;
+    open_ = true;
+}
+
 turn_file& turn_file::operator=(turn_file&& other) noexcept {
     if (this == &other) return *this;
-    const bool in_given = other.data_ && !other.block_;
+    const bool in_given = other.data_ && !other.block_ && !other.viewed_;
     file_ = std::move(other.file_);
     block_ = std::move(other.block_);
     given_ = std::move(other.given_);
     // Bytes given may sit inside the string itself: they moved with it.
-    data_ = in_given ? given_.data() : block_.get();
+    data_ = in_given ? given_.data() : other.viewed_ ? other.data_ : block_.get();
+    viewed_ = other.viewed_;
     capacity_ = other.capacity_;
     base_ = other.base_;
     len_ = other.len_;
@@ -196,6 +207,9 @@ turn_file& turn_file::operator=(const turn_file& other) {
         copy.block_ = new_buffer(other.capacity_);
         std::memcpy(copy.block_.get(), other.data_, other.len_);
         copy.data_ = copy.block_.get();
+    } else if (other.viewed_) {
+        copy.data_ = other.data_;
+        copy.viewed_ = true;
     } else {
         copy.given_ = other.given_;
         copy.data_ = other.data_ ? copy.given_.data() : nullptr;
@@ -218,6 +232,7 @@ void turn_file::close() {
     block_.reset();
     given_ = std::string();
     data_ = nullptr;
+    viewed_ = false;
     capacity_ = 0;
     base_ = end_ = pos_ = last_pos_ = 0;
     len_ = 0;
@@ -233,7 +248,7 @@ bool turn_file::refill(std::uint64_t p) {
     if (!file_.is_open()) return false;
     if (len_ > 0 && p == base_ + len_ && len_ == capacity_) {
         const std::size_t keep = std::min(len_, kept_behind);
-        std::memmove(data_, data_ + len_ - keep, keep);
+        std::memmove(block_.get(), data_ + len_ - keep, keep);
         base_ += len_ - keep;
         len_ = keep;
     } else if (!(len_ > 0 && p == base_ + len_)) {
@@ -247,7 +262,7 @@ bool turn_file::refill(std::uint64_t p) {
 void turn_file::read_into_buffer(std::size_t upto) {
     upto = std::min(upto, capacity_);
     while (len_ < upto && base_ + len_ < end_) {
-        char* into = data_ + len_;
+        char* into = block_.get() + len_;
         const std::size_t want = std::size_t(std::min<std::uint64_t>(upto - len_, end_ - (base_ + len_)));
         const long got = file_.read_at(base_ + len_, into, want);
         if (got <= 0) {

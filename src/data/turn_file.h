@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/content_hash.h"
@@ -63,6 +64,9 @@ public:
     bool open(const std::string& name);
     // Reads the bytes themselves instead of a file (tests and fuzzing).
     void open_bytes(std::string bytes);
+    // The same over bytes the caller keeps, unchanged, for as long as it reads them (a
+    // piece of a line read already), without a copy.
+    void open_view(std::string_view bytes);
     // A second reader over the file `first` opened (at its start): a file the buffer
     // holds whole is read from first's bytes, a larger one is opened again by path.
     bool open_again(turn_file& first, const std::string& path);
@@ -147,10 +151,12 @@ private:
 
     read_only_file file_;  // not open for bytes given by open_bytes or shared by open_again
     // Bytes base_ to base_ + len_ of the file at data_: in block_ (capacity_ bytes, left
-    // uninitialised until read, shared by open_again) or in the bytes given.
+    // uninitialised until read, shared by open_again) or in the bytes given (given_, or
+    // the caller's own by open_view).
     std::shared_ptr<char[]> block_;
     std::string given_;
-    char* data_ = nullptr;
+    const char* data_ = nullptr;
+    bool viewed_ = false;  // data_ is the caller's, given by open_view
     std::size_t capacity_ = 0;
     std::uint64_t base_ = 0;
     std::size_t len_ = 0;
