@@ -4,6 +4,7 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -94,7 +95,7 @@ std::vector<const planet_row*> rows_by_cell(const std::vector<planet_row>& rows)
 using row_iterator = std::vector<const planet_row*>::const_iterator;
 
 // The rows of cell c from `at` on (none when `at` is at another cell); `at` moves past them.
-std::vector<const planet_row*> take_cell(row_iterator& at, row_iterator end, cell c) {
+std::span<const planet_row* const> take_cell(row_iterator& at, row_iterator end, cell c) {
     const row_iterator from = at;
     while (at != end && cell_of(*at) == c) ++at;
     return {from, at};
@@ -104,11 +105,6 @@ std::vector<const planet_row*> take_cell(row_iterator& at, row_iterator end, cel
 std::vector<std::pair<const planet_row*, const planet_row*>> pair_planets(std::vector<const planet_row*> old_rows,
                                                                             std::vector<const planet_row*> new_rows) {
     std::vector<std::pair<const planet_row*, const planet_row*>> pairs;
-    // One planet on either side (most cells): they pair whatever their names.
-    if (old_rows.size() <= 1 && new_rows.size() <= 1) {
-        pairs.emplace_back(old_rows.empty() ? nullptr : old_rows[0], new_rows.empty() ? nullptr : new_rows[0]);
-        return pairs;
-    }
     std::multimap<std::string, std::size_t> new_by_name;
     for (std::size_t i = 0; i < new_rows.size(); ++i) new_by_name.emplace(new_rows[i]->name, i);
     for (auto& o : old_rows) {
@@ -187,12 +183,17 @@ void diff_planets(const turn_model& a, const turn_model& b, std::vector<change>&
         const cell c = o == old_cells.end()   ? cell_of(*n)
                        : n == new_cells.end() ? cell_of(*o)
                                               : std::min(cell_of(*o), cell_of(*n));
-        std::vector<const planet_row*> old_rows = take_cell(o, old_cells.end(), c);
-        std::vector<const planet_row*> new_rows = take_cell(n, new_cells.end(), c);
-        const bool shared = old_rows.size() > 1 || new_rows.size() > 1;
-        for (const auto& [op, np] : pair_planets(std::move(old_rows), std::move(new_rows))) {
+        const auto old_rows = take_cell(o, old_cells.end(), c), new_rows = take_cell(n, new_cells.end(), c);
+        // One planet in either turn or both (most cells): they pair whatever their names.
+        if (old_rows.size() <= 1 && new_rows.size() <= 1) {
+            const planet_row* op = old_rows.empty() ? nullptr : old_rows[0];
+            const planet_row* np = new_rows.empty() ? nullptr : new_rows[0];
+            if (!op || !np || !same_owner_and_production(*op, *np)) diff_planet(op, np, cell_text(c.first, c.second), player, out);
+            continue;
+        }
+        for (const auto& [op, np] : pair_planets({old_rows.begin(), old_rows.end()}, {new_rows.begin(), new_rows.end()})) {
             if (op && np && same_owner_and_production(*op, *np)) continue;  // most planets: nothing to say
-            const std::string key = cell_text(c.first, c.second) + (shared ? " " + (np ? np : op)->name : "");
+            const std::string key = cell_text(c.first, c.second) + " " + (np ? np : op)->name;
             diff_planet(op, np, key, player, out);
         }
     }
