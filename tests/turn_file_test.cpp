@@ -215,6 +215,23 @@ TEST(TurnFileView, ReadsTheCallersBytesAsGivenBytesRead) {
     EXPECT_EQ(lines(given, 81), (list{" ab\n", "cd"}));
 }
 
+// Every text of up to six bytes of 'a', CR, LF and NUL, read in pieces of every size up
+// to seven: read_chars gives what as many get_char calls give, and leaves step_back the same.
+TEST(TurnFileLines, ReadCharsReadsAsCharacterByCharacter) {
+    for (const std::string& text : short_texts(6))
+        for (int n = 0; n <= 7; ++n) {
+            turn_file fast = bytes(text), slow = bytes(text);
+            for (int read = 0; read < 3; ++read) {
+                char got[8];
+                const int count = fast.read_chars(got, n);
+                std::string expected;
+                for (int c; int(expected.size()) < n && (c = slow.get_char()) != end_of_file;) expected += char(c);
+                ASSERT_EQ(std::string(got, std::size_t(count)), expected) << testing::PrintToString(text) << " n=" << n;
+                ASSERT_EQ(reread_after_step_back(fast), reread_after_step_back(slow)) << testing::PrintToString(text);
+            }
+        }
+}
+
 // ---- Ctrl-Z ----
 
 TEST(TurnFileCtrlZ, EndsTheFileAsOnDos) {

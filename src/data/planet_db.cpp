@@ -68,7 +68,7 @@ bool read_name_block(turn_file& file, std::string& name) {
     char block[22];
     std::size_t n = 0;
     block[n++] = char(c);
-    while (n < sizeof block && (c = file.get_char()) != end_of_file) block[n++] = char(c);
+    n += std::size_t(file.read_chars(block + n, int(sizeof block - n)));
     while (n > 1 && block[n - 1] == ' ') --n;  // the first is never a blank
     name.assign(block, n);
     return true;

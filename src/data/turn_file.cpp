@@ -363,16 +363,32 @@ bool turn_file::read_line(char* buf, int n) {
     return count > 0 || (n == 1 && !at_end());
 }
 
+bool turn_file::plain_ahead(int n) {
+    return n > 0 && have(pos_) && std::size_t(n) <= len_ - std::size_t(pos_ - base_) &&
+           !std::memchr(data_ + (pos_ - base_), '\r', std::size_t(n));
+}
+
 void turn_file::skip(int n) {
     // Without a CR ahead every byte is one character: one move, as n reads leave it.
-    if (n > 0 && have(pos_) && std::size_t(n) <= len_ - std::size_t(pos_ - base_) &&
-        !std::memchr(data_ + (pos_ - base_), '\r', std::size_t(n))) {
+    if (plain_ahead(n)) {
         pos_ += std::size_t(n);
         last_pos_ = pos_ - 1;
         return;
     }
     for (int i = 0; i < n && get_char() != end_of_file; ++i) {
     }
+}
+
+int turn_file::read_chars(char* into, int n) {
+    if (plain_ahead(n)) {
+        std::memcpy(into, data_ + (pos_ - base_), std::size_t(n));
+        pos_ += std::size_t(n);
+        last_pos_ = pos_ - 1;
+        return n;
+    }
+    int count = 0;
+    for (int c; count < n && (c = get_char()) != end_of_file;) into[count++] = char(c);
+    return count;
 }
 
 std::string turn_file::read_rest() {

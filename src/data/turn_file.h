@@ -96,6 +96,9 @@ public:
     void step_back();
     // Moves n characters forward.
     void skip(int n);
+    // Up to n characters into `into`, as n get_char calls give them, fewer at the end of
+    // the file: the count read.
+    int read_chars(char* into, int n);
     // Moves n raw bytes back (never before the start).
     void move_back(int n);
     void rewind();
@@ -140,6 +143,8 @@ private:
     // The buffer filled as far as it goes.
     void fill_buffer() { read_into_buffer(capacity_); }
     int get_char_at_edge();
+    // The next n bytes are in the buffer and none is a CR: each is one character.
+    bool plain_ahead(int n);
     // scan_int over the bytes in the buffer, where each byte reads as itself (a CR LF is
     // two blanks, as the one '\n' get_char makes of them is one). False, with nothing
     // moved, when the scan meets the buffer's edge before the end of the file.
