@@ -44,7 +44,7 @@ void BM_LoadAndDiffLargeTurns(benchmark::State& state) {
     const std::string a = sample_dir("examples/large"), b = sample_dir("examples/large-next");
     std::size_t changes = 0;
     for (auto _ : state) {
-        changes = diff_turns(load_turn(a), load_turn(b)).changes.size();
+        changes = diff_turns(load_turn_to_compare(a), load_turn_to_compare(b)).changes.size();
         benchmark::DoNotOptimize(changes);
     }
     if (changes == 0) state.SkipWithError("the two large samples differ");
