@@ -4,7 +4,6 @@
 #include <map>
 #include <ostream>
 #include <set>
-#include <span>
 #include <tuple>
 #include <utility>
 
@@ -94,8 +93,15 @@ std::vector<const planet_row*> rows_by_cell(const std::vector<planet_row>& rows)
 
 using row_iterator = std::vector<const planet_row*>::const_iterator;
 
+// The rows of one cell, in the map's order.
+struct cell_rows {
+    row_iterator first, last;
+    std::size_t size() const { return std::size_t(last - first); }
+    const planet_row* only() const { return first == last ? nullptr : *first; }  // of a cell of one or none
+};
+
 // The rows of cell c from `at` on (none when `at` is at another cell); `at` moves past them.
-std::span<const planet_row* const> take_cell(row_iterator& at, row_iterator end, cell c) {
+cell_rows take_cell(row_iterator& at, row_iterator end, cell c) {
     const row_iterator from = at;
     while (at != end && cell_of(*at) == c) ++at;
     return {from, at};
@@ -186,12 +192,11 @@ void diff_planets(const turn_model& a, const turn_model& b, std::vector<change>&
         const auto old_rows = take_cell(o, old_cells.end(), c), new_rows = take_cell(n, new_cells.end(), c);
         // One planet in either turn or both (most cells): they pair whatever their names.
         if (old_rows.size() <= 1 && new_rows.size() <= 1) {
-            const planet_row* op = old_rows.empty() ? nullptr : old_rows[0];
-            const planet_row* np = new_rows.empty() ? nullptr : new_rows[0];
+            const planet_row *op = old_rows.only(), *np = new_rows.only();
             if (!op || !np || !same_owner_and_production(*op, *np)) diff_planet(op, np, cell_text(c.first, c.second), player, out);
             continue;
         }
-        for (const auto& [op, np] : pair_planets({old_rows.begin(), old_rows.end()}, {new_rows.begin(), new_rows.end()})) {
+        for (const auto& [op, np] : pair_planets({old_rows.first, old_rows.last}, {new_rows.first, new_rows.last})) {
             if (op && np && same_owner_and_production(*op, *np)) continue;  // most planets: nothing to say
             const std::string key = cell_text(c.first, c.second) + " " + (np ? np : op)->name;
             diff_planet(op, np, key, player, out);
