@@ -19,10 +19,9 @@ std::size_t model_bytes(const turn_model& t) {
                     t.starbases.capacity() * sizeof(starbase) + t.reports.capacity() * sizeof(report) +
                     t.empires.lines.capacity() * sizeof(empire_line);
     for (const planet_row& p : t.planets) n += heap_of(p.name) + heap_of(p.rest);
-    for (const report& r : t.reports) {
-        n += r.lines.capacity() * sizeof(std::string);
-        for (const std::string& line : r.lines) n += heap_of(line);
-    }
+    // The reports view report.txt's bytes, which they hold once between them.
+    if (!t.reports.empty()) n += t.files[report_file].size;
+    for (const report& r : t.reports) n += r.lines.capacity() * sizeof(std::string_view);
     for (const std::string& line : t.profile) n += sizeof line + heap_of(line);
     for (const empire_line& e : t.empires.lines) n += heap_of(e.text);
     return n;
@@ -45,7 +44,7 @@ void BM_LoadAndDiffLargeTurns(benchmark::State& state) {
     const std::string a = sample_dir("examples/large"), b = sample_dir("examples/large-next");
     std::size_t changes = 0;
     for (auto _ : state) {
-        changes = diff_turns(load_turn(a), load_turn(b)).changes.size();
+        changes = diff_turns(load_turn_to_compare(a), load_turn_to_compare(b)).changes.size();
         benchmark::DoNotOptimize(changes);
     }
     if (changes == 0) state.SkipWithError("the two large samples differ");

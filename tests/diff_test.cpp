@@ -220,6 +220,16 @@ TEST(Diff, ReportsByTheirText) {
          "\"report_changed\",\"Combat: 303rd Fleet (Kestrel) in Sector (44,39)\",\"Combat: 303rd Fleet (Kestrel) in Sector (44,39)\",\"text\",\"" + battle_text +
              "\",\" - BATTLE REPORT |  - Round 1, the 303rd |  -   Fleet fired and hit.\",44,39,\n"},
         {battle + sighting, sighting + battle, "No changes.\n", ""},
+        // Of reports alike, as many stay as the other turn has; the rest are new or gone.
+        {battle + sighting + battle, battle + sighting,
+         "Reports gone:\n  (44,39)   Combat: 303rd Fleet (Kestrel) in Sector (44,39): BATTLE REPORT\n",
+         "\"report_gone\",\"Combat: 303rd Fleet (Kestrel) in Sector (44,39)\",\"Combat: 303rd Fleet (Kestrel) in Sector (44,39)\",\"text\",\"" + battle_text + "\",,44,39,\n"},
+        {sighting, sighting + battle + sighting,
+         "New reports:\n  (44,39)   Combat: 303rd Fleet (Kestrel) in Sector (44,39): BATTLE REPORT\n"
+         "  (39,27)   Enemy fleet sighted in Sector (39,27): A battle group of 12 warships.\n",
+         "\"report_new\",\"Combat: 303rd Fleet (Kestrel) in Sector (44,39)\",\"Combat: 303rd Fleet (Kestrel) in Sector (44,39)\",\"text\",,\"" + battle_text + "\",44,39,\n"
+         "\"report_new\",\"Enemy fleet sighted in Sector (39,27)\",\"Enemy fleet sighted in Sector (39,27)\",\"text\",,"
+         "\" - A battle group of |  -   12 warships.\",39,27,\n"},
     };
     for (const row& r : rows) {
         turn_bytes a, b;

@@ -23,6 +23,7 @@
 #include "support/png_read.h"
 #include "support/test_support.h"
 #include "support/turn_fixture.h"
+#include "turn/turn.h"
 
 namespace vantor::test {
 namespace {
@@ -96,6 +97,8 @@ std::vector<report> reports_of(const std::string& bytes) {
     return all_reports(leading, trailing);
 }
 
+std::vector<std::string> texts(const std::vector<std::string_view>& lines) { return {lines.begin(), lines.end()}; }
+
 // A report line as the game writes them: long enough that the reader's look 80 bytes
 // back from the end of a block's first line lands in the line before it.
 std::string rl(const std::string& text) {
@@ -119,10 +122,76 @@ TEST(report_reader, meets_each_block_with_the_reference_before_it) {
     EXPECT_TRUE(r[0].ref.has_numbers);
     EXPECT_EQ(r[0].ref.x, 3);
     EXPECT_EQ(r[0].ref.y, 4);
-    EXPECT_EQ(r[0].lines, (std::vector<std::string>{shown("one").substr(0, 64) + "\n", shown("two").substr(0, 64) + "\n"}));
+    EXPECT_EQ(texts(r[0].lines), (std::vector<std::string>{shown("one").substr(0, 64), shown("two").substr(0, 64)}));
     EXPECT_EQ(r[1].ref.x, 7);
     EXPECT_EQ(r[1].ref.y, 9);
-    EXPECT_EQ(r[1].lines, (std::vector<std::string>{shown("three").substr(0, 64) + "\n"}));
+    EXPECT_EQ(texts(r[1].lines), (std::vector<std::string>{shown("three").substr(0, 64)}));
+}
+
+// The reports of report.txt on disk, as load_turn reads them: its buffer holds it whole.
+std::vector<report> reports_on_disk(const std::string& bytes) {
+    temp_dir dir;
+    dir.write("report.txt", bytes);
+    return load_turn(dir.path(), {report_file}).reports;
+}
+
+// A report's heading and lines view the bytes its reader read (the file's own, or a copy
+// of bytes given): copied or moved away from the reader, the vector and the model it
+// came with, it reads the same.
+TEST(report_reader, a_report_keeps_its_text_wherever_it_goes) {
+    const std::string bytes = "Fleet in Sector (3,4)\r\n" + rl("one") + rl("two") + "\r\nB (5,6)\r\n" + rl("b") + "\r\n";
+    const std::vector<std::string> one = {shown("one").substr(0, 64), shown("two").substr(0, 64)};
+    for (const bool on_disk : {false, true}) {
+        report copied, moved;
+        turn_model model_copy, model_moved;
+        {
+            std::vector<report> r = on_disk ? reports_on_disk(bytes) : reports_of(bytes);
+            ASSERT_EQ(r.size(), 2u);
+            copied = r[0];
+            moved = std::move(r[1]);
+            turn_bytes files;
+            files.files[report_file] = bytes;
+            temp_dir dir;
+            dir.write("report.txt", bytes);
+            turn_model model = on_disk ? load_turn(dir.path(), {report_file}) : build_turn(files);
+            model_copy = model;
+            model_moved = std::move(model);
+            model = turn_model{};
+        }
+        EXPECT_EQ(copied.heading, "Fleet in Sector (3,4)") << on_disk;
+        EXPECT_EQ(texts(copied.lines), one) << on_disk;
+        EXPECT_EQ(moved.heading, "B (5,6)") << on_disk;
+        EXPECT_EQ(texts(moved.lines), (std::vector<std::string>{shown("b").substr(0, 64)})) << on_disk;
+        for (const turn_model* m : {&model_copy, &model_moved}) {
+            ASSERT_EQ(m->reports.size(), 2u) << on_disk;
+            EXPECT_EQ(m->reports[0].heading, "Fleet in Sector (3,4)") << on_disk;
+            EXPECT_EQ(texts(m->reports[0].lines), one) << on_disk;
+        }
+    }
+}
+
+// Viewed in the file's bytes or kept as read, a report reads the same: line ends of
+// every kind left out, a lone CR kept, a line cut at a NUL, a long line in pieces.
+TEST(report_reader, the_files_bytes_read_as_the_lines_read) {
+    const std::string nul("\0", 1);
+    const std::string texts_read[] = {
+        "A (1,2)\r\n -one\r\n -two\r\n\r\nB (3,4)\n -three\n\n",
+        "A (1,2)  \r\n -cr\rinside\r\r\n -nul" + nul + "cut\r\n\r\n",
+        "Fleet report in Sector (1,2)\r\n" + rl("first") + " -" + std::string(200, 'y') + "\r\n -z\r\n\r\n",
+        "A (1,2)\n -a\n -b",
+        "A (1,2)\r\n -a\r\n\r\n\x1a" "B (3,4)\r\n -b\r\n\r\n",
+    };
+    for (const std::string& bytes : texts_read) {
+        const std::vector<report> kept = reports_of(bytes), viewed = reports_on_disk(bytes);
+        ASSERT_EQ(viewed.size(), kept.size()) << testing::PrintToString(bytes);
+        ASSERT_FALSE(kept.empty()) << testing::PrintToString(bytes);
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(viewed[i].heading, kept[i].heading) << testing::PrintToString(bytes);
+            EXPECT_EQ(texts(viewed[i].lines), texts(kept[i].lines)) << testing::PrintToString(bytes);
+            for (const std::string_view line : viewed[i].lines) EXPECT_EQ(line.find('\n'), line.npos);
+        }
+    }
+    EXPECT_EQ(texts(reports_on_disk(texts_read[1])[0].lines), (std::vector<std::string>{" -cr\rinside\r", " -nul"}));
 }
 
 TEST(report_reader, a_reference_without_numbers_names_no_sector) {

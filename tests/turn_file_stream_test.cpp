@@ -111,6 +111,18 @@ TEST_F(TurnFileStream, ACrLfAcrossTheBufferEdgeIsOneLineEnd) {
     EXPECT_FALSE(f.read_line(line, 81));
 }
 
+// A number, its sign or the blanks before it across the buffer's edge scan as one.
+TEST_F(TurnFileStream, ANumberAcrossTheBufferEdgeIsOneNumber) {
+    for (const std::size_t before : {1, 2, 3, 5}) {
+        turn_file f = on_disk(std::string(buf - before, 'x') + " \r\n-12345 " + std::string(1000, 'y'));
+        f.skip(int(buf - before));
+        short v = 0;
+        ASSERT_TRUE(f.scan_int(v)) << before;
+        EXPECT_EQ(v, -12345) << before;
+        EXPECT_EQ(f.get_char(), ' ') << before;
+    }
+}
+
 TEST_F(TurnFileStream, ACtrlZFarIntoTheFileEndsIt) {
     std::string text(3 * buf, 'z');
     text[2 * buf + 5] = '\x1a';

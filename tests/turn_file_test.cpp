@@ -199,6 +199,39 @@ TEST(TurnFileLines, TheBlockCopyReadsAsCharacterByCharacter) {
         }
 }
 
+// A reader over the caller's bytes reads as one over a copy of them, moved or copied too.
+TEST(TurnFileView, ReadsTheCallersBytesAsGivenBytesRead) {
+    const std::string text = "12 ab\r\ncd\x1a" "ef";
+    turn_file given = bytes(text), viewed;
+    viewed.open_view(text);
+    short a = 0, b = 0;
+    ASSERT_TRUE(viewed.scan_int(a));
+    ASSERT_TRUE(given.scan_int(b));
+    EXPECT_EQ(a, b);
+    turn_file copied = viewed;
+    turn_file moved = std::move(viewed);
+    EXPECT_EQ(moved.position(), given.position());
+    for (turn_file* f : {&copied, &moved}) EXPECT_EQ(lines(*f, 81), (list{" ab\n", "cd"}));
+    EXPECT_EQ(lines(given, 81), (list{" ab\n", "cd"}));
+}
+
+// Every text of up to six bytes of 'a', CR, LF and NUL, read in pieces of every size up
+// to seven: read_chars gives what as many get_char calls give, and leaves step_back the same.
+TEST(TurnFileLines, ReadCharsReadsAsCharacterByCharacter) {
+    for (const std::string& text : short_texts(6))
+        for (int n = 0; n <= 7; ++n) {
+            turn_file fast = bytes(text), slow = bytes(text);
+            for (int read = 0; read < 3; ++read) {
+                char got[8];
+                const int count = fast.read_chars(got, n);
+                std::string expected;
+                for (int c; int(expected.size()) < n && (c = slow.get_char()) != end_of_file;) expected += char(c);
+                ASSERT_EQ(std::string(got, std::size_t(count)), expected) << testing::PrintToString(text) << " n=" << n;
+                ASSERT_EQ(reread_after_step_back(fast), reread_after_step_back(slow)) << testing::PrintToString(text);
+            }
+        }
+}
+
 // ---- Ctrl-Z ----
 
 TEST(TurnFileCtrlZ, EndsTheFileAsOnDos) {
@@ -438,6 +471,51 @@ INSTANTIATE_TEST_SUITE_P(
         scan_case{"- 5", false, 0, ' '}, scan_case{"--5", false, 0, '-'},
         scan_case{"", false, 0, end_of_file}, scan_case{"   \r\n ", false, 0, end_of_file},
         scan_case{"-", false, 0, end_of_file}, scan_case{"12\x1a" "3", true, 12, end_of_file}));
+
+// "%d" as the C library makes it of getc: one character at a time, the one that stops
+// it put back.
+bool scan_by_chars(turn_file& f, short& value) {
+    int c;
+    do c = f.get_char();
+    while (c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r');
+    bool negative = false;
+    if (c == '-' || c == '+') {
+        negative = c == '-';
+        c = f.get_char();
+    }
+    if (c < '0' || c > '9') {
+        if (c != end_of_file) f.step_back();
+        return false;
+    }
+    unsigned short v = 0;
+    for (; c >= '0' && c <= '9'; c = f.get_char()) v = static_cast<unsigned short>(v * 10u + unsigned(c - '0'));
+    if (c != end_of_file) f.step_back();
+    value = static_cast<short>(negative ? static_cast<unsigned short>(0u - v) : v);
+    return true;
+}
+
+// Every text of up to six bytes of digits, signs, blanks, CR, LF and a letter, scanned
+// over and over: the scan over the buffer's bytes gives what the scan by characters
+// gives, and leaves the same character to read and to step back to.
+TEST(TurnFileScanWrap, TheByteScanReadsAsCharacterByCharacter) {
+    const char alphabet[] = {'7', '-', ' ', '\r', '\n', 'x'};
+    std::vector<std::string> texts{""};
+    for (std::size_t from = 0; texts[from].size() < 6; ++from)
+        for (const char c : alphabet) texts.push_back(texts[from] + c);
+    for (const std::string& text : texts) {
+        turn_file fast = bytes(text), slow = bytes(text);
+        for (int scan = 0; scan < 4; ++scan) {
+            short a = 99, b = 99;
+            ASSERT_EQ(fast.scan_int(a), scan_by_chars(slow, b)) << testing::PrintToString(text);
+            ASSERT_EQ(a, b) << testing::PrintToString(text);
+            turn_file fast_back = fast, slow_back = slow;
+            fast_back.step_back();
+            slow_back.step_back();
+            ASSERT_EQ(fast_back.get_char(), slow_back.get_char()) << testing::PrintToString(text);
+            if (scan % 2) ASSERT_EQ(fast.get_char(), slow.get_char()) << testing::PrintToString(text);
+        }
+    }
+}
 
 TEST(TurnFileScanWrap, TwentyDigitNumberWrapsModulo65536) {
     // 99999999999999999999 mod 65536, digit by digit as the scan does it.

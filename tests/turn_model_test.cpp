@@ -6,6 +6,7 @@
 
 #include "data/turn_file.h"
 #include "support/test_support.h"
+#include "turn/diff.h"
 #include "turn/turn.h"
 
 namespace vantor::test {
@@ -33,6 +34,24 @@ TEST(TurnModel, TheDemoTurnAsTheCommandsReadIt) {
     EXPECT_EQ(t.empires.lines[0].status, 'E');
     EXPECT_EQ(t.reports.size(), 13u);
     EXPECT_EQ(geometry(t.colors).n, 27);  // the map painter's tier for this planet.txt
+}
+
+// The load for comparing turns is the whole model but for the map's geometry.
+TEST(TurnModel, ALoadToCompareLeavesOutTheMapGeometryOnly) {
+    for (const char* folder : {"examples/demo", "examples/large"}) {
+        const turn_model full = load_turn(source_path(folder)), compared = load_turn_to_compare(source_path(folder));
+        for (int p = 0; p < color_pair_count; ++p)
+            for (int i = 0; i < 2; ++i)
+                EXPECT_EQ(compared.colors[p][i], p < stored_pair_count ? full.colors[p][i] : 0) << folder << " " << p;
+        EXPECT_NE(geometry(full.colors).n, 0) << folder;
+        for (int k = 0; k < turn_file_kind_count; ++k) {
+            EXPECT_EQ(compared.files[k].hash, full.files[k].hash) << folder << " " << k;
+            EXPECT_EQ(compared.files[k].size, full.files[k].size) << folder << " " << k;
+        }
+        EXPECT_EQ(compared.identity.year, full.identity.year) << folder;
+        EXPECT_EQ(compared.planets.size(), full.planets.size()) << folder;
+        EXPECT_TRUE(diff_turns(full, compared).changes.empty()) << folder;
+    }
 }
 
 TEST(TurnModel, MissingFilesAndNamesInOtherCase) {

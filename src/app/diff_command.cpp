@@ -153,13 +153,17 @@ int run_diff(int argc, char** argv, std::ostream& err) {
         records.emplace(std::cout, o.format == "json" ? output_format::json : output_format::csv,
                         history ? history_change_header() : change_header(), encoding);
     }
-    turn_model older = pairs.empty() ? turn_model{} : load_turn(pairs.front().first);
+    // The map's geometry only for the map drawn.
+    const auto load = [&](const std::string& folder) {
+        return o.render.empty() ? load_turn_to_compare(folder) : load_turn(folder);
+    };
+    turn_model older = pairs.empty() ? turn_model{} : load(pairs.front().first);
     say_fleets_dropped(older);
     older.folder = name_of(older.folder);
     turn_diff last;
     std::set<std::string> notes_said;  // a history's turns share one notes file: its problems are said once
     for (const auto& [a, b] : pairs) {
-        turn_model newer = load_turn(b);
+        turn_model newer = load(b);
         say_fleets_dropped(newer);
         if (notes_said.insert(newer.notes.path).second) say_notes_problems(newer.notes, err);
         newer.folder = name_of(b);

@@ -88,7 +88,7 @@ std::string fleet_line(const node& f) {
 
 std::string report_line(const report& r) {
     std::string line;
-    for (const std::string& l : r.lines) {
+    for (const std::string_view l : r.lines) {
         const std::string t = trimmed(l);
         if (!t.empty()) line += (line.empty() ? "" : " / ") + t;
     }

@@ -68,7 +68,7 @@ bool read_name_block(turn_file& file, std::string& name) {
     char block[22];
     std::size_t n = 0;
     block[n++] = char(c);
-    while (n < sizeof block && (c = file.get_char()) != end_of_file) block[n++] = char(c);
+    n += std::size_t(file.read_chars(block + n, int(sizeof block - n)));
     while (n > 1 && block[n - 1] == ' ') --n;  // the first is never a blank
     name.assign(block, n);
     return true;
@@ -145,10 +145,11 @@ max_production production_in(std::string& rest) {
     const std::size_t field = blank == std::string::npos ? blank : rest.find_first_not_of(' ', blank);
     const int first = field == std::string::npos ? end_of_file : static_cast<unsigned char>(rest[field]);
     turn_file line;
-    line.open_bytes(std::move(rest));
+    line.open_view(rest);
     max_production p = read_max_production(line);
     if ((p.mark == '*' || p.mark == '?') && first != p.mark) p.mark = first;  // a sign before the mark
-    rest = line.read_rest();
+    // A line's text holds no line end, NUL or Ctrl-Z: each byte was one character read.
+    rest.erase(0, std::size_t(line.position()));
     return p;
 }
 

@@ -11,7 +11,6 @@ namespace {
 // How far the leading stream steps back to find the reference before a block.
 constexpr int reference_window = 80;
 
-bool is_report_line(const char* line) { return line_column(line, 1) == '-'; }
 bool is_end_line(const char* line) { return line_column(line, report_end_column) == '['; }
 
 // Reads up to and including the next c; false at the end of the file.
@@ -38,10 +37,7 @@ void skip_to_second_parenthesis(turn_file& file) {
 }
 
 // Both streams a line on, the trailing one first.
-bool advance_both(report_reader& r) {
-    return r.trailing.read_line(r.trailing_line, report_line_size) &&
-           r.leading.read_line(r.leading_line, report_line_size);
-}
+bool advance_both(report_reader& r) { return read_trailing(r) && r.leading.read_line(r.leading_line, report_line_size); }
 
 // Until the leading line is a report line or the end line.
 bool advance_to_block_or_end(report_reader& r) {
@@ -57,9 +53,7 @@ bool read_leading(report_reader& r) { return r.leading.read_line(r.leading_line,
 char line_column(const char* line, int i) {
     if (i < 0) return '\0';
     // Only as far as column i: a line's length past it does not matter.
-    for (int j = 0; j < i; ++j)
-        if (line[j] == '\0') return '\0';
-    return line[i];
+    return ::strnlen(line, std::size_t(i)) < std::size_t(i) ? '\0' : line[i];
 }
 
 bool next_marked_sector(report_marks& m, report_reference& ref) {
@@ -102,6 +96,7 @@ bool start_reading(report_reader& r) {
     r.leading.rewind();
     r.trailing.rewind();
     r.trailing_line[0] = '\0';
+    r.trailing_at = 0;
     return read_leading(r);
 }
 
@@ -120,17 +115,12 @@ bool find_report(report_reader& r, report_reference& ref) {
 
 bool read_report_lines(report_reader& r, std::vector<std::string>& lines) {
     lines.clear();
-    if (!r.trailing.read_line(r.trailing_line, report_line_size)) return false;
-    do {
-        lines.emplace_back(r.trailing_line);
-        if (!r.trailing.read_line(r.trailing_line, report_line_size)) return false;
-    } while (is_report_line(r.trailing_line));
-    return true;
+    return take_report_lines(r, [&](std::string_view line, std::uint64_t) { lines.emplace_back(line); });
 }
 
 bool skip_report(report_reader& r) {
     do {
-        if (!r.trailing.read_line(r.trailing_line, report_line_size)) return false;
+        if (!read_trailing(r)) return false;
     } while (is_report_line(r.trailing_line));
     return true;
 }
@@ -147,14 +137,27 @@ bool catch_up(report_reader& r) {
 void visit_reports(turn_file& leading, turn_file& trailing, const std::function<void(report&)>& visit) {
     report_reader r{leading, trailing};
     if (!start_reading(r)) return;
+    // A line read is the file's bytes from where it starts, but for its line end: held
+    // whole (the buffer is then never read into again), the file's bytes are viewed;
+    // otherwise the text goes in one store that every report read here shares.
+    const std::shared_ptr<const char[]> whole = trailing.whole_bytes();
+    const std::shared_ptr<kept_text> copies = whole ? nullptr : std::make_shared<kept_text>();
+    const std::shared_ptr<const void> text = whole ? std::shared_ptr<const void>(whole) : copies;
+    const auto view = [&](std::string_view line, std::uint64_t at) {
+        return whole ? std::string_view(whole.get() + at, line.size()) : copies->keep(line);
+    };
     report one;
-    std::vector<std::string> lines;  // read here, so a report's own vector is allocated once
+    std::vector<std::string_view> lines;  // read here, so a report's own vector is allocated once
     while (find_report(r, one.ref)) {
-        one.heading = r.trailing_line;
-        one.heading.erase(one.heading.find_last_not_of(" \r\n") + 1);
-        const bool more = read_report_lines(r, lines);
-        one.lines.reserve(lines.size());
-        for (std::string& line : lines) one.lines.push_back(std::move(line));
+        std::string_view heading(r.trailing_line);
+        one.heading = view(heading.substr(0, heading.find_last_not_of(" \r\n") + 1), r.trailing_at);
+        lines.clear();
+        const bool more = take_report_lines(r, [&](std::string_view line, std::uint64_t at) {
+            if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+            lines.push_back(view(line, at));
+        });
+        one.lines.assign(lines.begin(), lines.end());
+        one.text = text;
         if (!one.lines.empty()) visit(one);
         one = {};
         if (!more || !catch_up(r)) break;

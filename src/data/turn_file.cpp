@@ -29,7 +29,8 @@ bool same_ignoring_case(const std::string& a, const std::string& b) {
            });
 }
 
-bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+// ' ' and '\t', '\n', '\v', '\f', '\r' (9 to 13), as isspace in the C locale.
+bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The same file by whatever path it is named: its folder's real path and its name
 // (the file itself may be a link that leads nowhere).
@@ -165,14 +166,25 @@ void turn_file::open_bytes(std::string bytes) {
     open_ = true;
 }
 
+void turn_file::open_view(std::string_view bytes) {
+    close();
+    bytes = bytes.substr(0, bytes.find(ctrl_z));
+    data_ = bytes.data();
+    viewed_ = true;
+    capacity_ = len_ = bytes.size();
+    end_ = len_;
+    open_ = true;
+}
+
 turn_file& turn_file::operator=(turn_file&& other) noexcept {
     if (this == &other) return *this;
-    const bool in_given = other.data_ && !other.block_;
+    const bool in_given = other.data_ && !other.block_ && !other.viewed_;
     file_ = std::move(other.file_);
     block_ = std::move(other.block_);
     given_ = std::move(other.given_);
     // Bytes given may sit inside the string itself: they moved with it.
-    data_ = in_given ? given_.data() : block_.get();
+    data_ = in_given ? given_.data() : other.viewed_ ? other.data_ : block_.get();
+    viewed_ = other.viewed_;
     capacity_ = other.capacity_;
     base_ = other.base_;
     len_ = other.len_;
@@ -195,6 +207,9 @@ turn_file& turn_file::operator=(const turn_file& other) {
         copy.block_ = new_buffer(other.capacity_);
         std::memcpy(copy.block_.get(), other.data_, other.len_);
         copy.data_ = copy.block_.get();
+    } else if (other.viewed_) {
+        copy.data_ = other.data_;
+        copy.viewed_ = true;
     } else {
         copy.given_ = other.given_;
         copy.data_ = other.data_ ? copy.given_.data() : nullptr;
@@ -217,6 +232,7 @@ void turn_file::close() {
     block_.reset();
     given_ = std::string();
     data_ = nullptr;
+    viewed_ = false;
     capacity_ = 0;
     base_ = end_ = pos_ = last_pos_ = 0;
     len_ = 0;
@@ -232,7 +248,7 @@ bool turn_file::refill(std::uint64_t p) {
     if (!file_.is_open()) return false;
     if (len_ > 0 && p == base_ + len_ && len_ == capacity_) {
         const std::size_t keep = std::min(len_, kept_behind);
-        std::memmove(data_, data_ + len_ - keep, keep);
+        std::memmove(block_.get(), data_ + len_ - keep, keep);
         base_ += len_ - keep;
         len_ = keep;
     } else if (!(len_ > 0 && p == base_ + len_)) {
@@ -246,7 +262,7 @@ bool turn_file::refill(std::uint64_t p) {
 void turn_file::read_into_buffer(std::size_t upto) {
     upto = std::min(upto, capacity_);
     while (len_ < upto && base_ + len_ < end_) {
-        char* into = data_ + len_;
+        char* into = block_.get() + len_;
         const std::size_t want = std::size_t(std::min<std::uint64_t>(upto - len_, end_ - (base_ + len_)));
         const long got = file_.read_at(base_ + len_, into, want);
         if (got <= 0) {
@@ -316,6 +332,18 @@ bool turn_file::read_line(char* buf, int n) {
         const std::size_t room = std::min(buffered, std::size_t(n - 1 - count));
         const char* from = data_ + (pos_ - base_);
         const void* lf = std::memchr(from, '\n', room);
+        if (lf) {
+            // The line end in view (most lines): the line goes over in one copy, a CR LF
+            // as the one '\n' get_char makes of it.
+            const std::size_t plain = std::size_t(static_cast<const char*>(lf) - from);
+            const std::size_t text = plain > 0 && from[plain - 1] == '\r' ? plain - 1 : plain;
+            std::memcpy(buf + count, from, text);
+            count += int(text);
+            buf[count++] = '\n';
+            last_pos_ = pos_ + text;
+            pos_ += plain + 1;
+            break;
+        }
         std::size_t plain = lf ? std::size_t(static_cast<const char*>(lf) - from) : room;
         const bool crlf = lf && plain > 0 && from[plain - 1] == '\r';
         if (crlf) --plain;
@@ -335,16 +363,32 @@ bool turn_file::read_line(char* buf, int n) {
     return count > 0 || (n == 1 && !at_end());
 }
 
+bool turn_file::plain_ahead(int n) {
+    return n > 0 && have(pos_) && std::size_t(n) <= len_ - std::size_t(pos_ - base_) &&
+           !std::memchr(data_ + (pos_ - base_), '\r', std::size_t(n));
+}
+
 void turn_file::skip(int n) {
     // Without a CR ahead every byte is one character: one move, as n reads leave it.
-    if (n > 0 && have(pos_) && std::size_t(n) <= len_ - std::size_t(pos_ - base_) &&
-        !std::memchr(data_ + (pos_ - base_), '\r', std::size_t(n))) {
+    if (plain_ahead(n)) {
         pos_ += std::size_t(n);
         last_pos_ = pos_ - 1;
         return;
     }
     for (int i = 0; i < n && get_char() != end_of_file; ++i) {
     }
+}
+
+int turn_file::read_chars(char* into, int n) {
+    if (plain_ahead(n)) {
+        std::memcpy(into, data_ + (pos_ - base_), std::size_t(n));
+        pos_ += std::size_t(n);
+        last_pos_ = pos_ - 1;
+        return n;
+    }
+    int count = 0;
+    for (int c; count < n && (c = get_char()) != end_of_file;) into[count++] = char(c);
+    return count;
 }
 
 std::string turn_file::read_rest() {
@@ -359,6 +403,11 @@ std::string turn_file::read_rest() {
     return rest;
 }
 
+std::shared_ptr<const char[]> turn_file::whole_bytes() const {
+    if (!block_ || base_ != 0 || len_ != end_) return nullptr;
+    return block_;
+}
+
 void turn_file::move_back(int n) {
     pos_ = n > 0 && std::uint64_t(n) > pos_ ? 0 : pos_ - std::uint64_t(std::max(n, 0));
     last_pos_ = pos_;
@@ -366,7 +415,26 @@ void turn_file::move_back(int n) {
 
 void turn_file::rewind() { pos_ = last_pos_ = 0; }
 
+bool turn_file::scan_held(short& value, bool& scanned) {
+    if (pos_ < base_ || pos_ - base_ >= len_) return false;
+    const char* p = data_ + std::size_t(pos_ - base_);
+    const char* const edge = data_ + len_;
+    while (p < edge && is_space(static_cast<unsigned char>(*p))) ++p;
+    bool negative = false;
+    if (p < edge && (*p == '-' || *p == '+')) negative = *p++ == '-';
+    const char* const digits = p;
+    unsigned short v = 0;
+    for (; p < edge && *p >= '0' && *p <= '9'; ++p) v = static_cast<unsigned short>(v * 10u + unsigned(*p - '0'));
+    if (p == edge && base_ + len_ < end_) return false;  // it may go on past the buffer
+    // As the scan by characters leaves it: at the character that stopped it.
+    pos_ = last_pos_ = base_ + std::uint64_t(p - data_);
+    scanned = p > digits;
+    if (scanned) value = static_cast<short>(negative ? static_cast<unsigned short>(0u - v) : v);
+    return true;
+}
+
 bool turn_file::scan_int(short& value) {
+    if (bool scanned = false; scan_held(value, scanned)) return scanned;
     int c;
     do c = get_char(); while (is_space(c));
     bool negative = false;

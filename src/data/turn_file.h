@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/content_hash.h"
@@ -63,6 +64,9 @@ public:
     bool open(const std::string& name);
     // Reads the bytes themselves instead of a file (tests and fuzzing).
     void open_bytes(std::string bytes);
+    // The same over bytes the caller keeps, unchanged, for as long as it reads them (a
+    // piece of a line read already), without a copy.
+    void open_view(std::string_view bytes);
     // A second reader over the file `first` opened (at its start): a file the buffer
     // holds whole is read from first's bytes, a larger one is opened again by path.
     bool open_again(turn_file& first, const std::string& path);
@@ -92,6 +96,9 @@ public:
     void step_back();
     // Moves n characters forward.
     void skip(int n);
+    // Up to n characters into `into`, as n get_char calls give them, fewer at the end of
+    // the file: the count read.
+    int read_chars(char* into, int n);
     // Moves n raw bytes back (never before the start).
     void move_back(int n);
     void rewind();
@@ -101,6 +108,12 @@ public:
     bool at_end() { return !have(pos_); }
     // Every character left, as get_char gives them one by one; the file is then at its end.
     std::string read_rest();
+    // Where the next read starts, in bytes from the start of the file.
+    std::uint64_t position() const { return pos_; }
+    // The file's bytes (up to its end or its first Ctrl-Z), shared, once the buffer holds
+    // them whole: it is then never read into again, so a view of them stays as it is.
+    // Null while the file is read in pieces, and for bytes given by open_bytes.
+    std::shared_ptr<const char[]> whole_bytes() const;
 
     // Every raw byte of the opened file (past a Ctrl-Z too): the bytes hash as the
     // reads bring them in, and this reads only what no read has reached. A read that
@@ -130,6 +143,12 @@ private:
     // The buffer filled as far as it goes.
     void fill_buffer() { read_into_buffer(capacity_); }
     int get_char_at_edge();
+    // The next n bytes are in the buffer and none is a CR: each is one character.
+    bool plain_ahead(int n);
+    // scan_int over the bytes in the buffer, where each byte reads as itself (a CR LF is
+    // two blanks, as the one '\n' get_char makes of them is one). False, with nothing
+    // moved, when the scan meets the buffer's edge before the end of the file.
+    bool scan_held(short& value, bool& scanned);
     unsigned char byte(std::uint64_t p) const { return static_cast<unsigned char>(data_[std::size_t(p - base_)]); }
     void warn_about_line_ends(const std::string& path);
     // Bytes [at, at + n) of the file were read: those past what is hashed go on the hash.
@@ -137,10 +156,12 @@ private:
 
     read_only_file file_;  // not open for bytes given by open_bytes or shared by open_again
     // Bytes base_ to base_ + len_ of the file at data_: in block_ (capacity_ bytes, left
-    // uninitialised until read, shared by open_again) or in the bytes given.
+    // uninitialised until read, shared by open_again) or in the bytes given (given_, or
+    // the caller's own by open_view).
     std::shared_ptr<char[]> block_;
     std::string given_;
-    char* data_ = nullptr;
+    const char* data_ = nullptr;
+    bool viewed_ = false;  // data_ is the caller's, given by open_view
     std::size_t capacity_ = 0;
     std::uint64_t base_ = 0;
     std::size_t len_ = 0;

@@ -5,7 +5,6 @@
 #include <ostream>
 #include <set>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 
 #include "data/missions.h"
@@ -94,8 +93,15 @@ std::vector<const planet_row*> rows_by_cell(const std::vector<planet_row>& rows)
 
 using row_iterator = std::vector<const planet_row*>::const_iterator;
 
+// The rows of one cell, in the map's order.
+struct cell_rows {
+    row_iterator first, last;
+    std::size_t size() const { return std::size_t(last - first); }
+    const planet_row* only() const { return first == last ? nullptr : *first; }  // of a cell of one or none
+};
+
 // The rows of cell c from `at` on (none when `at` is at another cell); `at` moves past them.
-std::vector<const planet_row*> take_cell(row_iterator& at, row_iterator end, cell c) {
+cell_rows take_cell(row_iterator& at, row_iterator end, cell c) {
     const row_iterator from = at;
     while (at != end && cell_of(*at) == c) ++at;
     return {from, at};
@@ -105,11 +111,6 @@ std::vector<const planet_row*> take_cell(row_iterator& at, row_iterator end, cel
 std::vector<std::pair<const planet_row*, const planet_row*>> pair_planets(std::vector<const planet_row*> old_rows,
                                                                             std::vector<const planet_row*> new_rows) {
     std::vector<std::pair<const planet_row*, const planet_row*>> pairs;
-    // One planet on either side (most cells): they pair whatever their names.
-    if (old_rows.size() <= 1 && new_rows.size() <= 1) {
-        pairs.emplace_back(old_rows.empty() ? nullptr : old_rows[0], new_rows.empty() ? nullptr : new_rows[0]);
-        return pairs;
-    }
     std::multimap<std::string, std::size_t> new_by_name;
     for (std::size_t i = 0; i < new_rows.size(); ++i) new_by_name.emplace(new_rows[i]->name, i);
     for (auto& o : old_rows) {
@@ -129,6 +130,10 @@ std::vector<std::pair<const planet_row*, const planet_row*>> pair_planets(std::v
         pairs.emplace_back(o != old_rows.end() ? *o++ : nullptr, n != new_rows.end() ? *n++ : nullptr);
     }
     return pairs;
+}
+
+bool same_owner_and_production(const planet_row& o, const planet_row& n) {
+    return owner_text(o) == owner_text(n) && production_text(o) == production_text(n);
 }
 
 void diff_planet(const planet_row* o, const planet_row* n, const std::string& key, short player,
@@ -184,11 +189,16 @@ void diff_planets(const turn_model& a, const turn_model& b, std::vector<change>&
         const cell c = o == old_cells.end()   ? cell_of(*n)
                        : n == new_cells.end() ? cell_of(*o)
                                               : std::min(cell_of(*o), cell_of(*n));
-        std::vector<const planet_row*> old_rows = take_cell(o, old_cells.end(), c);
-        std::vector<const planet_row*> new_rows = take_cell(n, new_cells.end(), c);
-        const bool shared = old_rows.size() > 1 || new_rows.size() > 1;
-        for (const auto& [op, np] : pair_planets(std::move(old_rows), std::move(new_rows))) {
-            const std::string key = cell_text(c.first, c.second) + (shared ? " " + (np ? np : op)->name : "");
+        const auto old_rows = take_cell(o, old_cells.end(), c), new_rows = take_cell(n, new_cells.end(), c);
+        // One planet in either turn or both (most cells): they pair whatever their names.
+        if (old_rows.size() <= 1 && new_rows.size() <= 1) {
+            const planet_row *op = old_rows.only(), *np = new_rows.only();
+            if (!op || !np || !same_owner_and_production(*op, *np)) diff_planet(op, np, cell_text(c.first, c.second), player, out);
+            continue;
+        }
+        for (const auto& [op, np] : pair_planets({old_rows.first, old_rows.last}, {new_rows.first, new_rows.last})) {
+            if (op && np && same_owner_and_production(*op, *np)) continue;  // most planets: nothing to say
+            const std::string key = cell_text(c.first, c.second) + " " + (np ? np : op)->name;
             diff_planet(op, np, key, player, out);
         }
     }
@@ -419,7 +429,7 @@ void diff_profile(const turn_model& a, const turn_model& b, std::vector<change>&
 }
 
 // A report's heading and sector: what it is about.
-using report_key = std::tuple<bool, short, short, std::string>;
+using report_key = std::tuple<bool, short, short, std::string_view>;
 
 report_key key_of(const report& r) {
     return {r.ref.has_numbers, r.ref.has_numbers ? r.ref.x : short(0), r.ref.has_numbers ? r.ref.y : short(0),
@@ -436,38 +446,65 @@ change report_change(change_kind kind, const report& r) {
 }
 
 // A report's key and lines as one value to compare, without copying them.
-std::tuple<bool, short, short, const std::string&, const std::vector<std::string>&> key_and_lines(const report& r) {
+std::tuple<bool, short, short, std::string_view, const std::vector<std::string_view>&> key_and_lines(const report& r) {
     return {r.ref.has_numbers, r.ref.has_numbers ? r.ref.x : short(0), r.ref.has_numbers ? r.ref.y : short(0),
             r.heading, r.lines};
 }
 
-struct same_key_and_lines {
-    bool operator()(const report* a, const report* b) const { return key_and_lines(*a) == key_and_lines(*b); }
+std::uint64_t hash_of_key_and_lines(const report& r) {
+    const auto [numbers, x, y, heading, lines] = key_and_lines(r);
+    std::uint64_t h = content_hash_of(heading.data(), heading.size()) ^
+                      (std::uint64_t(numbers) << 32 | std::uint64_t(std::uint16_t(x)) << 16 | std::uint16_t(y));
+    for (const std::string_view line : lines) h = h * 1099511628211u ^ content_hash_of(line.data(), line.size());
+    return h;
+}
+
+// Each report's hash with its place, ordered by hash, then place.
+std::vector<std::pair<std::uint64_t, std::size_t>> hashed_in_order(const std::vector<report>& reports) {
+    std::vector<std::pair<std::uint64_t, std::size_t>> hashed;
+    hashed.reserve(reports.size());
+    for (std::size_t i = 0; i < reports.size(); ++i) hashed.emplace_back(hash_of_key_and_lines(reports[i]), i);
+    std::sort(hashed.begin(), hashed.end());
+    return hashed;
+}
+
+// Which reports of each turn are the same, by text, as one of the other's: of the
+// reports alike, as many on each side as the other side has, the first in the file.
+struct unchanged {
+    std::vector<bool> old_same, new_same;
 };
 
-struct hash_key_and_lines {
-    std::size_t operator()(const report* r) const {
-        const auto [numbers, x, y, heading, lines] = key_and_lines(*r);
-        std::uint64_t h = content_hash_of(heading.data(), heading.size()) ^
-                          (std::uint64_t(numbers) << 32 | std::uint64_t(std::uint16_t(x)) << 16 | std::uint16_t(y));
-        for (const std::string& line : lines) h = h * 1099511628211u ^ content_hash_of(line.data(), line.size());
-        return std::size_t(h);
-    }
-};
-
-// Which reports of one turn are the same, by text, as one of the other's.
-std::vector<bool> unchanged_reports(const std::vector<report>& mine, const std::vector<report>& theirs) {
-    std::unordered_map<const report*, int, hash_key_and_lines, same_key_and_lines> left(theirs.size());
-    for (const report& r : theirs) ++left[&r];
-    std::vector<bool> same(mine.size());
-    for (std::size_t i = 0; i < mine.size(); ++i) {
-        const auto it = left.find(&mine[i]);
-        if (it != left.end() && it->second > 0) {
-            --it->second;
-            same[i] = true;
+unchanged unchanged_reports(const std::vector<report>& old_reports, const std::vector<report>& new_reports) {
+    unchanged u{std::vector<bool>(old_reports.size()), std::vector<bool>(new_reports.size())};
+    const auto olds = hashed_in_order(old_reports), news = hashed_in_order(new_reports);
+    // Both walked together by hash; within one hash, each old report in turn takes the
+    // first new one alike that no other took.
+    for (std::size_t o = 0, n = 0; o < olds.size() && n < news.size();) {
+        if (olds[o].first < news[n].first) {
+            ++o;
+            continue;
         }
+        if (news[n].first < olds[o].first) {
+            ++n;
+            continue;
+        }
+        const std::uint64_t h = olds[o].first;
+        std::size_t o_end = o, n_end = n;
+        while (o_end < olds.size() && olds[o_end].first == h) ++o_end;
+        while (n_end < news.size() && news[n_end].first == h) ++n_end;
+        for (; o < o_end; ++o) {
+            const report& r = old_reports[olds[o].second];
+            for (std::size_t k = n; k < n_end; ++k) {
+                const std::size_t j = news[k].second;
+                if (!u.new_same[j] && key_and_lines(r) == key_and_lines(new_reports[j])) {
+                    u.old_same[olds[o].second] = u.new_same[j] = true;
+                    break;
+                }
+            }
+        }
+        n = n_end;
     }
-    return same;
+    return u;
 }
 
 std::string first_paragraph(const report& r) {
@@ -486,8 +523,7 @@ void first_difference(const report& o, const report& n, change& c) {
 }
 
 void diff_reports(const turn_model& a, const turn_model& b, std::vector<change>& out) {
-    const std::vector<bool> old_same = unchanged_reports(a.reports, b.reports);
-    const std::vector<bool> new_same = unchanged_reports(b.reports, a.reports);
+    const auto [old_same, new_same] = unchanged_reports(a.reports, b.reports);
     std::multimap<report_key, std::size_t> old_left;  // equal keys stay in the file's order
     for (std::size_t i = 0; i < a.reports.size(); ++i)
         if (!old_same[i]) old_left.emplace(key_of(a.reports[i]), i);

@@ -12,7 +12,7 @@ const char* const export_table_names[5] = {"fleets", "starbases", "planets", "em
 
 namespace {
 
-std::string line_as_said(const std::string& text) { return text.substr(0, text.find('\n')); }
+std::string line_as_said(std::string_view text) { return std::string(text.substr(0, text.find('\n'))); }
 
 // The fleet record's mission code, which its wording follows in the table.
 constexpr std::size_t mission_field = 14;
@@ -67,7 +67,7 @@ std::vector<record> report_records(const turn_model& t) {
     for (const report& one : t.reports)
         out.push_back({one.ref.has_numbers ? number_field("x", one.ref.x) : absent_field("x"),
                        one.ref.has_numbers ? number_field("y", one.ref.y) : absent_field("y"),
-                       text_field("heading", one.heading), text_field("text", joined_report_text(one.lines))});
+                       text_field("heading", std::string(one.heading)), text_field("text", joined_report_text(one.lines))});
     return out;
 }
 
@@ -133,7 +133,7 @@ void write_planet_export(std::ostream& out, turn_file& planet_txt, output_format
     w.finish();
 }
 
-std::string joined_report_text(const std::vector<std::string>& lines) {
+std::string joined_report_text(const std::vector<std::string_view>& lines) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i) text += " | ";
@@ -142,12 +142,12 @@ std::string joined_report_text(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::vector<std::string> report_paragraphs(const std::vector<std::string>& lines) {
+std::vector<std::string> report_paragraphs(const std::vector<std::string_view>& lines) {
     std::vector<std::string> paragraphs;
     bool open = false;  // the last paragraph takes a wrapped line
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         // A view of the line, cut down in place: a big turn has thousands of reports.
-        std::string_view text = std::string_view(line).substr(0, line.find('\n'));
+        std::string_view text = line.substr(0, line.find('\n'));
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
         const bool marked = line_column(std::string(text.substr(0, 2)).c_str(), 1) == '-';
         if (marked) text.remove_prefix(2);

@@ -39,11 +39,11 @@ std::vector<std::string_view> planet_rest_fields(std::string_view rest);
 std::string fleet_mission_text(const node& f);
 
 // A report's lines without their line ends, joined by " | " (an empty line too).
-std::string joined_report_text(const std::vector<std::string>& lines);
+std::string joined_report_text(const std::vector<std::string_view>& lines);
 
 // A report's text as the player reads it: each line's " - " taken off; a line indented
 // further goes on the one before (the game wraps its sentences so), any other starts a
 // paragraph of its own; an empty line ends one.
-std::vector<std::string> report_paragraphs(const std::vector<std::string>& lines);
+std::vector<std::string> report_paragraphs(const std::vector<std::string_view>& lines);
 
 }  // namespace vantor

@@ -79,9 +79,12 @@ void read_identity(turn_file& file, turn_identity& id) {
         read_identity_line(line, id);
 }
 
-void read_planets(turn_file& file, turn_model& t) {
+// Whether a load reads the map's geometry, which only the map and what is drawn over it need.
+enum class geometry_part { read, left_out };
+
+void read_planets(turn_file& file, turn_model& t, geometry_part geometry) {
     file.rewind();
-    store_geometry(t.colors, map_geometry_of(file));
+    if (geometry == geometry_part::read) store_geometry(t.colors, map_geometry_of(file));
     t.planets = read_painted_rows(file);
 }
 
@@ -120,10 +123,11 @@ void read_color_file(turn_file& file, turn_model& t) {
 }
 
 // One kind's part of the model from its file (two readers over it for the reports).
-void read_part(turn_file_kind k, turn_file& file, turn_file& second, turn_model& t) {
+void read_part(turn_file_kind k, turn_file& file, turn_file& second, turn_model& t,
+               geometry_part geometry = geometry_part::read) {
     switch (k) {
         case empire_file: read_listing(file, t); break;
-        case planet_file: read_planets(file, t); break;
+        case planet_file: read_planets(file, t, geometry); break;
         case report_file: read_report_file(file, second, t); break;
         default: read_color_file(file, t); break;
     }
@@ -183,13 +187,10 @@ turn_model build_turn(const turn_bytes& bytes) {
     return t;
 }
 
-turn_model load_turn(const std::string& folder) {
-    turn_model t = load_turn(folder, {empire_file, planet_file, report_file, colors_file});
-    t.notes = load_notes(notes_path_for(folder));
-    return t;
-}
+namespace {
 
-turn_model load_turn(const std::string& folder, std::initializer_list<turn_file_kind> kinds) {
+// The parts of these files, as load_turn(folder, kinds) says.
+turn_model load_parts(const std::string& folder, std::initializer_list<turn_file_kind> kinds, geometry_part geometry) {
     turn_model t;
     t.folder = folder;
     // Always in the files' order, so the identity is looked for in that order.
@@ -202,10 +203,30 @@ turn_model load_turn(const std::string& folder, std::initializer_list<turn_file_
         turn_file file, second;
         if (!s.present || !file.open(s.path) || (k == report_file && !second.open_again(file, s.path))) continue;
         s.readable = true;
-        read_part(k, file, second, t);
+        read_part(k, file, second, t, geometry);
         note_content(file, s);
     }
     return t;
+}
+
+constexpr std::initializer_list<turn_file_kind> every_kind = {empire_file, planet_file, report_file, colors_file};
+
+}  // namespace
+
+turn_model load_turn(const std::string& folder) {
+    turn_model t = load_parts(folder, every_kind, geometry_part::read);
+    t.notes = load_notes(notes_path_for(folder));
+    return t;
+}
+
+turn_model load_turn_to_compare(const std::string& folder) {
+    turn_model t = load_parts(folder, every_kind, geometry_part::left_out);
+    t.notes = load_notes(notes_path_for(folder));
+    return t;
+}
+
+turn_model load_turn(const std::string& folder, std::initializer_list<turn_file_kind> kinds) {
+    return load_parts(folder, kinds, geometry_part::read);
 }
 
 turn_model load_turn_figures(const std::string& folder) {

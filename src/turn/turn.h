@@ -95,6 +95,9 @@ turn_bytes read_turn_bytes(const std::string& folder, turn_file_state (&states)[
 // a file that is there but cannot be read is said on stderr and counts as missing),
 // with its notes.
 turn_model load_turn(const std::string& folder);
+// The same but for the map's geometry (colour pairs 45-47 stay 0), which only the map and
+// what is drawn over it need: a load for comparing turns, spared a pass over planet.txt.
+turn_model load_turn_to_compare(const std::string& folder);
 // Only the parts of these files (the others are left as for a missing file), no notes.
 turn_model load_turn(const std::string& folder, std::initializer_list<turn_file_kind> kinds);
 // Of empire.txt only the identity, the profile and the other-empires table (the game's
