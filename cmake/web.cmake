@@ -34,7 +34,7 @@ function(vantor_web_page target)
     -sALLOW_MEMORY_GROWTH
     -sFORCE_FILESYSTEM
     -sENVIRONMENT=web
-    -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_vantor_letterbox,_vantor_inspect,_vantor_sector,_vantor_find,_vantor_geometry,_vantor_distance,_vantor_turn_summary,_vantor_changes,_vantor_standings,_vantor_sector_notes,_vantor_note_add,_vantor_note_edit,_vantor_note_remove,_vantor_merge,_vantor_shown_changes,_vantor_shown]
+    -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_vantor_letterbox,_vantor_inspect,_vantor_sector,_vantor_find,_vantor_geometry,_vantor_distance,_vantor_turn_summary,_vantor_changes,_vantor_standings,_vantor_turn_standings,_vantor_sector_notes,_vantor_note_add,_vantor_note_edit,_vantor_note_remove,_vantor_merge,_vantor_shown_changes,_vantor_shown]
     -sEXPORTED_RUNTIME_METHODS=[FS,ccall,stringToUTF8,lengthBytesUTF8,UTF8ToString]
     -sDYNAMIC_EXECUTION=0)
   set(page ${PROJECT_SOURCE_DIR}/src/platform/web/page)
