@@ -30,11 +30,7 @@ void put(std::string& out, long v) {
     out.append(text, std::to_chars(text, text + sizeof text, v).ptr);
 }
 
-void put_number(std::string& out, double v) {
-    char text[32];
-    const int n = std::snprintf(text, sizeof text, "%.1f", v);
-    out.append(text, std::size_t(std::clamp(n, 0, int(sizeof text) - 1)));
-}
+void put_number(std::string& out, double v) { append_tenths(out, v); }
 
 void put_hex_color(std::string& out, int palette_index) {
     char hex[8];

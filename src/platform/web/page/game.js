@@ -1,41 +1,27 @@
 // ---- the game: the kept turns of the shown turn's empire ----
 //
 // Their standings, drawn by the program as the report draws them (vantor_standings on
-// the kept turns' folders), and a slider that starts the program on the kept turn
-// chosen, as a turn opened from disk is started.
+// the standings kept beside the turns), and a slider that starts the program on the
+// kept turn chosen, as a turn opened from disk is started.
 import { el, say } from "./dom.js";
-import { keptOfEmpire, queryInstance, whenKept, writeTurn, yearOf } from "./kept.js";
+import { keptFiles, keptStandingsOfEmpire, queryInstance, whenKept, writeTurn, yearOf } from "./kept.js";
 import { callProgram } from "./program.js";
 import { startRun } from "./run.js";
 import { sectionShown, toggleSection } from "./side.js";
 import { current } from "./state.js";
 import { turnOf } from "./turn.js";
 
-const gameDir = "/game";
+const gameDir = "/game";  // the newest kept turn's colors.cfg, which colours the charts
 let turns = [];  // the kept turns of the slider, oldest first
 // What the browser test reads: the time from the kept turns asked for to the charts
 // laid out, and its parts: reading them from the browser, writing them for the program,
-// its answer, the page's drawing.
-export const gameCounts = { drawnMs: null, turns: 0, keptMs: null, writeMs: null, programMs: null, pageMs: null };
+// its answer, the page's drawing; and to the charts painted, a frame later.
+export const gameCounts = { drawnMs: null, paintedMs: null, turns: 0, keptMs: null, writeMs: null, programMs: null,
+                            pageMs: null };
 
-function removeTree(m, path) {
-  if (m.FS.isDir(m.FS.stat(path).mode)) {
-    for (const name of m.FS.readdir(path)) if (name !== "." && name !== "..") removeTree(m, path + "/" + name);
-    m.FS.rmdir(path);
-  } else {
-    m.FS.unlink(path);
-  }
-}
-
-// The turns' folders as a history: one subfolder a turn. The standings need only the
-// listing, and the newest turn's colours.
-function writeGame(m, kept) {
-  if (m.FS.analyzePath(gameDir).exists) removeTree(m, gameDir);
-  m.FS.mkdir(gameDir);
-  kept.forEach((k, i) => {
-    const files = k.files.filter((f) => ["empire.txt", "colors.cfg"].includes(f.name.toLowerCase()));
-    writeTurn(m, gameDir + "/" + String(i).padStart(4, "0"), files);
-  });
+function writeColours(m, newest) {
+  const colours = newest && newest.colors ? [{ name: "colors.cfg", bytes: newest.colors }] : [];
+  writeTurn(m, gameDir, colours);
 }
 
 function showSlider(shownKey) {
@@ -60,13 +46,15 @@ async function showGame() {
     return;
   }
   const from = performance.now();
-  const kept = await keptOfEmpire(t.identity.empire);
+  gameCounts.paintedMs = null;
   const m = await queryInstance();
+  const kept = await keptStandingsOfEmpire(m, t.identity.empire);
   if (t !== current.turn) return;
   const read = performance.now();
-  writeGame(m, kept);
+  writeColours(m, kept[kept.length - 1]);
+  const records = kept.map((k) => k.records).join("");
   const written = performance.now();
-  const answer = callProgram(m, "vantor_standings", [gameDir], { returns: "json" });
+  const answer = callProgram(m, "vantor_standings", [records, gameDir], { returns: "json" });
   const answered = performance.now();
   turns = kept;
   showSlider(t.keptKey);
@@ -78,10 +66,13 @@ async function showGame() {
   const drawn = performance.now();
   Object.assign(gameCounts, { drawnMs: drawn - from, turns: kept.length, keptMs: read - from,
                               writeMs: written - read, programMs: answered - written, pageMs: drawn - answered });
+  // A task after the next frame's callbacks runs once that frame is painted.
+  requestAnimationFrame(() => setTimeout(() => { gameCounts.paintedMs = performance.now() - from; }));
 }
 
 async function startKept(k) {
-  const t = await turnOf(k.files.map((f) => new File([f.bytes], f.name)), k.label);
+  const files = await keptFiles(k.key);
+  const t = files && (await turnOf(files.map((f) => new File([f.bytes], f.name)), k.label));
   if (!t) {
     say("That kept turn holds no turn files.");
     return;
@@ -95,6 +86,9 @@ whenKept((t) => {
 el("show-game").addEventListener("click", () => {
   toggleSection("game");
   if (sectionShown("game")) showGame();
+  // Closed, the charts go: shown again, the old ones would be laid out once more
+  // before the new ones come.
+  else el("game-charts").replaceChildren();
 });
 el("game-turn").addEventListener("change", () => {
   const k = turns[Number(el("game-turn").value)];
