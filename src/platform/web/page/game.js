@@ -24,13 +24,17 @@ function writeColours(m, newest) {
   writeTurn(m, gameDir, colours);
 }
 
+// A kept turn by its year and name: turns of one year (a turn and an ally's merged
+// into it) are told apart.
+const turnSaid = (k) => yearOf(k) + " (" + k.label + ")";
+
 function showSlider(shownKey) {
   const slider = el("game-turn");
   slider.max = String(Math.max(0, turns.length - 1));
   slider.disabled = turns.length < 2;
   const at = Math.max(0, turns.findIndex((k) => k.key === shownKey));
   slider.value = String(at);
-  const said = turns.length ? yearOf(turns[at]) : "no kept turn";
+  const said = turns.length ? turnSaid(turns[at]) : "no kept turn";
   slider.setAttribute("aria-valuetext", said);
   el("game-turn-shown").textContent = said;
 }
@@ -96,5 +100,5 @@ el("game-turn").addEventListener("change", () => {
 });
 el("game-turn").addEventListener("input", () => {
   const k = turns[Number(el("game-turn").value)];
-  el("game-turn-shown").textContent = k ? yearOf(k) : "";
+  el("game-turn-shown").textContent = k ? turnSaid(k) : "";
 });
