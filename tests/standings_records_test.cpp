@@ -127,13 +127,9 @@ TEST(StandingsRecords, TheKeptTurnsChartsAreTheReports) {
     expect_same_years(years_of_records(records, count), want);
     EXPECT_EQ(count, 5);
     const turn_model newest = load_turn(turns.back(), {colors_file});
-    json_writer report;
-    report.begin_object()
-        .key("html").utf8_text(standings_section_html(want, newest.colors))
-        .key("turns").number(5L)
-        .key("years").number(long(want.size()));
-    EXPECT_EQ(std::string(vantor_standings(records.c_str(), turns.back().c_str())), report.end_object().str());
-    EXPECT_EQ(std::string(vantor_standings("", "/no/such/folder")), "{\"html\":\"\",\"turns\":0,\"years\":0}");
+    EXPECT_EQ(std::string(vantor_standings(records.c_str(), turns.back().c_str())),
+              standings_section_html(want, newest.colors));
+    EXPECT_EQ(std::string(vantor_standings("", "/no/such/folder")), "");
 }
 
 }  // namespace

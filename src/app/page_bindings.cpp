@@ -92,16 +92,11 @@ std::string shown_json(const shown_text& s) {
 std::string folder_of(const char* dir) { return dir ? dir : ""; }
 
 // The charts of the kept turns' records, coloured by the colors.cfg in colors_dir.
-std::string standings_json(std::string_view records, const std::string& colors_dir) {
+std::string standings_html(std::string_view records, const std::string& colors_dir) {
     long turns = 0;
     const std::vector<standing_year> years = years_of_records(records, turns);
-    const turn_model colours = load_turn(colors_dir, {colors_file});
-    json_writer json;
-    json.begin_object()
-        .key("html").utf8_text(years.empty() ? "" : standings_section_html(years, colours.colors))
-        .key("turns").number(turns)
-        .key("years").number(long(years.size()));
-    return json.end_object().str();
+    if (years.empty()) return "";
+    return standings_section_html(years, load_turn(colors_dir, {colors_file}).colors);
 }
 
 std::string turn_standings_json(const std::string& dir) {
@@ -198,7 +193,7 @@ const char* vantor_changes(const char* old_dir, const char* new_dir) {
 const char* vantor_turn_standings(const char* dir) { return answered(turn_standings_json(folder_of(dir))); }
 
 const char* vantor_standings(const char* records, const char* colors_dir) {
-    return answered(standings_json(records ? records : "", folder_of(colors_dir)));
+    return answered(standings_html(records ? records : "", folder_of(colors_dir)));
 }
 
 const char* vantor_sector_notes(const char* notes, int x, int y) {

@@ -39,7 +39,7 @@ const char* vantor_changes(const char* old_dir, const char* new_dir);
 const char* vantor_turn_standings(const char* dir);
 // The game of the kept turns' records (oldest first, one after another): the report's
 // standings section, charts and tables, coloured by the colors.cfg in colors_dir (the
-// newest turn's): {"html":..,"turns":..,"years":..}.
+// newest turn's), as HTML text (not JSON: it is large); empty when they state no year.
 const char* vantor_standings(const char* records, const char* colors_dir);
 // The notes of sector (x, y) in the text of a notes file: {"notes":[{"number":..,
 // "text":..},..],"unread":[{"line":..,"why":..},..]}, number as `vantor note` counts.

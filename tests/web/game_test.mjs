@@ -52,6 +52,12 @@ async function openFolder(dir, label) {
   await settled();
 }
 
+// The planets chart's table comes in when its details open.
+async function openPlanetsTable() {
+  await page.click("#chart-planets + details summary");
+  await page.waitForFunction(() => document.querySelector("#chart-planets + details table") !== null, null, { timeout: 5000 });
+}
+
 async function gameDrawn(turns) {
   await page.waitForFunction((n) => window.vantor.game().turns === n &&
                                     document.querySelector("#game-charts svg") !== null, turns, { timeout: 30000 });
@@ -79,6 +85,9 @@ try {
   }), historyTurns.length + 1, { timeout: 30000 });  // and the demo
   await page.click("#show-game");
   await gameDrawn(historyTurns.length);
+  check(await page.evaluate(() => document.querySelector("#chart-planets + details table") === null),
+        "game: a chart's table is not there while its details are closed");
+  await openPlanetsTable();
   const shown = await page.evaluate(() => {
     const table = document.querySelector("#chart-planets + details table");
     const empires = [...table.querySelectorAll("thead th[data-empire]")].map((th) => Number(th.dataset.empire));
@@ -119,6 +128,7 @@ try {
   }));
   await page.click("#show-game");
   await gameDrawn(historyTurns.length);
+  await openPlanetsTable();
   const standingsKept = () => page.evaluate(() => new Promise((resolve, reject) => {
     const open = indexedDB.open("vantor-standings");
     open.onsuccess = () => {

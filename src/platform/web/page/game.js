@@ -39,6 +39,24 @@ function showSlider(shownKey) {
   el("game-turn-shown").textContent = said;
 }
 
+// The program's own markup: SVG charts, no script, each with its table of numbers in a
+// closed <details>. A closed table is neither shown nor read out, and a long game's
+// tables cost the view a third of its time, so each comes in when its <details> opens.
+// (The markup's text is escaped: no "</table>" stands in it but the tables' own.)
+function showCharts(charts, html) {
+  const tables = [];
+  charts.innerHTML = html.replace(/(<details><summary>The numbers<\/summary>)(<table[\s\S]*?<\/table>)/g,
+                                  (all, summary, table) => {
+                                    tables.push(table);
+                                    return summary;
+                                  });
+  charts.querySelectorAll("details").forEach((details, i) => {
+    details.addEventListener("toggle", () => {
+      if (details.open && !details.querySelector("table")) details.insertAdjacentHTML("beforeend", tables[i]);
+    });
+  });
+}
+
 async function showGame() {
   const t = current.turn;
   if (!t || !t.identity) return;  // told again once it is known
@@ -58,14 +76,14 @@ async function showGame() {
   writeColours(m, kept[kept.length - 1]);
   const records = kept.map((k) => k.records).join("");
   const written = performance.now();
-  const answer = callProgram(m, "vantor_standings", [records, gameDir], { returns: "json" });
+  const html = callProgram(m, "vantor_standings", [records, gameDir], { returns: "text" });
   const answered = performance.now();
   turns = kept;
   showSlider(t.keptKey);
   el("game-title").textContent = "Game of empire #" + t.identity.empire + ": " + kept.length +
     (kept.length === 1 ? " kept turn" : " kept turns");
-  if (!answer || !answer.html) charts.textContent = "The kept turns state no standings.";
-  else charts.innerHTML = answer.html;  // the program's own markup: SVG charts and tables, no script
+  if (!html) charts.textContent = "The kept turns state no standings.";
+  else showCharts(charts, html);
   charts.getBoundingClientRect();  // laid out: drawn
   const drawn = performance.now();
   Object.assign(gameCounts, { drawnMs: drawn - from, turns: kept.length, keptMs: read - from,
