@@ -25,6 +25,9 @@ enum class shape { circle, square, triangle, diamond };
 
 // The charts are written straight into one string, a piece at a time: in the page's
 // build every temporary string costs a call out to JavaScript's exception handling.
+// The functions that write them hold nothing to destroy, so their calls need no way
+// out for an exception; those called from a function that holds something are not
+// inlined there, where each of their calls would need one.
 void put(std::string& out, long v) {
     char text[24];
     out.append(text, std::to_chars(text, text + sizeof text, v).ptr);
@@ -315,7 +318,7 @@ std::vector<chart_line> own_figure_lines(const std::vector<standing_year>& years
 
 namespace {
 
-void put_line_chart(std::string& out, const std::string& id, const std::string& title,
+[[gnu::noinline]] void put_line_chart(std::string& out, const std::string& id, const std::string& title,
                     const std::vector<chart_line>& lines, const std::vector<double>& heights, const scale& s) {
     out += "<svg class=\"chart\" id=\"";
     out += id;
@@ -358,7 +361,7 @@ void append_line_chart(std::string& out, const std::string& id, const std::strin
 
 // A row a year: the line's value of that year in each column (the last, should a line
 // state a year twice), nothing where it has none. Each line's points go by year.
-void put_table_rows(std::string& out, const std::vector<short>& years, const std::vector<chart_line>& lines,
+[[gnu::noinline]] void put_table_rows(std::string& out, const std::vector<short>& years, const std::vector<chart_line>& lines,
                     std::vector<std::size_t>& next) {
     for (const short year : years) {
         out += "<tr><th scope=\"row\">";
@@ -376,7 +379,7 @@ void put_table_rows(std::string& out, const std::vector<short>& years, const std
     }
 }
 
-void put_table_head(std::string& out, const std::string& title, const std::vector<chart_line>& lines) {
+[[gnu::noinline]] void put_table_head(std::string& out, const std::string& title, const std::vector<chart_line>& lines) {
     out += "<table class=\"chart-table\"><caption>";
     append_escaped(out, title);
     out += "</caption><thead><tr><th scope=\"col\">Year</th>";

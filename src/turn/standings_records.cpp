@@ -81,7 +81,9 @@ bool read_name(std::string_view w, std::string& name) {
     name.clear();
     for (std::size_t i = 1; i < w.size(); ++i) {
         if (w[i] != '%') {
-            name += w[i];
+            const std::size_t run = std::min(w.find('%', i), w.size());
+            name.append(w.substr(i, run - i));
+            i = run - 1;
             continue;
         }
         if (i + 2 >= w.size()) return false;
@@ -101,27 +103,28 @@ std::optional<standing_year> read_year(words w) {
     return y;
 }
 
-std::optional<empire_standing> read_empire(words w) {
-    empire_standing e;
+// Into e, a new empty standing; false where the line cannot be read. Not inlined: it
+// holds nothing to destroy, so in the page's build its calls need no way out for an
+// exception, which inside the caller's loop cost a call to JavaScript each.
+[[gnu::noinline]] bool read_empire(words w, empire_standing& e) {
     int status = 0, own = 0;
     std::optional<long> met;
     std::size_t count = 0;
     if (!w.number(e.number) || !w.number(status) || status < 0 || status > 255 || !w.number(own) ||
         !w.figure(e.planets) || !w.figure(e.production) || !w.figure(e.fleets) || !w.figure(met) ||
         !w.number(count) || count > most_profile_figures)
-        return std::nullopt;
+        return false;
     if (met) {
-        if (*met < -32768 || *met > 32767) return std::nullopt;
+        if (*met < -32768 || *met > 32767) return false;
         e.met = short(*met);
     }
     e.status = char(status);
     e.own = own != 0;
     e.profile.resize(count);
     for (std::optional<long>& v : e.profile)
-        if (!w.figure(v)) return std::nullopt;
+        if (!w.figure(v)) return false;
     const std::optional<std::string_view> name = w.next();
-    if (!name || !read_name(*name, e.name) || w.next()) return std::nullopt;
-    return e;
+    return name && read_name(*name, e.name) && !w.next();
 }
 
 }  // namespace
@@ -175,7 +178,8 @@ std::vector<standing_year> years_of_records(std::string_view records, long& turn
             in_year = y.has_value();
             if (y) turn_years.push_back(std::move(*y));
         } else if (kind == "empire" && in_year) {
-            if (std::optional<empire_standing> e = read_empire(w)) turn_years.back().empires.push_back(std::move(*e));
+            std::vector<empire_standing>& empires = turn_years.back().empires;
+            if (!read_empire(w, empires.emplace_back())) empires.pop_back();
         }
     }
     end_turn();
