@@ -35,6 +35,23 @@ void put(std::string& out, long v) {
 
 void put_number(std::string& out, double v) { append_tenths(out, v); }
 
+// ' name="v"': an attribute of a number, to one decimal or whole.
+void open_attribute(std::string& out, const char* name) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+}
+void put_attribute(std::string& out, const char* name, double v) {
+    open_attribute(out, name);
+    put_number(out, v);
+    out += '"';
+}
+void put_whole_attribute(std::string& out, const char* name, long v) {
+    open_attribute(out, name);
+    put(out, v);
+    out += '"';
+}
+
 void put_hex_color(std::string& out, int palette_index) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "#%06X", unsigned(palette_rgb[palette_index & 15]));
@@ -85,18 +102,16 @@ void put_path_point(std::string& out, char command, double x, double y) {
 void put_point_mark(std::string& out, shape k, double x, double y) {
     switch (k) {
         case shape::circle:
-            out += "<circle cx=\"";
-            put_number(out, x);
-            out += "\" cy=\"";
-            put_number(out, y);
-            out += "\" r=\"3\"/>";
+            out += "<circle";
+            put_attribute(out, "cx", x);
+            put_attribute(out, "cy", y);
+            out += " r=\"3\"/>";
             return;
         case shape::square:
-            out += "<rect x=\"";
-            put_number(out, x - 3);
-            out += "\" y=\"";
-            put_number(out, y - 3);
-            out += "\" width=\"6\" height=\"6\"/>";
+            out += "<rect";
+            put_attribute(out, "x", x - 3);
+            put_attribute(out, "y", y - 3);
+            out += " width=\"6\" height=\"6\"/>";
             return;
         case shape::triangle:
             out += "<path d=\"";
@@ -116,23 +131,19 @@ void put_point_mark(std::string& out, shape k, double x, double y) {
 }
 
 void put_line(std::string& out, double x1, double y1, double x2, double y2) {
-    out += "<line x1=\"";
-    put_number(out, x1);
-    out += "\" y1=\"";
-    put_number(out, y1);
-    out += "\" x2=\"";
-    put_number(out, x2);
-    out += "\" y2=\"";
-    put_number(out, y2);
-    out += "\"/>";
+    out += "<line";
+    put_attribute(out, "x1", x1);
+    put_attribute(out, "y1", y1);
+    put_attribute(out, "x2", x2);
+    put_attribute(out, "y2", y2);
+    out += "/>";
 }
 
 void put_axis_label(std::string& out, double x, double y, const char* anchor, long text) {
-    out += "<text stroke=\"none\" x=\"";
-    put_number(out, x);
-    out += "\" y=\"";
-    put_number(out, y);
-    out += "\" text-anchor=\"";
+    out += "<text stroke=\"none\"";
+    put_attribute(out, "x", x);
+    put_attribute(out, "y", y);
+    out += " text-anchor=\"";
     out += anchor;
     out += "\">";
     put(out, text);
@@ -196,9 +207,8 @@ void put_line_group(std::string& out, const chart_line& l, std::size_t index, co
     const int color = (l.color & 15) == 0 ? 8 : l.color;  // a black line would vanish on the black chart
     out += l.own ? "<g class=\"series own\"" : "<g class=\"series\"";
     if (l.figure.empty()) {
-        out += " data-empire=\"";
-        put(out, l.number);
-        out += "\" data-status=\"";
+        put_whole_attribute(out, "data-empire", l.number);
+        out += " data-status=\"";
         append_text(out, std::string_view(&l.status, 1));
         out += '"';
     } else {
@@ -239,11 +249,10 @@ void put_line_group(std::string& out, const chart_line& l, std::size_t index, co
     const shape k = shape((index / std::size(dashes)) % 4);
     for (const chart_point& p : l.points) put_point_mark(out, k, s.x(p.year), s.y(p.value));
     if (!l.points.empty()) {
-        out += dark ? "<text x=\"" : "<text stroke=\"none\" x=\"";
-        put_number(out, s.x(l.points.back().year) + 8);
-        out += "\" y=\"";
-        put_number(out, label_y);
-        out += "\" font-size=\"11\"";
+        out += dark ? "<text" : "<text stroke=\"none\"";
+        put_attribute(out, "x", s.x(l.points.back().year) + 8);
+        put_attribute(out, "y", label_y);
+        out += " font-size=\"11\"";
         if (l.own) out += " font-weight=\"bold\"";
         if (dark) out += " stroke=\"#AAAAAA\" stroke-width=\"3\" paint-order=\"stroke\"";
         out += '>';
@@ -319,7 +328,8 @@ std::vector<chart_line> own_figure_lines(const std::vector<standing_year>& years
 namespace {
 
 [[gnu::noinline]] void put_line_chart(std::string& out, const std::string& id, const std::string& title,
-                    const std::vector<chart_line>& lines, const std::vector<double>& heights, const scale& s) {
+                                      const std::vector<chart_line>& lines, const std::vector<double>& heights,
+                                      const scale& s) {
     out += "<svg class=\"chart\" id=\"";
     out += id;
     out += "\" role=\"img\" aria-labelledby=\"";
@@ -328,19 +338,14 @@ namespace {
     put(out, chart_width);
     out += ' ';
     put(out, chart_height);
-    out += "\" width=\"";
-    put(out, chart_width);
-    out += "\" height=\"";
-    put(out, chart_height);
-    out += "\" data-first=\"";
-    put(out, s.first_year);
-    out += "\" data-last=\"";
-    put(out, s.last_year);
-    out += "\" data-x0=\"";
-    put_number(out, s.x(s.first_year));
-    out += "\" data-x1=\"";
-    put_number(out, s.x(s.last_year));
-    out += "\"><title id=\"";
+    out += '"';
+    put_whole_attribute(out, "width", chart_width);
+    put_whole_attribute(out, "height", chart_height);
+    put_whole_attribute(out, "data-first", s.first_year);
+    put_whole_attribute(out, "data-last", s.last_year);
+    put_attribute(out, "data-x0", s.x(s.first_year));
+    put_attribute(out, "data-x1", s.x(s.last_year));
+    out += "><title id=\"";
     out += id;
     out += "-title\">";
     append_escaped(out, title);
@@ -361,8 +366,8 @@ void append_line_chart(std::string& out, const std::string& id, const std::strin
 
 // A row a year: the line's value of that year in each column (the last, should a line
 // state a year twice), nothing where it has none. Each line's points go by year.
-[[gnu::noinline]] void put_table_rows(std::string& out, const std::vector<short>& years, const std::vector<chart_line>& lines,
-                    std::vector<std::size_t>& next) {
+[[gnu::noinline]] void put_table_rows(std::string& out, const std::vector<short>& years,
+                                      const std::vector<chart_line>& lines, std::vector<std::size_t>& next) {
     for (const short year : years) {
         out += "<tr><th scope=\"row\">";
         put(out, year);
@@ -379,19 +384,21 @@ void append_line_chart(std::string& out, const std::string& id, const std::strin
     }
 }
 
-[[gnu::noinline]] void put_table_head(std::string& out, const std::string& title, const std::vector<chart_line>& lines) {
+[[gnu::noinline]] void put_table_head(std::string& out, const std::string& title,
+                                      const std::vector<chart_line>& lines) {
     out += "<table class=\"chart-table\"><caption>";
     append_escaped(out, title);
     out += "</caption><thead><tr><th scope=\"col\">Year</th>";
     for (const chart_line& l : lines) {
+        out += "<th scope=\"col\"";
         if (l.figure.empty()) {
-            out += "<th scope=\"col\" data-empire=\"";
-            put(out, l.number);
+            put_whole_attribute(out, "data-empire", l.number);
         } else {
-            out += "<th scope=\"col\" data-figure=\"";
+            out += " data-figure=\"";
             out += l.figure;
+            out += '"';
         }
-        out += "\">";
+        out += '>';
         append_text(out, l.name);
         out += "</th>";
     }

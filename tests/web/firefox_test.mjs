@@ -6,12 +6,12 @@
 // again through its service worker with the server gone.
 //
 //   node firefox_test.mjs --vantor BIN --page DIR --source DIR --firefox PATH
-import { copyFileSync, mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { checker, handOn, headless, sameAsHeadless, servePage, settled, waitInPage } from "./browser_hand.mjs";
+import { checker, dropFiles, handOn, headless, sameAsHeadless, servePage, settled, waitInPage } from "./browser_hand.mjs";
 
 const puppeteer = createRequire(new URL("./firefox/", import.meta.url))("puppeteer-core");
 const args = Object.fromEntries(
@@ -61,12 +61,7 @@ try {
   const boxed = join(source, "examples/demo-box");
   const boxedSteps = [["move 320 240"], ["click 300 300"]];
   const boxedRun = headless(vantor, work, boxed, boxedSteps, "boxed");
-  const files = readdirSync(boxed).map((n) => ({ name: n, b64: readFileSync(join(boxed, n)).toString("base64") }));
-  await page.evaluate((files) => {
-    const transfer = new DataTransfer();
-    for (const f of files) transfer.items.add(new File([Uint8Array.from(atob(f.b64), (c) => c.charCodeAt(0))], f.name));
-    document.getElementById("stage").dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
-  }, files);
+  await dropFiles(page, boxed);
   await waitInPage(page, () => !!window.vantor.turnKey() && !window.vantor.turnKey().startsWith("demo"));
   await settled(page);
   const label = await page.evaluate(() => document.getElementById("turn-name").textContent);
