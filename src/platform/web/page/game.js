@@ -20,7 +20,7 @@ export const gameCounts = { drawnMs: null, paintedMs: null, turns: 0, keptMs: nu
                             pageMs: null };
 
 function writeColours(m, newest) {
-  const colours = newest && newest.colors ? [{ name: "colors.cfg", bytes: newest.colors }] : [];
+  const colours = newest && newest.colors instanceof Uint8Array ? [{ name: "colors.cfg", bytes: newest.colors }] : [];
   writeTurn(m, gameDir, colours);
 }
 
@@ -41,7 +41,7 @@ function showSlider(shownKey) {
 
 // The program's own markup: SVG charts, no script, each with its table of numbers in a
 // closed <details>. A closed table is neither shown nor read out, and a long game's
-// tables cost the view a third of its time, so each comes in when its <details> opens.
+// tables cost the view a fifth of its time, so each comes in when its <details> opens.
 // (The markup's text is escaped: no "</table>" stands in it but the tables' own.)
 function showCharts(charts, html) {
   const tables = [];
@@ -74,7 +74,7 @@ async function showGame() {
   if (t !== current.turn) return;
   const read = performance.now();
   writeColours(m, kept[kept.length - 1]);
-  const records = kept.map((k) => k.records).join("");
+  const records = kept.map((k) => (typeof k.records === "string" ? k.records : "")).join("");
   const written = performance.now();
   const html = callProgram(m, "vantor_standings", [records, gameDir], { returns: "text" });
   const answered = performance.now();

@@ -103,8 +103,9 @@ export async function keptStandingsOfEmpire(m, empire) {
   if ([...turnKeys].some((key) => !standingKeys.has(key))) {
     const turns = await request((await keptTurns("readonly")).getAll());
     await keepStandings(turns.filter((k) => !standingKeys.has(k.key)).map((k) => {
-      writeTurn(m, "/standing", k.files.filter((f) => f.name.toLowerCase() === "empire.txt"));
-      return standingsOf(m, "/standing", k, k.files);
+      const files = Array.isArray(k.files) ? k.files : [];  // what another page may have kept
+      writeTurn(m, "/standing", files.filter((f) => f.name.toLowerCase() === "empire.txt"));
+      return standingsOf(m, "/standing", k, files);
     }));
   }
   for (const key of standingKeys) if (!turnKeys.has(key)) await forgetStandings(key);
