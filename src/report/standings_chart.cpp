@@ -99,35 +99,35 @@ void put_path_point(std::string& out, char command, double x, double y) {
     put_number(out, y);
 }
 
-void put_point_mark(std::string& out, shape k, double x, double y) {
+// One point's mark as a subpath of the line's marks: a circle of radius 3 (two arcs),
+// a 6 by 6 square, a triangle or a diamond 8 wide, about (x, y).
+void put_mark_subpath(std::string& out, shape k, double x, double y) {
     switch (k) {
         case shape::circle:
-            out += "<circle";
-            put_attribute(out, "cx", x);
-            put_attribute(out, "cy", y);
-            out += " r=\"3\"/>";
+            put_path_point(out, 'M', x - 3, y);
+            out += "a3 3 0 1 0 6 0a3 3 0 1 0-6 0Z";
             return;
         case shape::square:
-            out += "<rect";
-            put_attribute(out, "x", x - 3);
-            put_attribute(out, "y", y - 3);
-            out += " width=\"6\" height=\"6\"/>";
+            put_path_point(out, 'M', x - 3, y - 3);
+            out += "h6v6h-6Z";
             return;
         case shape::triangle:
-            out += "<path d=\"";
             put_path_point(out, 'M', x, y - 4);
-            put_path_point(out, 'L', x + 4, y + 3);
-            put_path_point(out, 'L', x - 4, y + 3);
-            out += "Z\"/>";
+            out += "l4 7h-8Z";
             return;
         default:
-            out += "<path d=\"";
             put_path_point(out, 'M', x, y - 4);
-            put_path_point(out, 'L', x + 4, y);
-            put_path_point(out, 'L', x, y + 4);
-            put_path_point(out, 'L', x - 4, y);
-            out += "Z\"/>";
+            out += "l4 4-4 4-4-4Z";
     }
+}
+
+// The line's point marks, one path for them all: a browser lays out and paints an
+// element a mark far slower than one.
+void put_marks(std::string& out, const chart_line& l, shape k, const scale& s) {
+    if (l.points.empty()) return;
+    out += "<path class=\"marks\" d=\"";
+    for (const chart_point& p : l.points) put_mark_subpath(out, k, s.x(p.year), s.y(p.value));
+    out += "\"/>";
 }
 
 void put_line(std::string& out, double x1, double y1, double x2, double y2) {
@@ -246,8 +246,7 @@ void put_line_group(std::string& out, const chart_line& l, std::size_t index, co
     out += " points=\"";
     put_polyline_points(out, l, s);
     out += "\"/>";
-    const shape k = shape((index / std::size(dashes)) % 4);
-    for (const chart_point& p : l.points) put_point_mark(out, k, s.x(p.year), s.y(p.value));
+    put_marks(out, l, shape((index / std::size(dashes)) % 4), s);
     if (!l.points.empty()) {
         out += dark ? "<text" : "<text stroke=\"none\"";
         put_attribute(out, "x", s.x(l.points.back().year) + 8);
