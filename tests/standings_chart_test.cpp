@@ -37,28 +37,27 @@ int count(const std::string& text, const std::string& pattern) {
     return int(std::distance(std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator()));
 }
 
-// The first polyline's "x,y" vertices after the start of text (the line itself, not its edge).
-std::vector<std::pair<double, double>> polyline_vertices(const std::string& text) {
+// The number pairs that pair matches in the attribute of the first element that
+// attribute matches (its value the first group) in text.
+std::vector<std::pair<double, double>> pairs_in(const std::string& text, const char* attribute, const char* pair) {
     std::smatch m;
-    if (!std::regex_search(text, m, std::regex("<polyline fill=\"none\"[^>]* points=\"([^\"]*)\""))) return {};
+    if (!std::regex_search(text, m, std::regex(attribute))) return {};
     std::vector<std::pair<double, double>> out;
-    const std::string points = m[1].str();
-    const std::regex vertex("([0-9.]+),([0-9.]+)");
-    for (auto it = std::sregex_iterator(points.begin(), points.end(), vertex); it != std::sregex_iterator(); ++it)
+    const std::string value = m[1].str();
+    const std::regex each(pair);
+    for (auto it = std::sregex_iterator(value.begin(), value.end(), each); it != std::sregex_iterator(); ++it)
         out.push_back({std::stod((*it)[1].str()), std::stod((*it)[2].str())});
     return out;
 }
 
-// The "M x y" starts of the first marks path's subpaths after the start of text.
+// The "x,y" vertices of the first line's polyline in text (the line itself, not its edge).
+std::vector<std::pair<double, double>> polyline_vertices(const std::string& text) {
+    return pairs_in(text, "<polyline fill=\"none\"[^>]* points=\"([^\"]*)\"", "([0-9.]+),([0-9.]+)");
+}
+
+// The "M x y" starts of the subpaths of the first line's marks in text.
 std::vector<std::pair<double, double>> subpath_starts(const std::string& text) {
-    std::smatch m;
-    if (!std::regex_search(text, m, std::regex("<path class=\"marks\" d=\"([^\"]*)\""))) return {};
-    std::vector<std::pair<double, double>> out;
-    const std::string d = m[1].str();
-    const std::regex start("M([0-9.]+) ([0-9.]+)");
-    for (auto it = std::sregex_iterator(d.begin(), d.end(), start); it != std::sregex_iterator(); ++it)
-        out.push_back({std::stod((*it)[1].str()), std::stod((*it)[2].str())});
-    return out;
+    return pairs_in(text, "<path class=\"marks\" d=\"([^\"]*)\"", "M([0-9.]+) ([0-9.]+)");
 }
 
 TEST(StandingsChart, OneLabelledLineAnEmpireWithItsPointsInItsMarkerColour) {
