@@ -28,7 +28,7 @@ set(VANTOR_WEB_OUT ${CMAKE_BINARY_DIR}/page CACHE PATH "Where the page's files a
 # an instance that runs no main, so without Asyncify; the page loads it on first
 # use. Each export list (page_bindings.h) decides what of vantor_core either holds.
 set(VANTOR_WEB_PROGRAM_EXPORTS _main _malloc _free _vantor_letterbox _vantor_inspect _vantor_sector _vantor_find
-    _vantor_geometry _vantor_distance _vantor_turn_summary _vantor_sector_notes _vantor_note_add _vantor_note_edit
+    _vantor_geometry _vantor_distance _vantor_turn_summary _vantor_turn_standings _vantor_sector_notes _vantor_note_add _vantor_note_edit
     _vantor_note_remove _vantor_shown_changes _vantor_shown)
 set(VANTOR_WEB_EXTRAS_EXPORTS _malloc _free _vantor_changes _vantor_standings _vantor_merge)
 

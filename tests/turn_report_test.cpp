@@ -3,8 +3,11 @@
 // readers, and the command's statuses. The browser test opens the reports themselves.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <random>
 #include <set>
 #include <string>
 
@@ -77,6 +80,35 @@ TEST(TurnReportText, Base64AsTheStandardGivesIt) {
 
 // The status letters are written on their list colour: whichever of black and white is
 // chosen, the contrast meets the 4.5 : 1 of WCAG AA on every palette colour.
+// The charts' coordinates to one decimal, as printf writes them: ties to the even
+// tenth, values just off a tie, negative ones, and those printf itself writes.
+TEST(TurnReportText, TenthsAsPrintfWritesThem) {
+    const struct {
+        double v;
+        const char* text;
+    } cases[] = {
+        {1.25, "1.2"},   {1.75, "1.8"},     {64.0, "64.0"},   {580.45, "580.5"}, {-3.25, "-3.2"},
+        {-1.0, "-1.0"},  {0.25, "0.2"},     {-0.01, "-0.0"},  {0.0, "0.0"},      {1e13, "10000000000000.0"},
+        {999999999999.95, "999999999999.9"}, {309.99999999999994, "310.0"},
+    };
+    for (const auto& c : cases) {
+        std::string out = "<";
+        append_tenths(out, c.v);
+        EXPECT_EQ(out, std::string("<") + c.text) << c.v;
+    }
+    // And every value of a chart's range, at random and about the ties.
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> chart(-1000, 1000);
+    for (int i = 0; i < 200000; ++i) {
+        const double v = i % 2 ? chart(random) : std::nextafter((i / 2 % 40000 - 20000) / 20.0, i % 4 ? 1e9 : -1e9);
+        char want[32];
+        std::snprintf(want, sizeof want, "%.1f", v);
+        std::string out;
+        append_tenths(out, v);
+        ASSERT_EQ(out, want) << v;
+    }
+}
+
 TEST(TurnReportText, TextOnEveryPaletteColourIsReadable) {
     EXPECT_NEAR(contrast_ratio(BLACK, WHITE), 21.0, 1e-9);
     EXPECT_NEAR(contrast_ratio(LIGHTGRAY, BLACK), 9.04, 0.01);

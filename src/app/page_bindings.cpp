@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "app/current_turn.h"
 #include "app/inspector.h"
@@ -10,10 +11,10 @@
 #include "platform/window_scale.h"
 #include "report/standings_chart.h"
 #include "turn/diff.h"
-#include "turn/history.h"
 #include "turn/json_writer.h"
 #include "turn/notes.h"
 #include "turn/standings.h"
+#include "turn/standings_records.h"
 #include "ui/shown.h"
 
 namespace vantor {
@@ -90,16 +91,17 @@ std::string shown_json(const shown_text& s) {
 
 std::string folder_of(const char* dir) { return dir ? dir : ""; }
 
-std::string standings_json(const std::string& dir) {
-    const std::vector<std::string> turns = history_turns(dir);
-    std::vector<standing_year> years;
-    for (const std::string& t : turns) add_turn_standings(years, load_turn_figures(t));
-    const turn_model newest = turns.empty() ? turn_model{} : load_turn(turns.back(), {colors_file});
+// The charts of the kept turns' records, coloured by the colors.cfg in colors_dir.
+std::string standings_html(std::string_view records, const std::string& colors_dir) {
+    long turns = 0;
+    const std::vector<standing_year> years = years_of_records(records, turns);
+    if (years.empty()) return "";
+    return standings_section_html(years, load_turn(colors_dir, {colors_file}).colors);
+}
+
+std::string turn_standings_json(const std::string& dir) {
     json_writer json;
-    json.begin_object()
-        .key("html").utf8_text(years.empty() ? "" : standings_section_html(years, newest.colors))
-        .key("turns").number(long(turns.size()))
-        .key("years").number(long(years.size()));
+    json.begin_object().key("records").utf8_text(standings_records(standings_of_turn(load_turn_figures(dir))));
     return json.end_object().str();
 }
 
@@ -188,7 +190,11 @@ const char* vantor_changes(const char* old_dir, const char* new_dir) {
     return answered(changes_json(load_turn(folder_of(old_dir)), load_turn(folder_of(new_dir))));
 }
 
-const char* vantor_standings(const char* dir) { return answered(standings_json(folder_of(dir))); }
+const char* vantor_turn_standings(const char* dir) { return answered(turn_standings_json(folder_of(dir))); }
+
+const char* vantor_standings(const char* records, const char* colors_dir) {
+    return answered(standings_html(records ? records : "", folder_of(colors_dir)));
+}
 
 const char* vantor_sector_notes(const char* notes, int x, int y) {
     return answered(sector_notes_json(parse_notes(folder_of(notes)), short(x), short(y)));

@@ -37,10 +37,13 @@ const char* vantor_turn_summary(const char* dir);
 // new one to place them: {"geometry":{..},"changes":[{"heading":..,"kind":..,
 // "text":..,"x":.. or null,"y":.. or null},..]}.
 const char* vantor_changes(const char* old_dir, const char* new_dir);
-// The game of the turn folders in dir (its subfolders, in the history's order): the
-// report's standings section, charts and tables, coloured by the newest turn's
-// colors.cfg: {"html":..,"turns":..,"years":..}.
-const char* vantor_standings(const char* dir);
+// The standings of the turn in dir as the page keeps them (turn/standings_records.h):
+// {"records":..}.
+const char* vantor_turn_standings(const char* dir);
+// The game of the kept turns' records (oldest first, one after another): the report's
+// standings section, charts and tables, coloured by the colors.cfg in colors_dir (the
+// newest turn's), as HTML text (not JSON: it is large); empty when they state no year.
+const char* vantor_standings(const char* records, const char* colors_dir);
 // The notes of sector (x, y) in the text of a notes file: {"notes":[{"number":..,
 // "text":..},..],"unread":[{"line":..,"why":..},..]}, number as `vantor note` counts.
 const char* vantor_sector_notes(const char* notes, int x, int y);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 
 #include "data/cp437.h"
 
@@ -125,6 +127,32 @@ std::string utf8_text(std::string_view cp437) {
     std::string out;
     for (const char byte : cp437) out += character(byte);
     return out;
+}
+
+void append_tenths(std::string& out, double v) {
+    if (!(std::fabs(v) >= 1 && std::fabs(v) < 1e12)) {
+        char text[32];
+        const int n = std::snprintf(text, sizeof text, "%.1f", v);
+        out.append(text, std::size_t(std::clamp(n, 0, int(sizeof text) - 1)));
+        return;
+    }
+    // 10v exactly, as hi + lo: 8v and 2v are exact, and their sum's error is lo.
+    const double a = v * 8, b = v * 2, hi = a + b, b_in_hi = hi - a;
+    const double lo = (a - (hi - b_in_hi)) + (b - b_in_hi);
+    // Here hi is at least 10, so lo is less than half the spacing of hi's fraction
+    // about one half: only a fraction of exactly one half needs lo to decide.
+    const double whole = std::floor(hi), fraction = hi - whole;
+    long tenths = long(whole);
+    if (fraction > 0.5 || (fraction == 0.5 && (lo > 0 || (lo == 0 && (tenths & 1) != 0)))) ++tenths;
+    if (tenths < 0) {
+        out += '-';
+        tenths = -tenths;
+    }
+    char text[24];
+    char* end = std::to_chars(text, text + sizeof text, tenths / 10).ptr;
+    *end++ = '.';
+    *end++ = char('0' + tenths % 10);
+    out.append(text, end);
 }
 
 std::string base64(std::string_view bytes) {

@@ -59,6 +59,11 @@ std::string utf8_text(std::string_view cp437);
 void append_escaped(std::string& out, std::string_view utf8);
 void append_escaped(html_buffer& out, std::string_view utf8);
 
+// Appends v to one decimal as printf's "%.1f" writes it (the nearest tenth, a tie
+// to the even one): the charts' coordinates. printf's long double arithmetic is slow
+// in the page's build, so the charts' range is written without it.
+void append_tenths(std::string& out, double v);
+
 // Standard base64 (RFC 4648, with padding), for the map's data URI.
 std::string base64(std::string_view bytes);
 

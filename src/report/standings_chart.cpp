@@ -1,8 +1,10 @@
 #include "report/standings_chart.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <map>
+#include <string_view>
 
 #include "platform/surface.h"
 #include "report/html.h"
@@ -21,16 +23,39 @@ constexpr int label_spacing = 11;
 const char* const dashes[] = {"", "8 4", "2 3", "10 3 2 3", "4 4", "12 2 2 2 2 2"};
 enum class shape { circle, square, triangle, diamond };
 
-std::string hex_color(int palette_index) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "#%06X", unsigned(palette_rgb[palette_index & 15]));
-    return hex;
+// The charts are written straight into one string, a piece at a time: in the page's
+// build every temporary string costs a call out to JavaScript's exception handling.
+// The functions that write them hold nothing to destroy, so their calls need no way
+// out for an exception; those called from a function that holds something are not
+// inlined there, where each of their calls would need one.
+void put(std::string& out, long v) {
+    char text[24];
+    out.append(text, std::to_chars(text, text + sizeof text, v).ptr);
 }
 
-std::string number(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", v);
-    return text;
+void put_number(std::string& out, double v) { append_tenths(out, v); }
+
+// ' name="v"': an attribute of a number, to one decimal or whole.
+void open_attribute(std::string& out, const char* name) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+}
+void put_attribute(std::string& out, const char* name, double v) {
+    open_attribute(out, name);
+    put_number(out, v);
+    out += '"';
+}
+void put_whole_attribute(std::string& out, const char* name, long v) {
+    open_attribute(out, name);
+    put(out, v);
+    out += '"';
+}
+
+void put_hex_color(std::string& out, int palette_index) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%06X", unsigned(palette_rgb[palette_index & 15]));
+    out.append(hex, 7);
 }
 
 struct scale {
@@ -66,37 +91,79 @@ scale scale_of(const std::vector<chart_line>& lines) {
     return s;
 }
 
-std::string point_mark(shape k, double x, double y) {
+// "X Y" of a path's point, after its command letter.
+void put_path_point(std::string& out, char command, double x, double y) {
+    out += command;
+    put_number(out, x);
+    out += ' ';
+    put_number(out, y);
+}
+
+// One point's mark as a subpath of the line's marks: a circle of radius 3 (two arcs),
+// a 6 by 6 square, a triangle or a diamond 8 wide, about (x, y).
+void put_mark_subpath(std::string& out, shape k, double x, double y) {
     switch (k) {
-        case shape::circle: return "<circle cx=\"" + number(x) + "\" cy=\"" + number(y) + "\" r=\"3\"/>";
+        case shape::circle:
+            put_path_point(out, 'M', x - 3, y);
+            out += "a3 3 0 1 0 6 0a3 3 0 1 0-6 0Z";
+            return;
         case shape::square:
-            return "<rect x=\"" + number(x - 3) + "\" y=\"" + number(y - 3) + "\" width=\"6\" height=\"6\"/>";
+            put_path_point(out, 'M', x - 3, y - 3);
+            out += "h6v6h-6Z";
+            return;
         case shape::triangle:
-            return "<path d=\"M" + number(x) + " " + number(y - 4) + "L" + number(x + 4) + " " + number(y + 3) + "L" +
-                   number(x - 4) + " " + number(y + 3) + "Z\"/>";
+            put_path_point(out, 'M', x, y - 4);
+            out += "l4 7h-8Z";
+            return;
         default:
-            return "<path d=\"M" + number(x) + " " + number(y - 4) + "L" + number(x + 4) + " " + number(y) + "L" +
-                   number(x) + " " + number(y + 4) + "L" + number(x - 4) + " " + number(y) + "Z\"/>";
+            put_path_point(out, 'M', x, y - 4);
+            out += "l4 4-4 4-4-4Z";
     }
 }
 
-std::string axes(const scale& s) {
-    std::string svg = "<g class=\"axes\" stroke=\"#888\" fill=\"#ccc\" font-size=\"11\">";
+// The line's point marks, one path for them all: a browser lays out and paints an
+// element a mark far slower than one.
+void put_marks(std::string& out, const chart_line& l, shape k, const scale& s) {
+    if (l.points.empty()) return;
+    out += "<path class=\"marks\" d=\"";
+    for (const chart_point& p : l.points) put_mark_subpath(out, k, s.x(p.year), s.y(p.value));
+    out += "\"/>";
+}
+
+void put_line(std::string& out, double x1, double y1, double x2, double y2) {
+    out += "<line";
+    put_attribute(out, "x1", x1);
+    put_attribute(out, "y1", y1);
+    put_attribute(out, "x2", x2);
+    put_attribute(out, "y2", y2);
+    out += "/>";
+}
+
+void put_axis_label(std::string& out, double x, double y, const char* anchor, long text) {
+    out += "<text stroke=\"none\"";
+    put_attribute(out, "x", x);
+    put_attribute(out, "y", y);
+    out += " text-anchor=\"";
+    out += anchor;
+    out += "\">";
+    put(out, text);
+    out += "</text>";
+}
+
+void put_axes(std::string& out, const scale& s) {
+    out += "<g class=\"axes\" stroke=\"#888\" fill=\"#ccc\" font-size=\"11\">";
     const double x0 = left, x1 = chart_width - right, y0 = chart_height - bottom;
-    svg += "<line x1=\"" + number(x0) + "\" y1=\"" + number(top) + "\" x2=\"" + number(x0) + "\" y2=\"" + number(y0) +
-           "\"/><line x1=\"" + number(x0) + "\" y1=\"" + number(y0) + "\" x2=\"" + number(x1) + "\" y2=\"" +
-           number(y0) + "\"/>";
+    put_line(out, x0, top, x0, y0);
+    put_line(out, x0, y0, x1, y0);
     for (int k = 0; k <= 4; ++k) {
         const long v = s.high * k / 4;
-        svg += "<text stroke=\"none\" x=\"" + number(x0 - 6) + "\" y=\"" + number(s.y(v) + 4) +
-               "\" text-anchor=\"end\">" + std::to_string(v) + "</text>";
+        put_axis_label(out, x0 - 6, s.y(v) + 4, "end", v);
     }
     const int span = s.last_year - s.first_year;
     const int step = std::max(1, (span + 7) / 8);
     for (int year = s.first_year; year <= s.last_year; year += step)
-        svg += "<text stroke=\"none\" x=\"" + number(s.x(short(year))) + "\" y=\"" + number(y0 + 16) +
-               "\" text-anchor=\"middle\">" + std::to_string(year) + "</text>";
-    return svg + "</g>";
+        put_axis_label(out, s.x(short(year)), y0 + 16, "middle", year);
+    out += "</g>";
 }
 
 // The labels at the lines' ends, moved apart so that none covers another.
@@ -117,48 +184,82 @@ std::vector<double> label_heights(const std::vector<chart_line>& lines, const sc
 }
 
 // "3001:10 3002:12": the line's values by year, for the script's readout.
-std::string point_list(const chart_line& l) {
-    std::string list;
-    for (const chart_point& p : l.points)
-        list += (list.empty() ? "" : " ") + std::to_string(p.year) + ":" + std::to_string(p.value);
-    return list;
+void put_point_list(std::string& out, const chart_line& l) {
+    for (std::size_t i = 0; i < l.points.size(); ++i) {
+        if (i) out += ' ';
+        put(out, l.points[i].year);
+        out += ':';
+        put(out, l.points[i].value);
+    }
 }
 
-std::string line_group(const chart_line& l, std::size_t index, const scale& s, double label_y) {
+// "x,y x,y ": the polyline's points.
+void put_polyline_points(std::string& out, const chart_line& l, const scale& s) {
+    for (const chart_point& p : l.points) {
+        put_number(out, s.x(p.year));
+        out += ',';
+        put_number(out, s.y(p.value));
+        out += ' ';
+    }
+}
+
+void put_line_group(std::string& out, const chart_line& l, std::size_t index, const scale& s, double label_y) {
     const int color = (l.color & 15) == 0 ? 8 : l.color;  // a black line would vanish on the black chart
-    const std::string stroke = hex_color(color);
-    std::string svg = "<g class=\"series" + std::string(l.own ? " own" : "") + "\"" +
-                      (l.figure.empty() ? " data-empire=\"" + std::to_string(l.number) + "\" data-status=\"" +
-                                              html_text(std::string(1, l.status)) + "\""
-                                        : " data-figure=\"" + l.figure + "\"") +
-                      " data-points=\"" + point_list(l) + "\" stroke=\"" + stroke + "\" fill=\"" + stroke + "\"><title>";
-    append_text(svg, l.name);
-    svg += "</title>";
-    std::string points;
-    for (const chart_point& p : l.points) points += number(s.x(p.year)) + "," + number(s.y(p.value)) + " ";
-    const std::string width = l.own ? "4" : "1.5";
+    out += l.own ? "<g class=\"series own\"" : "<g class=\"series\"";
+    if (l.figure.empty()) {
+        put_whole_attribute(out, "data-empire", l.number);
+        out += " data-status=\"";
+        append_text(out, std::string_view(&l.status, 1));
+        out += '"';
+    } else {
+        out += " data-figure=\"";
+        out += l.figure;
+        out += '"';
+    }
+    out += " data-points=\"";
+    put_point_list(out, l);
+    out += "\" stroke=\"";
+    put_hex_color(out, color);
+    out += "\" fill=\"";
+    put_hex_color(out, color);
+    out += "\"><title>";
+    append_text(out, l.name);
+    out += "</title>";
     // A dark colour gets a light edge, so that it reads on the black chart.
     const bool dark = contrast_ratio(color, 0) < 3;
-    if (dark)
-        svg += "<polyline class=\"edge\" fill=\"none\" stroke=\"#AAAAAA\" stroke-width=\"" + std::string(l.own ? "6" : "3.5") +
-               "\" points=\"" + points + "\"/>";
-    svg += "<polyline fill=\"none\" stroke-width=\"" + width + "\"";
-    const char* dash = dashes[index % std::size(dashes)];
-    if (*dash) svg += std::string(" stroke-dasharray=\"") + dash + "\"";
-    svg += " points=\"" + points + "\"/>";
-    const shape k = shape((index / std::size(dashes)) % 4);
-    for (const chart_point& p : l.points) svg += point_mark(k, s.x(p.year), s.y(p.value));
-    if (!l.points.empty()) {
-        svg += "<text" + std::string(dark ? "" : " stroke=\"none\"") + " x=\"" + number(s.x(l.points.back().year) + 8) + "\" y=\"" + number(label_y) +
-               "\" font-size=\"11\"" + (l.own ? " font-weight=\"bold\"" : "") +
-               (dark ? " stroke=\"#AAAAAA\" stroke-width=\"3\" paint-order=\"stroke\"" : "") + ">";
-        append_text(svg, l.name);
-        svg += "</text>";
+    if (dark) {
+        out += "<polyline class=\"edge\" fill=\"none\" stroke=\"#AAAAAA\" stroke-width=\"";
+        out += l.own ? "6" : "3.5";
+        out += "\" points=\"";
+        put_polyline_points(out, l, s);
+        out += "\"/>";
     }
-    return svg + "</g>";
+    out += "<polyline fill=\"none\" stroke-width=\"";
+    out += l.own ? "4" : "1.5";
+    out += '"';
+    const char* dash = dashes[index % std::size(dashes)];
+    if (*dash) {
+        out += " stroke-dasharray=\"";
+        out += dash;
+        out += '"';
+    }
+    out += " points=\"";
+    put_polyline_points(out, l, s);
+    out += "\"/>";
+    put_marks(out, l, shape((index / std::size(dashes)) % 4), s);
+    if (!l.points.empty()) {
+        out += dark ? "<text" : "<text stroke=\"none\"";
+        put_attribute(out, "x", s.x(l.points.back().year) + 8);
+        put_attribute(out, "y", label_y);
+        out += " font-size=\"11\"";
+        if (l.own) out += " font-weight=\"bold\"";
+        if (dark) out += " stroke=\"#AAAAAA\" stroke-width=\"3\" paint-order=\"stroke\"";
+        out += '>';
+        append_text(out, l.name);
+        out += "</text>";
+    }
+    out += "</g>";
 }
-
-short column_of(const std::vector<chart_line>& lines, const chart_line& l) { return short(&l - lines.data()); }
 
 // Where a field of the player's figures stands in empire_standing::profile.
 std::optional<std::size_t> profile_index(const std::string& field) {
@@ -223,47 +324,110 @@ std::vector<chart_line> own_figure_lines(const std::vector<standing_year>& years
     return lines;
 }
 
-std::string line_chart_svg(const std::string& id, const std::string& title, const std::vector<chart_line>& lines) {
-    const scale s = scale_of(lines);
-    std::string svg = "<svg class=\"chart\" id=\"" + id + "\" role=\"img\" aria-labelledby=\"" + id +
-                      "-title\" viewBox=\"0 0 " + std::to_string(chart_width) + " " + std::to_string(chart_height) +
-                      "\" width=\"" + std::to_string(chart_width) + "\" height=\"" + std::to_string(chart_height) +
-                      "\" data-first=\"" + std::to_string(s.first_year) + "\" data-last=\"" +
-                      std::to_string(s.last_year) + "\" data-x0=\"" + number(s.x(s.first_year)) + "\" data-x1=\"" +
-                      number(s.x(s.last_year)) + "\"><title id=\"" + id + "-title\">";
-    append_escaped(svg, title);
-    svg += "</title><rect width=\"100%\" height=\"100%\" fill=\"#000\"/>" + axes(s);
-    const std::vector<double> heights = label_heights(lines, s);
+namespace {
+
+[[gnu::noinline]] void put_line_chart(std::string& out, const std::string& id, const std::string& title,
+                                      const std::vector<chart_line>& lines, const std::vector<double>& heights,
+                                      const scale& s) {
+    out += "<svg class=\"chart\" id=\"";
+    out += id;
+    out += "\" role=\"img\" aria-labelledby=\"";
+    out += id;
+    out += "-title\" viewBox=\"0 0 ";
+    put(out, chart_width);
+    out += ' ';
+    put(out, chart_height);
+    out += '"';
+    put_whole_attribute(out, "width", chart_width);
+    put_whole_attribute(out, "height", chart_height);
+    put_whole_attribute(out, "data-first", s.first_year);
+    put_whole_attribute(out, "data-last", s.last_year);
+    put_attribute(out, "data-x0", s.x(s.first_year));
+    put_attribute(out, "data-x1", s.x(s.last_year));
+    out += "><title id=\"";
+    out += id;
+    out += "-title\">";
+    append_escaped(out, title);
+    out += "</title><rect width=\"100%\" height=\"100%\" fill=\"#000\"/>";
+    put_axes(out, s);
     // The player's line last, so that it is drawn over the others.
     for (int own_pass = 0; own_pass < 2; ++own_pass)
         for (std::size_t i = 0; i < lines.size(); ++i)
-            if (lines[i].own == bool(own_pass)) svg += line_group(lines[i], i, s, heights[i]);
-    return svg + "</svg>";
+            if (lines[i].own == bool(own_pass)) put_line_group(out, lines[i], i, s, heights[i]);
+    out += "</svg>";
+}
+
+void append_line_chart(std::string& out, const std::string& id, const std::string& title,
+                       const std::vector<chart_line>& lines) {
+    const scale s = scale_of(lines);
+    put_line_chart(out, id, title, lines, label_heights(lines, s), s);
+}
+
+// A row a year: the line's value of that year in each column (the last, should a line
+// state a year twice), nothing where it has none. Each line's points go by year.
+[[gnu::noinline]] void put_table_rows(std::string& out, const std::vector<short>& years,
+                                      const std::vector<chart_line>& lines, std::vector<std::size_t>& next) {
+    for (const short year : years) {
+        out += "<tr><th scope=\"row\">";
+        put(out, year);
+        out += "</th>";
+        for (std::size_t c = 0; c < lines.size(); ++c) {
+            const std::vector<chart_point>& points = lines[c].points;
+            out += "<td>";
+            const std::size_t from = next[c];
+            while (next[c] < points.size() && points[next[c]].year == year) ++next[c];
+            if (next[c] > from) put(out, points[next[c] - 1].value);
+            out += "</td>";
+        }
+        out += "</tr>";
+    }
+}
+
+[[gnu::noinline]] void put_table_head(std::string& out, const std::string& title,
+                                      const std::vector<chart_line>& lines) {
+    out += "<table class=\"chart-table\"><caption>";
+    append_escaped(out, title);
+    out += "</caption><thead><tr><th scope=\"col\">Year</th>";
+    for (const chart_line& l : lines) {
+        out += "<th scope=\"col\"";
+        if (l.figure.empty()) {
+            put_whole_attribute(out, "data-empire", l.number);
+        } else {
+            out += " data-figure=\"";
+            out += l.figure;
+            out += '"';
+        }
+        out += '>';
+        append_text(out, l.name);
+        out += "</th>";
+    }
+    out += "</tr></thead><tbody>";
+}
+
+void append_chart_table(std::string& out, const std::string& title, const std::vector<chart_line>& lines) {
+    std::vector<short> years;
+    for (const chart_line& l : lines)
+        for (const chart_point& p : l.points) years.push_back(p.year);
+    std::sort(years.begin(), years.end());
+    years.erase(std::unique(years.begin(), years.end()), years.end());
+    std::vector<std::size_t> next(lines.size(), 0);
+    put_table_head(out, title, lines);
+    put_table_rows(out, years, lines, next);
+    out += "</tbody></table>";
+}
+
+}  // namespace
+
+std::string line_chart_svg(const std::string& id, const std::string& title, const std::vector<chart_line>& lines) {
+    std::string svg;
+    append_line_chart(svg, id, title, lines);
+    return svg;
 }
 
 std::string chart_table_html(const std::string& title, const std::vector<chart_line>& lines) {
-    std::map<short, std::map<short, long>> by_year;  // year -> empire -> value
-    for (const chart_line& l : lines)
-        for (const chart_point& p : l.points) by_year[p.year][column_of(lines, l)] = p.value;
-    std::string html = "<table class=\"chart-table\"><caption>";
-    append_escaped(html, title);
-    html += "</caption><thead><tr><th scope=\"col\">Year</th>";
-    for (const chart_line& l : lines) {
-        html += l.figure.empty() ? "<th scope=\"col\" data-empire=\"" + std::to_string(l.number) + "\">"
-                                 : "<th scope=\"col\" data-figure=\"" + l.figure + "\">";
-        append_text(html, l.name);
-        html += "</th>";
-    }
-    html += "</tr></thead><tbody>";
-    for (const auto& [year, values] : by_year) {
-        html += "<tr><th scope=\"row\">" + std::to_string(year) + "</th>";
-        for (const chart_line& l : lines) {
-            const auto it = values.find(column_of(lines, l));
-            html += "<td>" + (it == values.end() ? std::string() : std::to_string(it->second)) + "</td>";
-        }
-        html += "</tr>";
-    }
-    return html + "</tbody></table>";
+    std::string html;
+    append_chart_table(html, title, lines);
+    return html;
 }
 
 std::string standings_section_html(const std::vector<standing_year>& years, const color_pairs& colors) {
@@ -292,10 +456,14 @@ std::string standings_section_html(const std::vector<standing_year>& years, cons
         {"chart-tax", "Your tax rate", {"tax_rate"}},
     };
     std::string html = "<section id=\"standings\"><h2>Standings</h2>";
+    html.reserve(std::size_t(8192) * (years.size() + 1));  // about what a year takes of the charts and tables
     auto add = [&html](const char* id, const char* title, const std::vector<chart_line>& lines) {
         if (lines.empty()) return;
-        html += "<figure>" + line_chart_svg(id, title, lines) + "<details><summary>The numbers</summary>" +
-                chart_table_html(title, lines) + "</details></figure>";
+        html += "<figure>";
+        append_line_chart(html, id, title, lines);
+        html += "<details><summary>The numbers</summary>";
+        append_chart_table(html, title, lines);
+        html += "</details></figure>";
     };
     for (const chart& c : empire_charts) add(c.id, c.title, chart_lines(years, colors, c.figure));
     for (const own_chart& c : own_charts) add(c.id, c.title, own_figure_lines(years, c.fields));

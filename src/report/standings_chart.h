@@ -41,8 +41,9 @@ std::vector<chart_line> chart_lines(const std::vector<standing_year>& years, con
 std::vector<chart_line> own_figure_lines(const std::vector<standing_year>& years,
                                          const std::vector<const char*>& fields);
 
-// The chart as an <svg> element: axes with the years and values, a polyline with
-// points for every line, each <g> carrying data-empire and data-status for the script.
+// The chart as an <svg> element: axes with the years and values, a polyline and one
+// path of point marks for every line, each <g> carrying data-empire and data-status
+// for the script.
 std::string line_chart_svg(const std::string& id, const std::string& title, const std::vector<chart_line>& lines);
 
 // The same numbers as a table: a row a year, a column an empire.

@@ -50,7 +50,7 @@ json_writer& json_writer::text(std::string_view cp437) {
 
 json_writer& json_writer::utf8_text(std::string_view utf8) {
     before_value();
-    out_ += json_utf8_string(utf8);
+    append_json_utf8_string(out_, utf8);
     return *this;
 }
 

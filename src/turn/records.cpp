@@ -86,27 +86,38 @@ std::string encoded(std::string_view cp437, text_encoding encoding) {
 
 std::string json_string(std::string_view cp437) { return json_utf8_string(cp437_to_utf8(cp437)); }
 
-std::string json_utf8_string(std::string_view utf8) {
-    std::string out = "\"";
-    for (const char c : utf8) {
-        const unsigned char b = static_cast<unsigned char>(c);
+void append_json_utf8_string(std::string& out, std::string_view utf8) {
+    out += '"';
+    for (std::size_t i = 0; i < utf8.size();) {
+        // A run of bytes that need no escape goes over in one copy.
+        std::size_t run = i;
+        while (run < utf8.size() && utf8[run] != '"' && utf8[run] != '\\' &&
+               static_cast<unsigned char>(utf8[run]) >= 0x20 && utf8[run] != 0x7F)
+            ++run;
+        out.append(utf8, i, run - i);
+        if (run == utf8.size()) break;
+        const char c = utf8[run];
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
             case '\n': out += "\\n"; break;
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
-            default:
-                if (b < 0x20 || b == 0x7F) {
-                    char esc[8];
-                    std::snprintf(esc, sizeof esc, "\\u%04x", b);
-                    out += esc;
-                } else {
-                    out += c;
-                }
+            default: {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned char>(c));
+                out += esc;
+            }
         }
+        i = run + 1;
     }
-    return out + "\"";
+    out += '"';
+}
+
+std::string json_utf8_string(std::string_view utf8) {
+    std::string out;
+    append_json_utf8_string(out, utf8);
+    return out;
 }
 
 }  // namespace vantor

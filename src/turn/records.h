@@ -62,5 +62,8 @@ std::string encoded(std::string_view cp437, text_encoding encoding);
 std::string json_string(std::string_view cp437);
 // The same of text that is UTF-8 already.
 std::string json_utf8_string(std::string_view utf8);
+// Appended to out: in the page's build a string built a byte at a time in a string of
+// its own costs a call out to JavaScript's exception handling for every byte.
+void append_json_utf8_string(std::string& out, std::string_view utf8);
 
 }  // namespace vantor

@@ -306,7 +306,11 @@ std::vector<standing_year> standings_of_turn(const turn_model& turn) {
 }
 
 void add_turn_standings(std::vector<standing_year>& years, const turn_model& turn) {
-    for (standing_year& y : standings_of_turn(turn)) {
+    add_standings(years, standings_of_turn(turn));
+}
+
+void add_standings(std::vector<standing_year>& years, std::vector<standing_year> turn_years) {
+    for (standing_year& y : turn_years) {
         auto it = std::lower_bound(years.begin(), years.end(), y.year,
                                    [](const standing_year& a, short year) { return a.year < year; });
         if (it == years.end() || it->year != y.year)

@@ -49,5 +49,7 @@ std::vector<standing_year> standings_of_turn(const turn_model& turn);
 // history_turns orders them): its own year stands over what an older turn said of that
 // year; its year before only where no turn states that year. years stays in year order.
 void add_turn_standings(std::vector<standing_year>& years, const turn_model& turn);
+// The same for a turn's years as standings_of_turn gives them.
+void add_standings(std::vector<standing_year>& years, std::vector<standing_year> turn_years);
 
 }  // namespace vantor

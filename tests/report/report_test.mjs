@@ -371,15 +371,29 @@ for (const sample of ["demo", "demo-box", "large"]) {
     const rows = Array.from(table.tBodies[0].rows).map((r) => Array.from(r.cells).map((c) => c.textContent));
     const lines = Array.from(svg.querySelectorAll("g.series")).map((g) => ({
       name: g.querySelector("title").textContent, label: g.querySelector("text")?.textContent, points: g.dataset.points,
-      drawn: g.querySelector("polyline:not(.edge)").getAttribute("points").trim().split(/\s+/).length }));
+      drawn: g.querySelector("polyline:not(.edge)").getAttribute("points").trim().split(/\s+/),
+      marks: g.querySelectorAll("path.marks").length === 1 && !g.querySelector("circle, rect") ?
+        Array.from(g.querySelector("path.marks").getAttribute("d").matchAll(/M([0-9.]+) ([0-9.]+)/g), (m) => [Number(m[1]), Number(m[2])]) : [] }));
     return { id: svg.id, heads, rows, lines };
   }));
   const fair = charts.every((c) => c.lines.length === c.heads.length && c.lines.every((l) => {
     const col = c.heads.indexOf(l.name);
     const fromTable = c.rows.filter((r) => r[col + 1] !== "").map((r) => r[0] + ":" + r[col + 1]).join(" ");
-    return col >= 0 && l.label === l.name && l.points === fromTable && l.drawn === fromTable.split(" ").length;
+    return col >= 0 && l.label === l.name && l.points === fromTable && l.drawn.length === fromTable.split(" ").length;
   }));
   check(charts.length === 3 && fair, `game: ${charts.map((c) => c.id + " " + c.lines.length).join(", ")}: a line an empire, labelled, its points the table's`);
+  // Its marks: one path a line, a subpath a point, all of one shape about its vertices
+  // (a circle's and a square's start 3 left of it, a triangle's and a diamond's 4 above).
+  const starts = [[-3, 0], [-3, -3], [0, -4]];
+  const near = (a, b) => Math.abs(a - b) < 0.051;
+  const marked = charts.every((c) => c.lines.every((l) => {
+    const vertices = l.drawn.map((v) => v.split(",").map(Number));
+    const [dx, dy] = l.marks.length ? [l.marks[0][0] - vertices[0][0], l.marks[0][1] - vertices[0][1]] : [NaN, NaN];
+    return l.marks.length === vertices.length && starts.some(([x, y]) => near(dx, x) && near(dy, y)) &&
+           l.marks.every(([x, y], k) => near(x - vertices[k][0], dx) && near(y - vertices[k][1], dy));
+  }));
+  const shapes = new Set(charts.flatMap((c) => c.lines.map((l) => l.marks.length && l.marks[0].map((v, k) => Math.round(v - l.drawn[0].split(",")[k])).join())));
+  check(marked && shapes.size === 3, `game: every line's marks are one path, a point of its shape at each vertex (${shapes.size} starts of shapes)`);
 
   // The toggles: by status, then one empire.
   const off = () => page.$$eval("#chart-planets g.series.off", (gs) => gs.map((g) => g.dataset.empire).sort().join());

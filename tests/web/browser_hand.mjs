@@ -2,7 +2,7 @@
 // headless run of a script, the hand through the browser's own input, and
 // the canvas read back and compared with a snapshot, pixel for pixel.
 import { spawnSync } from "node:child_process";
-import { readFileSync, writeFileSync } from "node:fs";
+import { readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join } from "node:path";
 import { readPalettePng } from "./png.mjs";
@@ -112,6 +112,16 @@ export function pixelsDiffer(canvas, snapshot) {
     }
   }
   return differ ? `${differ} pixels differ, the first at ${JSON.stringify(first)}` : "";
+}
+
+// The files of dir (those pick takes) dropped on the stage, as a player drops them.
+export async function dropFiles(page, dir, pick = () => true) {
+  const files = readdirSync(dir).filter(pick).map((n) => ({ name: n, b64: readFileSync(join(dir, n)).toString("base64") }));
+  await page.evaluate((files) => {
+    const transfer = new DataTransfer();
+    for (const f of files) transfer.items.add(new File([Uint8Array.from(atob(f.b64), (c) => c.charCodeAt(0))], f.name));
+    document.getElementById("stage").dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, files);
 }
 
 export async function settled(page) {

@@ -1,8 +1,9 @@
 // The page in a second engine: Debian's firefox-esr, driven by puppeteer-core over
 // WebDriver BiDi. vantor.html, alone in a folder and opened from disk with every
 // other request refused, and the served page, each run the demo turn click for
-// click as a headless run does; the served page opens again through its service
-// worker with the server gone.
+// click as a headless run does; a turn dropped on vantor.html is kept, and opened
+// from disk again it is listed and runs from the Game view; the served page opens
+// again through its service worker with the server gone.
 //
 //   node firefox_test.mjs --vantor BIN --page DIR --source DIR --firefox PATH
 import { copyFileSync, mkdtempSync, rmSync } from "node:fs";
@@ -10,7 +11,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { launchFirefox } from "./firefox/launch.mjs";
-import { checker, handOn, headless, sameAsHeadless, servePage, settled } from "./browser_hand.mjs";
+import { checker, dropFiles, handOn, headless, sameAsHeadless, servePage, settled, waitInPage } from "./browser_hand.mjs";
 
 const args = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
@@ -47,6 +48,47 @@ try {
   await settled(page);
   await sameAsHeadless(page, await handOn(page), reference, steps, "vantor.html in firefox", check);
   check(asked.length === 0, `vantor.html in firefox: asks for nothing beyond itself (${asked.slice(0, 5).join(", ")})`);
+
+  // A turn dropped on it is kept: opened from disk again, it is listed, and the Game
+  // view's slider starts it as a headless run of it shows it.
+  const boxed = join(source, "examples/demo-box");
+  const boxedSteps = [["move 320 240"], ["click 300 300"]];
+  const boxedRun = headless(vantor, work, boxed, boxedSteps, "boxed");
+  await dropFiles(page, boxed);
+  await waitInPage(page, () => !!window.vantor.turnKey() && !window.vantor.turnKey().startsWith("demo"));
+  await settled(page);
+  const label = await page.evaluate(() => document.getElementById("turn-name").textContent);
+  await waitInPage(page, (label) => new Promise((resolve) => {
+    const open = indexedDB.open("vantor-turns", 1);
+    open.onsuccess = () => {
+      const all = open.result.transaction("turns").objectStore("turns").getAll();
+      all.onsuccess = () => resolve(all.result.some((k) => k.label === label));
+    };
+    open.onerror = () => resolve(false);
+  }), label);
+  await page.reload();
+  await settled(page);
+  await page.click("#show-kept");
+  await waitInPage(page, () => document.querySelectorAll("#kept-list li").length >= 2);
+  const listed = await page.evaluate(() => [...document.querySelectorAll("#kept-list li")].map((li) => li.textContent));
+  check(listed.some((n) => n.includes(`(${label})`)), `vantor.html in firefox: opened again, the kept turn is listed (${listed.join("; ")})`);
+  await page.click("#show-game");
+  await waitInPage(page, () => document.querySelector("#game-charts svg") !== null);
+  const at = await page.evaluate((label) => {
+    const slider = document.getElementById("game-turn");
+    for (let i = 0; i <= Number(slider.max); ++i) {
+      slider.value = String(i);
+      slider.dispatchEvent(new Event("input"));
+      if (document.getElementById("game-turn-shown").textContent.endsWith(`(${label})`)) {
+        slider.dispatchEvent(new Event("change"));
+        return i;
+      }
+    }
+    return -1;
+  }, label);
+  check(at >= 0, `vantor.html in firefox: the kept turn is on the Game view's slider (${at})`);
+  await waitInPage(page, (label) => document.getElementById("turn-name").textContent === label && window.vantor.settled(), label);
+  await sameAsHeadless(page, await handOn(page), boxedRun, boxedSteps, "vantor.html in firefox, the kept turn", check);
   await context.close();
 } catch (e) {
   check(false, "vantor.html in firefox: " + e.stack);

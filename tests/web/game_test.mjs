@@ -52,6 +52,12 @@ async function openFolder(dir, label) {
   await settled();
 }
 
+// The planets chart's table comes in when its details open.
+async function openPlanetsTable() {
+  await page.click("#chart-planets + details summary");
+  await page.waitForFunction(() => document.querySelector("#chart-planets + details table") !== null, null, { timeout: 5000 });
+}
+
 async function gameDrawn(turns) {
   await page.waitForFunction((n) => window.vantor.game().turns === n &&
                                     document.querySelector("#game-charts svg") !== null, turns, { timeout: 30000 });
@@ -79,6 +85,9 @@ try {
   }), historyTurns.length + 1, { timeout: 30000 });  // and the demo
   await page.click("#show-game");
   await gameDrawn(historyTurns.length);
+  check(await page.evaluate(() => document.querySelector("#chart-planets + details table") === null),
+        "game: a chart's table is not there while its details are closed");
+  await openPlanetsTable();
   const shown = await page.evaluate(() => {
     const table = document.querySelector("#chart-planets + details table");
     const empires = [...table.querySelectorAll("thead th[data-empire]")].map((th) => Number(th.dataset.empire));
@@ -107,6 +116,33 @@ try {
         `game: the planets table is vantor standings' (${JSON.stringify(table).slice(0, 200)})`);
   check(shown.slider.max === "4" && shown.slider.value === "4" && shown.slider.said.startsWith("Year 2692"),
         `game: the slider at the turn shown, the newest (${JSON.stringify(shown.slider)})`);
+
+  // Turns kept before their standings were kept beside them: the standings are made
+  // from the turns' files once, and the charts are the same.
+  const tableHtml = () => page.evaluate(() => document.querySelector("#chart-planets + details table").outerHTML);
+  const keptTable = await tableHtml();
+  await page.click("#show-game");
+  await page.evaluate(() => new Promise((resolve) => {
+    const del = indexedDB.deleteDatabase("vantor-standings");
+    del.onsuccess = del.onerror = del.onblocked = () => resolve();
+  }));
+  await page.click("#show-game");
+  await gameDrawn(historyTurns.length);
+  await openPlanetsTable();
+  const standingsKept = () => page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open("vantor-standings");
+    open.onsuccess = () => {
+      const all = open.result.transaction("standings").objectStore("standings").getAll();
+      all.onsuccess = () => resolve(all.result.map((k) => ({ empire: k.empire, year: k.year, records: k.records })));
+      all.onerror = () => reject(all.error);
+    };
+    open.onerror = () => reject(open.error);
+  }));
+  const made = await standingsKept();
+  check(await tableHtml() === keptTable, "game: the standings made again from the kept turns chart the same");
+  check(made.filter((k) => k.empire === 7).length === historyTurns.length && made.length === historyTurns.length + 1 &&
+        made.every((k) => k.records.startsWith("turn\n")),
+        `game: the standings of every kept turn made once, the demo's too (${made.map((k) => k.empire + "/" + k.year).join(", ")})`);
 
   // The slider to the first kept turn: that turn runs, as headless.
   await page.evaluate(() => {
@@ -144,10 +180,17 @@ try {
   await page.click("#show-game");
   await page.click("#show-game");
   await gameDrawn(100);
+  // The history's standings, whose turns are gone, go with them.
+  const hundredKept = await standingsKept();
+  check(hundredKept.length === 100 && hundredKept.every((k) => k.year >= 2500),
+        `game: the standings kept are those of the kept turns alone (${hundredKept.length})`);
+  await page.click("#show-game");
+  await page.click("#show-game");
+  await page.waitForFunction(() => window.vantor.game().paintedMs !== null, null, { timeout: 30000 });
   const figure = await page.evaluate(() => window.vantor.game());
   console.log(`game: the charts of ${figure.turns} kept turns drawn in ${figure.drawnMs.toFixed(0)} ms ` +
               `(read from the browser ${figure.keptMs.toFixed(0)}, written ${figure.writeMs.toFixed(0)}, the program ${figure.programMs.toFixed(0)}, ` +
-              `the page ${figure.pageMs.toFixed(0)})`);
+              `the page ${figure.pageMs.toFixed(0)}; painted at ${figure.paintedMs.toFixed(0)})`);
   await page.click("#show-game");
 } catch (e) {
   check(false, "the game view: " + e.stack);

@@ -11,7 +11,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
-import { checker, handOn, headless, sameAsHeadless, servePage, settled, waitInPage } from "./browser_hand.mjs";
+import { checker, dropFiles, handOn, headless, sameAsHeadless, servePage, settled, waitInPage } from "./browser_hand.mjs";
 
 const args = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith("--") ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
@@ -92,13 +92,7 @@ try {
   await waitInPage(page, () => !!window.vantor.turnKey() && !window.vantor.turnKey().startsWith("demo"));
   await settled(page);
   await sameAsHeadless(page, hand, picked, [["move 320 240"], ["click 300 300"]], "vantor.html, picked turn", check);
-  const files = readdirSync(join(source, "examples/demo")).filter((n) => /\.(txt|cfg)$/.test(n))
-    .map((n) => ({ name: n, b64: readFileSync(join(demo, n)).toString("base64") }));
-  await page.evaluate((files) => {
-    const transfer = new DataTransfer();
-    for (const f of files) transfer.items.add(new File([Uint8Array.from(atob(f.b64), (c) => c.charCodeAt(0))], f.name));
-    document.getElementById("stage").dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
-  }, files);
+  await dropFiles(page, demo, (n) => /\.(txt|cfg)$/.test(n));
   await settled(page);
   await sameAsHeadless(page, hand, headless(vantor, work, demo, [["move 320 240"]], "dropped"), [["move 320 240"]],
                        "vantor.html, dropped turn", check);

@@ -13,6 +13,7 @@ import { readFileSync, readdirSync, writeFileSync, mkdirSync, copyFileSync } fro
 import { existsSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { gunzipSync, gzipSync } from "node:zlib";
+import { dropFiles } from "./browser_hand.mjs";
 import { readPalettePng } from "./png.mjs";
 import { address, args, browser, canvasRgb, cdp, check, finish, headless, page, pageDir, perform, sameAsHeadless, samePixels,
          screenText, served, settled, source, turnFilesOf, vantor, work } from "./harness.mjs";
@@ -202,12 +203,7 @@ try {
 // Dropped on the page: files, or a folder through the folder picker.
 try {
   const minimal = join(source, "tests/fixtures/minimal");
-  const files = readdirSync(minimal).map((n) => ({ name: n, b64: readFileSync(join(minimal, n)).toString("base64") }));
-  await page.evaluate((files) => {
-    const transfer = new DataTransfer();
-    for (const f of files) transfer.items.add(new File([Uint8Array.from(atob(f.b64), (c) => c.charCodeAt(0))], f.name));
-    document.getElementById("stage").dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
-  }, files);
+  await dropFiles(page, minimal);
   await page.waitForFunction(() => !window.vantor.ended(), null, { timeout: 20000 });
   await settled();
   await sameAsHeadless(minimal, [["move 320 240"], ["click 300 300"]], "drop");

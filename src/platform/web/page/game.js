@@ -1,42 +1,32 @@
 // ---- the game: the kept turns of the shown turn's empire ----
 //
 // Their standings, drawn by the program as the report draws them (vantor_standings on
-// the kept turns' folders), and a slider that starts the program on the kept turn
-// chosen, as a turn opened from disk is started.
+// the standings kept beside the turns), and a slider that starts the program on the
+// kept turn chosen, as a turn opened from disk is started.
 import { el, say } from "./dom.js";
-import { keptOfEmpire, whenKept, writeTurn, yearOf } from "./kept.js";
+import { keptFiles, keptStandingsOfEmpire, queryInstance, whenKept, writeTurn, yearOf } from "./kept.js";
 import { callProgram, extrasInstance } from "./program.js";
 import { startRun } from "./run.js";
 import { sectionShown, toggleSection } from "./side.js";
 import { current } from "./state.js";
 import { turnOf } from "./turn.js";
 
-const gameDir = "/game";
+const gameDir = "/game";  // the newest kept turn's colors.cfg, which colours the charts
 let turns = [];  // the kept turns of the slider, oldest first
 // What the browser test reads: the time from the kept turns asked for to the charts
 // laid out, and its parts: reading them from the browser, writing them for the program,
-// its answer, the page's drawing.
-export const gameCounts = { drawnMs: null, turns: 0, keptMs: null, writeMs: null, programMs: null, pageMs: null };
+// its answer, the page's drawing; and to the charts painted, a frame later.
+export const gameCounts = { drawnMs: null, paintedMs: null, turns: 0, keptMs: null, writeMs: null, programMs: null,
+                            pageMs: null };
 
-function removeTree(m, path) {
-  if (m.FS.isDir(m.FS.stat(path).mode)) {
-    for (const name of m.FS.readdir(path)) if (name !== "." && name !== "..") removeTree(m, path + "/" + name);
-    m.FS.rmdir(path);
-  } else {
-    m.FS.unlink(path);
-  }
+function writeColours(m, newest) {
+  const colours = newest && newest.colors instanceof Uint8Array ? [{ name: "colors.cfg", bytes: newest.colors }] : [];
+  writeTurn(m, gameDir, colours);
 }
 
-// The turns' folders as a history: one subfolder a turn. The standings need only the
-// listing, and the newest turn's colours.
-function writeGame(m, kept) {
-  if (m.FS.analyzePath(gameDir).exists) removeTree(m, gameDir);
-  m.FS.mkdir(gameDir);
-  kept.forEach((k, i) => {
-    const files = k.files.filter((f) => ["empire.txt", "colors.cfg"].includes(f.name.toLowerCase()));
-    writeTurn(m, gameDir + "/" + String(i).padStart(4, "0"), files);
-  });
-}
+// A kept turn by its year and name: turns of one year (a turn and an ally's merged
+// into it) are told apart.
+const turnSaid = (k) => yearOf(k) + " (" + k.label + ")";
 
 function showSlider(shownKey) {
   const slider = el("game-turn");
@@ -44,9 +34,27 @@ function showSlider(shownKey) {
   slider.disabled = turns.length < 2;
   const at = Math.max(0, turns.findIndex((k) => k.key === shownKey));
   slider.value = String(at);
-  const said = turns.length ? yearOf(turns[at]) : "no kept turn";
+  const said = turns.length ? turnSaid(turns[at]) : "no kept turn";
   slider.setAttribute("aria-valuetext", said);
   el("game-turn-shown").textContent = said;
+}
+
+// The program's own markup: SVG charts, no script, each with its table of numbers in a
+// closed <details>. A closed table is neither shown nor read out, and a long game's
+// tables cost the view a fifth of its time, so each comes in when its <details> opens.
+// (The markup's text is escaped: no "</table>" stands in it but the tables' own.)
+function showCharts(charts, html) {
+  const tables = [];
+  charts.innerHTML = html.replace(/(<details><summary>The numbers<\/summary>)(<table[\s\S]*?<\/table>)/g,
+                                  (all, summary, table) => {
+                                    tables.push(table);
+                                    return summary;
+                                  });
+  charts.querySelectorAll("details").forEach((details, i) => {
+    details.addEventListener("toggle", () => {
+      if (details.open && !details.querySelector("table")) details.insertAdjacentHTML("beforeend", tables[i]);
+    });
+  });
 }
 
 async function showGame() {
@@ -60,7 +68,10 @@ async function showGame() {
     return;
   }
   const from = performance.now();
-  const kept = await keptOfEmpire(t.identity.empire);
+  gameCounts.paintedMs = null;
+  // The standings kept are made, where missing, by the program's own instance; the
+  // charts are drawn by the extras.
+  const kept = await keptStandingsOfEmpire(await queryInstance(), t.identity.empire);
   const m = await extrasInstance().catch(() => null);
   if (t !== current.turn) return;
   if (!m) {
@@ -68,24 +79,28 @@ async function showGame() {
     return;
   }
   const read = performance.now();
-  writeGame(m, kept);
+  writeColours(m, kept[kept.length - 1]);
+  const records = kept.map((k) => (typeof k.records === "string" ? k.records : "")).join("");
   const written = performance.now();
-  const answer = callProgram(m, "vantor_standings", [gameDir], { returns: "json" });
+  const html = callProgram(m, "vantor_standings", [records, gameDir], { returns: "text" });
   const answered = performance.now();
   turns = kept;
   showSlider(t.keptKey);
   el("game-title").textContent = "Game of empire #" + t.identity.empire + ": " + kept.length +
     (kept.length === 1 ? " kept turn" : " kept turns");
-  if (!answer || !answer.html) charts.textContent = "The kept turns state no standings.";
-  else charts.innerHTML = answer.html;  // the program's own markup: SVG charts and tables, no script
+  if (!html) charts.textContent = "The kept turns state no standings.";
+  else showCharts(charts, html);
   charts.getBoundingClientRect();  // laid out: drawn
   const drawn = performance.now();
   Object.assign(gameCounts, { drawnMs: drawn - from, turns: kept.length, keptMs: read - from,
                               writeMs: written - read, programMs: answered - written, pageMs: drawn - answered });
+  // A task after the next frame's callbacks runs once that frame is painted.
+  requestAnimationFrame(() => setTimeout(() => { gameCounts.paintedMs = performance.now() - from; }));
 }
 
 async function startKept(k) {
-  const t = await turnOf(k.files.map((f) => new File([f.bytes], f.name)), k.label);
+  const files = await keptFiles(k.key);
+  const t = files && (await turnOf(files.map((f) => new File([f.bytes], f.name)), k.label));
   if (!t) {
     say("That kept turn holds no turn files.");
     return;
@@ -99,6 +114,9 @@ whenKept((t) => {
 el("show-game").addEventListener("click", () => {
   toggleSection("game");
   if (sectionShown("game")) showGame();
+  // Closed, the charts go: shown again, the old ones would be laid out once more
+  // before the new ones come.
+  else el("game-charts").replaceChildren();
 });
 el("game-turn").addEventListener("change", () => {
   const k = turns[Number(el("game-turn").value)];
@@ -106,5 +124,5 @@ el("game-turn").addEventListener("change", () => {
 });
 el("game-turn").addEventListener("input", () => {
   const k = turns[Number(el("game-turn").value)];
-  el("game-turn-shown").textContent = k ? yearOf(k) : "";
+  el("game-turn-shown").textContent = k ? turnSaid(k) : "";
 });

@@ -12,6 +12,11 @@ import { current } from "./state.js";
 import { turnFiles } from "./turn.js";
 
 const keptDatabase = "vantor-turns", keptStoreName = "turns";
+// Beside every kept turn, its standings (vantor_turn_standings' records), by empire:
+// the Game view reads these, not the turns' files. They are made again from the
+// turns where missing, so they have a database of their own, which the turns' does
+// not wait on.
+const standingsDatabase = "vantor-standings", standingsStoreName = "standings";
 let queries = null;  // an instance of the program that runs nothing: it answers the page's questions
 
 function request(req) {
@@ -20,14 +25,20 @@ function request(req) {
     req.onerror = () => reject(req.error);
   });
 }
-function keptTurns(mode) {
-  const open = indexedDB.open(keptDatabase, 1);
-  open.onupgradeneeded = () => open.result.createObjectStore(keptStoreName, { keyPath: "key" });
+function storeOf(database, name, mode, made) {
+  const open = indexedDB.open(database, 1);
+  open.onupgradeneeded = () => made(open.result.createObjectStore(name, { keyPath: "key" }));
   return request(open).then((db) => {
-    const store = db.transaction(keptStoreName, mode).objectStore(keptStoreName);
+    const store = db.transaction(name, mode).objectStore(name);
     db.close();  // once the transaction is done: the page holds no connection open
     return store;
   });
+}
+function keptTurns(mode) {
+  return storeOf(keptDatabase, keptStoreName, mode, () => {});
+}
+function keptStandings(mode) {
+  return storeOf(standingsDatabase, standingsStoreName, mode, (store) => store.createIndex("empire", "empire"));
 }
 export function queryInstance() {
   if (!queries) queries = compileProgram().then((program) => createInstance(program, { print: () => {} }));
@@ -66,10 +77,46 @@ function told(t) {
   for (const listener of keptListeners) listener(t);
 }
 
-// The kept turns of an empire, oldest first.
-export async function keptOfEmpire(empire) {
-  const all = await request((await keptTurns("readonly")).getAll());
-  return all.filter((k) => k.empire === empire).sort((a, b) => a.year - b.year || a.turn - b.turn);
+const oldestFirst = (a, b) => a.year - b.year || a.turn - b.turn;
+
+// What is kept of a turn's standings, from its files in the instance's dir: the
+// records, and its colours, which colour the charts when it is the newest.
+function standingsOf(m, dir, k, files) {
+  const colours = files.find((f) => f.name.toLowerCase() === "colors.cfg");
+  return { key: k.key, empire: k.empire, year: k.year, turn: k.turn, label: k.label,
+           records: ask(m, "vantor_turn_standings", [dir]).records, colors: colours ? colours.bytes : null };
+}
+async function keepStandings(entries) {
+  const store = await keptStandings("readwrite");
+  await Promise.all(entries.map((e) => request(store.put(e))));
+}
+async function forgetStandings(key) {
+  await request((await keptStandings("readwrite")).delete(key));
+}
+
+// The standings of the kept turns of an empire, oldest first: { key, empire, year,
+// turn, label, records, colors }. Those of turns kept before the standings were kept
+// beside them are made once, from their files; those of a turn no longer kept go.
+export async function keptStandingsOfEmpire(m, empire) {
+  const turnKeys = new Set(await request((await keptTurns("readonly")).getAllKeys()));
+  const standingKeys = new Set(await request((await keptStandings("readonly")).getAllKeys()));
+  if ([...turnKeys].some((key) => !standingKeys.has(key))) {
+    const turns = await request((await keptTurns("readonly")).getAll());
+    await keepStandings(turns.filter((k) => !standingKeys.has(k.key)).map((k) => {
+      const files = Array.isArray(k.files) ? k.files : [];  // what another page may have kept
+      writeTurn(m, "/standing", files.filter((f) => f.name.toLowerCase() === "empire.txt"));
+      return standingsOf(m, "/standing", k, files);
+    }));
+  }
+  for (const key of standingKeys) if (!turnKeys.has(key)) await forgetStandings(key);
+  const all = await request((await keptStandings("readonly")).index("empire").getAll(empire));
+  return all.filter((k) => turnKeys.has(k.key)).sort(oldestFirst);
+}
+
+// A kept turn's files, or null once it is forgotten.
+export async function keptFiles(key) {
+  const k = await request((await keptTurns("readonly")).get(key));
+  return k ? k.files : null;
 }
 
 let shownChanges = null;  // { geometry, changes } of the list shown
@@ -140,6 +187,7 @@ async function showKeptList() {
     forget.textContent = "Forget";
     forget.addEventListener("click", async () => {
       await request((await keptTurns("readwrite")).delete(k.key));
+      await forgetStandings(k.key);
       showKeptList();
     });
     item.append(forget);
@@ -164,8 +212,10 @@ function sameFiles(a, b) {
 // another key: the same turn again is kept once, under today's key.
 async function forgetEarlierKeys(kept, key, id, files) {
   for (const k of kept)
-    if (k.key !== key && k.empire === id.empire && k.year === id.year && k.turn === id.turn && sameFiles(k.files, files))
+    if (k.key !== key && k.empire === id.empire && k.year === id.year && k.turn === id.turn && sameFiles(k.files, files)) {
       await request((await keptTurns("readwrite")).delete(k.key));
+      await forgetStandings(k.key);
+    }
 }
 
 export async function keepAndCompare(t) {
@@ -173,6 +223,9 @@ export async function keepAndCompare(t) {
   const m = await queryInstance();
   writeTurn(m, "/shown", files);
   const id = ask(m, "vantor_turn_summary", ["/shown"]);
+  const key = [id.empire, id.year, id.turn, ...turnFiles.map((n) => id.hashes[n] || "-")].join("-");
+  const entry = { key, empire: id.empire, year: id.year, turn: id.turn, label: t.label };
+  const standings = id.empire ? standingsOf(m, "/shown", entry, files) : null;  // before another turn is in /shown
   t.identity = id;
   if (t !== current.turn) return;
   if (!id.empire) {
@@ -180,15 +233,14 @@ export async function keepAndCompare(t) {
     told(t);
     return;
   }
-  const key = [id.empire, id.year, id.turn, ...turnFiles.map((n) => id.hashes[n] || "-")].join("-");
   t.keptKey = key;
   const kept = await request((await keptTurns("readonly")).getAll());
   const older = kept.filter((k) => k.empire === id.empire && k.key !== key &&
                                    (k.year < id.year || (k.year === id.year && k.turn < id.turn)))
                     .sort((a, b) => b.year - a.year || b.turn - a.turn)[0];
   await forgetEarlierKeys(kept, key, id, files);
-  await request((await keptTurns("readwrite")).put({ key, empire: id.empire, year: id.year, turn: id.turn,
-                                                     label: t.label, files }));
+  await request((await keptTurns("readwrite")).put({ ...entry, files }));
+  await keepStandings([standings]);
   if (sectionShown("kept")) showKeptList();
   told(t);
   if (t !== current.turn) return;

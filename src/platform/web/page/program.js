@@ -131,8 +131,9 @@ function argumentOf(m, arg, held) {
 // call. A straight call runs and returns, whether main sleeps or no main runs (the
 // page's second instance, for kept turns).
 //
-// returns "json": the answer is text (JSON) and comes back parsed. The answer is null
-// when the instance cannot answer (it ended, or stopped unexpectedly).
+// returns "json": the answer is text (JSON) and comes back parsed; "text": it comes back
+// as text. The answer is null when the instance cannot answer (it ended, or stopped
+// unexpectedly).
 //
 // sleeps: the export sleeps in its polls: main alone. It goes through ccall with
 // async, whose promise ends with the run, however many times it slept on the way.
@@ -143,7 +144,8 @@ export function callProgram(m, name, args = [], { returns = "number", sleeps = f
     // main's arguments stay: they are the program's for as long as it runs.
     if (sleeps) return m.ccall(name, "number", words.map(() => "number"), words, { async: true });
     const value = m["_" + name](...words);
-    return returns === "json" ? JSON.parse(m.UTF8ToString(value)) : value;
+    if (returns === "number") return value;
+    return returns === "json" ? JSON.parse(m.UTF8ToString(value)) : m.UTF8ToString(value);
   } catch (e) {
     return sleeps ? Promise.reject(e) : null;
   } finally {
