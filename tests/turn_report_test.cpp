@@ -317,6 +317,8 @@ TEST(TurnReportCommand, SectionsChosenAreTheOnlyOnesWritten) {
     EXPECT_NE(r.out.find("<h2 id=\"fleets-h\">Fleets"), std::string::npos);
     EXPECT_NE(r.out.find("<h2 id=\"planets-h\">Your planets"), std::string::npos);
     EXPECT_NE(r.out.find("<td>Harth Anvil<"), std::string::npos);
+    // Without the map a sector cell is plain text: a link would lead to no target.
+    EXPECT_EQ(r.out.find("href=\"#m"), std::string::npos);
     // A sector leads to its first row the page holds: Harth Anvil's sector to its fleet.
     EXPECT_NE(run_binary("report " + demo + " --sections map,fleets -o -").out.find("id=\"m18_12\" href=\"#f6\""),
               std::string::npos);

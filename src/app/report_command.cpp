@@ -223,7 +223,7 @@ int run_report(int argc, char** argv, std::ostream& err) {
     if (o.output != "-" && !may_write(o.output, folders_read, err)) return 1;
     const std::optional<game_source> game = history.empty() ? std::nullopt : std::optional(read_game(history, err));
     const std::string colors_note = use_default_colors(turn, err);
-    const std::string png = render_in(o.dir, err);
+    const std::string png = parts & part_bit(report_part::map) ? render_in(o.dir, err) : "";
     use_colors_in_memory("");
     const std::string title = folder_title(o.dir);
     const report_source source{turn,        png,   title, changes ? &*changes : nullptr, previous_title, parts,

@@ -337,7 +337,9 @@ private:
     }
 
     // Whether a sector that holds anything has a target: its cell lies on the map drawn.
-    bool on_map(short x, short y) const { return !src_.map_png.empty() && g_.cw > 0 && box_of(g_, x, y).on_frame(); }
+    bool on_map(short x, short y) const {
+        return has(report_part::map) && !src_.map_png.empty() && g_.cw > 0 && box_of(g_, x, y).on_frame();
+    }
     // Every row of every table asks whether its sector has a map target: for the map's
     // own square the answer is looked up at once, elsewhere the sectors are searched.
     void mark_targets() {
