@@ -58,7 +58,7 @@ class Run {
     if (frame) {
       // The program's pixels, bytes R, G, B, A, in its memory: drawn before it runs on.
       frameContext.putImageData(new ImageData(frame, width, height), 0, 0);
-      if (counts.firstFrameMs === null) counts.firstFrameMs = performance.now();
+      if (counts.frames === 0) noteFirstFrame();
       ++counts.frames;
     }
     clearArrow(this);
@@ -180,6 +180,17 @@ export function readColorsFile(module) {
   } catch (e) {
     return null;
   }
+}
+
+// The first picture's time, as the player sees it: from the navigation's start to
+// the end of the browser's frame that paints it (a message sent from the frame's
+// animation callback arrives once that frame is drawn).
+function noteFirstFrame() {
+  requestAnimationFrame(() => {
+    const after = new MessageChannel();
+    after.port1.onmessage = () => { counts.firstFrameMs = performance.now(); };
+    after.port2.postMessage(0);
+  });
 }
 
 // The arrow's pixels come from the program, bytes R, G, B, A.
