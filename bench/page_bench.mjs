@@ -31,7 +31,8 @@ const runs = Number(args.runs) || 5;
 // The floor: index.html's markup and style alone, and a page with nothing.
 const floorDir = mkdtempSync(join(tmpdir(), "page-bench-"));
 writeFileSync(join(floorDir, "markup.html"),
-              readFileSync(join(pageDir, "index.html"), "utf8").replace(/<script[^>]*>[^<]*<\/script>\n?/g, ""));
+              readFileSync(join(pageDir, "index.html"), "utf8")
+                .replace(/<script[^>]*>[^<]*<\/script>\n?|<link rel="preload"[^>]*>\n?/g, ""));
 writeFileSync(join(floorDir, "blank.html"), "<!doctype html><html><head><meta charset=\"utf-8\"><title>-</title></head><body></body></html>");
 
 const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
