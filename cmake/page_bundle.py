@@ -62,7 +62,8 @@ def bundle(modules_dir, esbuild, *options):
 
 
 def write_page_script(page_dir, modules_dir, esbuild):
-    (page_dir / "page.js").write_text(bundle(modules_dir, esbuild, "--external:./vantor-extras.js"))
+    hint = (Path(__file__).parent / "eager_compile.js").read_text()
+    (page_dir / "page.js").write_text(bundle(modules_dir, esbuild, "--external:./vantor-extras.js", "--banner:js=" + hint))
 
 
 def script_safe(text, what):

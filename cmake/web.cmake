@@ -60,7 +60,10 @@ function(vantor_web_page target)
     -sASYNCIFY_IMPORTS=[web_wait]
     -sASYNCIFY_STACK_SIZE=131072
     -sEXPORT_NAME=createVantor
-    -sINVOKE_RUN=0)
+    -sINVOKE_RUN=0
+    # The glue's start is on the first frame's path.
+    --extern-pre-js ${PROJECT_SOURCE_DIR}/cmake/eager_compile.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/eager_compile.js)
   set(page ${PROJECT_SOURCE_DIR}/src/platform/web/page)
   set(demo ${PROJECT_SOURCE_DIR}/examples/demo)
   set(out ${VANTOR_WEB_OUT})
