@@ -44,7 +44,10 @@ function(vantor_web_module target exports)
     -sENVIRONMENT=web
     -sEXPORTED_FUNCTIONS=[${export_list}]
     -sEXPORTED_RUNTIME_METHODS=[FS,ccall,stringToUTF8,lengthBytesUTF8,UTF8ToString]
-    -sDYNAMIC_EXECUTION=0)
+    -sDYNAMIC_EXECUTION=0
+    # The glue's start does only what the page asks of it (program.js's createInstance).
+    -sINCOMING_MODULE_JS_API=[noInitialRun,printErr,print,instantiateWasm,preRun,onAbort]
+    -sTEXTDECODER=2)
 endfunction()
 
 function(vantor_web_extras target)
