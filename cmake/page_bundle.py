@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the page's offline parts beside its files: the service worker (sw.js),
-the web app manifest, and vantor.html, the whole page in one file.
+"""Writes the page's script and its offline parts beside its files: page.js, the
+service worker (sw.js), and vantor.html, the whole page in one file.
 
-  page_bundle.py PAGE_DIR FILE_LIST ESBUILD
+  page_bundle.py PAGE_DIR MODULES_DIR FILE_LIST ESBUILD
+
+page.js is esbuild's bundle of the page's modules (MODULES_DIR/page.js and what it
+imports), one file for the page to fetch and compile; the extras' script stays a
+file of its own, which the page imports on first use.
 
 FILE_LIST names the page's files, one a line, relative to PAGE_DIR; the service
 worker caches those a browser asks for (not the .gz and .br beside them, not
@@ -52,6 +56,16 @@ def write_service_worker(page_dir, names):
     (page_dir / "sw.js").write_text(text)
 
 
+def bundle(modules_dir, esbuild, *options):
+    return subprocess.run([esbuild, str(modules_dir / "page.js"), "--bundle", "--format=esm", "--log-level=warning", *options],
+                          check=True, capture_output=True, text=True).stdout
+
+
+def write_page_script(page_dir, modules_dir, esbuild):
+    hint = (Path(__file__).parent / "eager_compile.js").read_text()
+    (page_dir / "page.js").write_text(bundle(modules_dir, esbuild, "--external:./vantor-extras.js", "--banner:js=" + hint))
+
+
 def script_safe(text, what):
     # Inline, a "</script" would end the element early.
     if re.search(r"</script", text, re.IGNORECASE):
@@ -63,12 +77,11 @@ def csp_hash(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
 
-def write_single_file(page_dir, names, esbuild):
+def write_single_file(page_dir, modules_dir, names, esbuild):
     html = (page_dir / "index.html").read_text()
     css = (page_dir / "page.css").read_text()
     program = script_safe((page_dir / "vantor.js").read_text(), "vantor.js")
-    module = script_safe(subprocess.run([esbuild, str(page_dir / "page.js"), "--bundle", "--format=esm", "--log-level=warning"],
-                                        check=True, capture_output=True, text=True).stdout, "the page's modules")
+    module = script_safe(bundle(modules_dir, esbuild), "the page's modules")
     table = {n: [BUNDLED_TYPES[Path(n).suffix], base64.b64encode(gzip.compress((page_dir / n).read_bytes(), 9, mtime=0)).decode()]
              for n in names if Path(n).suffix in BUNDLED_TYPES}
     files = script_safe((Path(__file__).parent / "bundled_files.js.in").read_text().replace("@FILES@", json.dumps(table)),
@@ -82,9 +95,9 @@ def write_single_file(page_dir, names, esbuild):
         (r'<link rel="stylesheet" href="page.css">', f"<style>{css}</style>"),
         (r'<link rel="icon" href="icon.png">', f'<link rel="icon" href="{icon}">'),
         (r'<link rel="manifest" href="manifest.webmanifest">\n', ""),
-        # The bundle holds program.js, which starts the program's download itself.
-        (r'<script type="module" async src="program.js"></script>\n', ""),
-        (r'<script src="vantor.js"></script>', f"<script>{files}</script>\n<script>{program}</script>"),
+        # From disk there is no download to start early: the bundled files answer.
+        (r'<link rel="preload" href="vantor.wasm"[^>]*>\n', ""),
+        (r'<script src="vantor.js" defer></script>', f"<script>{files}</script>\n<script>{program}</script>"),
         (r'<script type="module" src="page.js"></script>', f'<script type="module">{module}</script>'),
     ]
     for pattern, text in replacements:
@@ -95,10 +108,11 @@ def write_single_file(page_dir, names, esbuild):
 
 
 def main():
-    page_dir, file_list, esbuild = Path(sys.argv[1]), Path(sys.argv[2]), sys.argv[3]
+    page_dir, modules_dir, file_list, esbuild = Path(sys.argv[1]), Path(sys.argv[2]), Path(sys.argv[3]), sys.argv[4]
     names = page_files(page_dir, file_list)
+    write_page_script(page_dir, modules_dir, esbuild)
     write_service_worker(page_dir, names)
-    write_single_file(page_dir, names, esbuild)
+    write_single_file(page_dir, modules_dir, names, esbuild)
 
 
 if __name__ == "__main__":

@@ -44,7 +44,10 @@ function(vantor_web_module target exports)
     -sENVIRONMENT=web
     -sEXPORTED_FUNCTIONS=[${export_list}]
     -sEXPORTED_RUNTIME_METHODS=[FS,ccall,stringToUTF8,lengthBytesUTF8,UTF8ToString]
-    -sDYNAMIC_EXECUTION=0)
+    -sDYNAMIC_EXECUTION=0
+    # The glue's start does only what the page asks of it (program.js's createInstance).
+    -sINCOMING_MODULE_JS_API=[noInitialRun,printErr,print,instantiateWasm,preRun,onAbort]
+    -sTEXTDECODER=2)
 endfunction()
 
 function(vantor_web_extras target)
@@ -60,7 +63,10 @@ function(vantor_web_page target)
     -sASYNCIFY_IMPORTS=[web_wait]
     -sASYNCIFY_STACK_SIZE=131072
     -sEXPORT_NAME=createVantor
-    -sINVOKE_RUN=0)
+    -sINVOKE_RUN=0
+    # The glue's start is on the first frame's path.
+    --extern-pre-js ${PROJECT_SOURCE_DIR}/cmake/eager_compile.js)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/eager_compile.js)
   set(page ${PROJECT_SOURCE_DIR}/src/platform/web/page)
   set(demo ${PROJECT_SOURCE_DIR}/examples/demo)
   set(out ${VANTOR_WEB_OUT})
@@ -71,19 +77,17 @@ function(vantor_web_page target)
   # The colour sets the page offers, each its folder's colors.cfg.
   file(GLOB color_sets LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/data/color-sets
        ${PROJECT_SOURCE_DIR}/data/color-sets/*)
-  # The page's script: page.js and the modules it imports, every one beside it.
+  # The page's script: page.js and the modules it imports, every one beside it, in
+  # the build tree; the page is served one bundle of them (page_bundle.py).
   file(GLOB page_modules CONFIGURE_DEPENDS ${page}/*.js)
+  set(modules ${CMAKE_BINARY_DIR}/page-modules)
   # The page's files by name, in the folder to serve: every text file has its gzip
   # and its brotli beside it, for servers that send a precompressed file as it is
-  # (nginx's gzip_static and brotli_static, Caddy's precompressed). sw.js and
-  # vantor.html are written by page_bundle.py from the others.
-  set(page_text index.html page.css manifest.webmanifest vantor.js vantor.wasm vantor-extras.js vantor-extras.wasm
-      colors.cfg sw.js vantor.html
+  # (nginx's gzip_static and brotli_static, Caddy's precompressed).
+  # vantor.html, page.js and sw.js are written by page_bundle.py.
+  set(page_text index.html page.css manifest.webmanifest page.js vantor.js vantor.wasm vantor-extras.js
+      vantor-extras.wasm colors.cfg sw.js vantor.html
       demo/empire.txt demo/report.txt demo/planet.txt demo/colors.cfg)
-  foreach(module ${page_modules})
-    get_filename_component(name ${module} NAME)
-    list(APPEND page_text ${name})
-  endforeach()
   foreach(set_name ${color_sets})
     list(APPEND page_text color-sets/${set_name}/colors.cfg)
   endforeach()
@@ -102,14 +106,16 @@ function(vantor_web_page target)
   # default colour table is for a turn opened without colors.cfg.
   add_custom_target(${target}_page ALL
     COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/demo
-    COMMAND ${CMAKE_COMMAND} -E copy ${page}/index.html ${page}/page.css ${page}/manifest.webmanifest ${page_modules} ${out}
+    COMMAND ${CMAKE_COMMAND} -E copy ${page}/index.html ${page}/page.css ${page}/manifest.webmanifest ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${modules}
+    COMMAND ${CMAKE_COMMAND} -E copy ${page_modules} ${out}/vantor-extras.js ${modules}
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/icons/hicolor/64x64/apps/vantor.png ${out}/icon.png
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/icons/hicolor/256x256/apps/vantor.png ${out}/icon-256.png
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/colors.cfg ${out}/colors.cfg
     COMMAND ${CMAKE_COMMAND} -E copy ${demo}/empire.txt ${demo}/report.txt ${demo}/planet.txt ${demo}/colors.cfg
             ${out}/demo
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/data/color-sets ${out}/color-sets
-    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/page_bundle.py ${out} ${page_list_file} ${ESBUILD}
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/page_bundle.py ${out} ${modules} ${page_list_file} ${ESBUILD}
     COMMAND ${GZIP} -9nkf ${page_text_paths}
     COMMAND ${BROTLI} -q 11 -kf ${page_text_paths}
     DEPENDS ${target} vantor-extras

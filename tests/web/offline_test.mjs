@@ -25,11 +25,10 @@ check(reference.status === 0, "the headless run of the steps ends well");
 
 // ---- the folder to serve: the page's files alone ----
 {
-  const pageSource = join(source, "src/platform/web/page");
   const text = ["index.html", "page.css", "manifest.webmanifest", "vantor.js", "vantor.wasm", "vantor-extras.js",
                 "vantor-extras.wasm", "colors.cfg", "sw.js",
                 "vantor.html", "demo/empire.txt", "demo/report.txt", "demo/planet.txt", "demo/colors.cfg",
-                ...readdirSync(pageSource).filter((n) => n.endsWith(".js")),
+                "page.js",  // the bundle of the page's modules
                 ...readdirSync(join(source, "data/color-sets")).map((n) => `color-sets/${n}/colors.cfg`)];
   const expected = new Set(["icon.png", "icon-256.png", ...text.flatMap((n) => [n, n + ".gz", n + ".br"])]);
   const found = [], links = [];

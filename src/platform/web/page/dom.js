@@ -9,6 +9,16 @@ export const frameContext = frameCanvas.getContext("2d");
 export const arrowContext = arrowCanvas.getContext("2d");
 export const textScreen = el("text-screen"), consoleText = el("console");
 
+// fn once the browser has drawn the frame it draws next (a message sent from the
+// frame's animation callback arrives once that frame is drawn).
+export function afterPaint(fn) {
+  requestAnimationFrame(() => {
+    const after = new MessageChannel();
+    after.port1.onmessage = () => fn();
+    after.port2.postMessage(0);
+  });
+}
+
 export function say(text) {
   el("message").textContent = text;
 }

@@ -14,7 +14,7 @@ import { changesShown, whenChangeChosen } from "./kept.js";
 import { layout } from "./picture.js";
 import { compileProgram } from "./program.js";
 import { startRun } from "./run.js";
-import { counts, current } from "./state.js";
+import { counts, current, firstFrameShown } from "./state.js";
 import { demoTurn } from "./turn.js";
 
 // What the browser test reads.
@@ -33,9 +33,10 @@ window.vantor = {
   game: () => ({ ...gameCounts }),
 };
 
-// Served, the page keeps its files for offline use (sw.js), once the program is
-// in, so that the worker's copies come from the browser's cache and do not hold up
-// the first frame; from disk there is no worker, and vantor.html holds its files.
+// Served, the page keeps its files for offline use (sw.js), once the program's
+// first picture is shown (or no demo turn came), so that the worker's copies come
+// from the browser's cache and do not hold up the first frame; from disk there is
+// no worker, and vantor.html holds its files.
 function keepOffline() {
   if ("serviceWorker" in navigator && location.protocol.startsWith("http"))
     navigator.serviceWorker.register("sw.js").catch((e) => console.warn("no offline copy: " + e.message));
@@ -44,11 +45,17 @@ function keepOffline() {
 layout();
 fitInspector();
 whenChangeChosen(inspectSector);
-compileProgram().then(keepOffline, (e) => say("VANTOR could not be loaded: " + e.message));
+const loaded = compileProgram();
+loaded.catch((e) => say("VANTOR could not be loaded: " + e.message));
+firstFrameShown.then(keepOffline);
 demoTurn().then((t) => {
   if (t.files.size === 0) {
+    loaded.then(keepOffline, () => {});
     say("The demo turn could not be loaded: open this page through a web server (see the README), or open a turn.");
     return;
   }
   return startRun(t);
-}, (e) => say("The demo turn could not be loaded (" + e.message + "): open this page through a web server."));
+}, (e) => {
+  loaded.then(keepOffline, () => {});
+  say("The demo turn could not be loaded (" + e.message + "): open this page through a web server.");
+});

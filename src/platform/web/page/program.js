@@ -153,6 +153,6 @@ export function callProgram(m, name, args = [], { returns = "number", sleeps = f
   }
 }
 
-// index.html loads this module on its own as well, ahead of the page's others, so
-// that the program's download and compilation start while they still load.
+// The compilation starts as the page's script is first run, ahead of everything
+// else it does (index.html has the download start with the page itself).
 compileProgram();

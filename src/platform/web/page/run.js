@@ -3,13 +3,13 @@
 // One instance of the program runs on the turn shown at a time; a turn opened
 // again, or another, gets a new one. The instance calls the page through its
 // vantorPage, the Run (web_backend.cpp's EM_JS functions).
-import { arrowContext, el, frameContext, height, say, textScreen, width } from "./dom.js";
+import { afterPaint, arrowContext, el, frameContext, height, say, textScreen, width } from "./dom.js";
 import { leftColourSet, showColourSet } from "./colours.js";
 import { keepAndCompare } from "./kept.js";
 import { inspectLater, resetInspector } from "./inspector.js";
 import { layout, showPicture, showTextScreen } from "./picture.js";
 import { callProgram, compileProgram, createInstance } from "./program.js";
-import { counts, current } from "./state.js";
+import { counts, current, noteFirstFrame } from "./state.js";
 import { sameBytes, store, storageKey, stored } from "./storage.js";
 import { filesToWrite, keepAsLast } from "./turn.js";
 
@@ -58,7 +58,7 @@ class Run {
     if (frame) {
       // The program's pixels, bytes R, G, B, A, in its memory: drawn before it runs on.
       frameContext.putImageData(new ImageData(frame, width, height), 0, 0);
-      if (counts.firstFrameMs === null) counts.firstFrameMs = performance.now();
+      if (counts.frames === 0) noteFirstFrame();
       ++counts.frames;
     }
     clearArrow(this);
@@ -243,9 +243,9 @@ export async function startRun(t) {
   if (r !== current.run) return;
   const words = ["vantor", turnDir];
   const running = callProgram(module, "main", [words.length, words], { sleeps: true });
-  // Here the program sleeps for the first time, its first frame shown: the turn is
-  // kept, and compared, in another instance, which the first frame did not wait for.
-  keepAndCompare(t).catch((e) => console.warn("the turn could not be kept: " + e));
+  // Here the program sleeps for the first time, its first frame given: once the
+  // browser has drawn it, the turn is kept, and compared, in another instance.
+  afterPaint(() => keepAndCompare(t).catch((e) => console.warn("the turn could not be kept: " + e)));
   const status = await running.catch((e) => {
     r.print("VANTOR stopped unexpectedly: " + e);
     return -1;
