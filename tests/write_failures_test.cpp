@@ -176,6 +176,9 @@ TEST(WriteFailures, AFullStandardOutputIsSaidWithStatusOne) {
         "check-colors TURN",
         "--check-colors TURN",
         "render OUT TURN",  // the program's console text
+        "--version",
+        "--help",
+        "diff --help",
     };
     for (const char* command : stdout_writers) {
         turns t;

@@ -129,6 +129,8 @@ void add_options(CLI::App& app, options& o) {
 
 }  // namespace
 
+std::string version_line() { return std::string("vantor ") + VANTOR_VERSION; }
+
 int root_command(int argc, char** argv, std::ostream& err) {
     options o;
     CLI::App app{"VANTOR: a viewer for the turn files of a bulletin-board space strategy game", "vantor"};
@@ -136,9 +138,9 @@ int root_command(int argc, char** argv, std::ostream& err) {
                "Exit status: 0 when done, 1 after a fatal stop, 2 for a usage error.\n"
                "F12 writes a screenshot into the turn directory, or the pictures folder when that\n"
                "cannot take it. The manual: man 6 vantor");
-    app.set_version_flag("--version", std::string("vantor ") + VANTOR_VERSION);
+    app.set_version_flag("--version", version_line());
     add_options(app, o);
-    if (const std::optional<int> status = parse_subcommand(app, argc, argv, err)) return *status;
+    if (const std::optional<int> status = parse_subcommand(app, argc, argv, err)) return checked_stdout(*status, err);
     if (const std::string problem = check_options(o); !problem.empty()) {
         err << "vantor: " << problem << "\n" << app.help();
         return usage_status;
