@@ -1,11 +1,8 @@
 #include "platform/content_hash.h"
 
-// The page's build has no libxxhash to link: there the header holds the code.
-#ifdef __EMSCRIPTEN__
+// The header holds the hash's code itself: the page's build has no libxxhash to
+// link, and every command starts sooner without one more library to map.
 #define XXH_INLINE_ALL
-#else
-#define XXH_STATIC_LINKING_ONLY
-#endif
 #include <xxhash.h>
 
 namespace vantor {
