@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <iterator>
 #include <map>
-#include <set>
 #include <span>
 #include <utility>
 
@@ -317,7 +316,7 @@ private:
     // A row's opening tag up to its id, where a target leads to it.
     void row_start(char table, int i) {
         *this << "<tr";
-        if (!linked_rows_.count({table, i})) return;
+        if (!linked(table, i)) return;
         *this << " id=\"";
         out_ += table;
         *this << long(i) << "\"";
@@ -333,7 +332,15 @@ private:
         if (!has(report_part::map)) return;
         for (const auto& [key, c] : sectors_)
             if (has_target(key.first, key.second))
-                if (const row_id first = first_row_written(c); first.table != 0) linked_rows_.insert({first.table, first.index});
+                if (const row_id first = first_row_written(c); first.table != 0) {
+                    std::vector<bool>& rows = linked_rows_[first.table];
+                    if (rows.size() <= std::size_t(first.index)) rows.resize(std::size_t(first.index) + 1);
+                    rows[std::size_t(first.index)] = true;
+                }
+    }
+    bool linked(char table, int i) const {
+        const auto rows = linked_rows_.find(table);
+        return rows != linked_rows_.end() && std::size_t(i) < rows->second.size() && rows->second[std::size_t(i)];
     }
 
     // Whether a sector that holds anything has a target: its cell lies on the map drawn.
@@ -450,7 +457,7 @@ private:
     std::vector<std::string> y_percents_ = std::vector<std::string>(screen_height + 1);
     // The rows a map target leads to: the only rows with an id, as each id takes the
     // browser a place in its index of the page.
-    std::set<std::pair<char, int>> linked_rows_;
+    std::map<char, std::vector<bool>> linked_rows_;  // by the table's letter, a flag a row
     html_buffer out_;
 };
 
