@@ -12,14 +12,12 @@ About 4 reports a sector: 10000 3600 gives some 25,000 rows of the report's
 tables, 16000 8000 some 48,000, 18000 9400 2 some 94,000.
 """
 
-import importlib.util
 import os
 import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("make_large", os.path.join(here, "..", "examples", "make_large.py"))
-large = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(large)
+sys.path.insert(0, os.path.join(here, "..", "examples"))
+import make_large as large  # noqa: E402  (found through the path above)
 
 
 def repeat_reports(path, copies):
