@@ -132,15 +132,14 @@ std::vector<std::pair<const planet_row*, const planet_row*>> pair_planets(std::v
     return pairs;
 }
 
-bool same_owner_and_production(const planet_row& o, const planet_row& n) {
-    return owner_text(o) == owner_text(n) && production_text(o) == production_text(n);
-}
-
-void diff_planet(const planet_row* o, const planet_row* n, const std::string& key, short player,
+// A planet's changes, keyed by its cell and, where the cell holds more than one, its name.
+void diff_planet(const planet_row* o, const planet_row* n, cell at, bool shared, short player,
                  std::vector<change>& out) {
+    // Most planets: nothing to say, and no change built.
+    if (o && n && owner_text(*o) == owner_text(*n) && production_text(*o) == production_text(*n)) return;
     const planet_row& r = n ? *n : *o;
     change c{};
-    c.key = key;
+    c.key = cell_text(at.first, at.second) + (shared ? " " + r.name : "");
     c.label = r.name;
     c = at_cell(c, r.x, r.y);
     if (!o) {
@@ -192,15 +191,11 @@ void diff_planets(const turn_model& a, const turn_model& b, std::vector<change>&
         const auto old_rows = take_cell(o, old_cells.end(), c), new_rows = take_cell(n, new_cells.end(), c);
         // One planet in either turn or both (most cells): they pair whatever their names.
         if (old_rows.size() <= 1 && new_rows.size() <= 1) {
-            const planet_row *op = old_rows.only(), *np = new_rows.only();
-            if (!op || !np || !same_owner_and_production(*op, *np)) diff_planet(op, np, cell_text(c.first, c.second), player, out);
+            diff_planet(old_rows.only(), new_rows.only(), c, false, player, out);
             continue;
         }
-        for (const auto& [op, np] : pair_planets({old_rows.first, old_rows.last}, {new_rows.first, new_rows.last})) {
-            if (op && np && same_owner_and_production(*op, *np)) continue;  // most planets: nothing to say
-            const std::string key = cell_text(c.first, c.second) + " " + (np ? np : op)->name;
-            diff_planet(op, np, key, player, out);
-        }
+        for (const auto& [op, np] : pair_planets({old_rows.first, old_rows.last}, {new_rows.first, new_rows.last}))
+            diff_planet(op, np, c, true, player, out);
     }
 }
 

@@ -149,7 +149,7 @@ std::vector<std::string> report_paragraphs(const std::vector<std::string_view>& 
         // A view of the line, cut down in place: a big turn has thousands of reports.
         std::string_view text = line.substr(0, line.find('\n'));
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-        const bool marked = line_column(std::string(text.substr(0, 2)).c_str(), 1) == '-';
+        const bool marked = text.size() > 1 && text[1] == '-';  // '-' in column 1
         if (marked) text.remove_prefix(2);
         const bool wrapped = marked && text.size() > 1 && text[0] == ' ' && text[1] == ' ';
         const std::size_t first = text.find_first_not_of(' ');
